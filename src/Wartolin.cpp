@@ -1,0 +1,24 @@
+#include "Anwendung.h"
+#include "main.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+int main(int argc, char **argv)
+{
+    Anwendung app(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Wartolin"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(WARTOLIN_VERSION));
+    ladeDeutscheTexte(app);
+
+    THauptForm HauptForm;
+    // Centred on the desktop, all monitors together.
+    if (const QScreen *bildschirm = QGuiApplication::primaryScreen()) {
+        QRect rahmen = HauptForm.frameGeometry();
+        rahmen.moveCenter(bildschirm->virtualGeometry().center());
+        HauptForm.move(rahmen.topLeft());
+    }
+    HauptForm.show();
+    HauptForm.activateWindow();
+    return app.exec();
+}

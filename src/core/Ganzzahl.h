@@ -1,0 +1,17 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+
+#include <optional>
+
+// Conversion of an entry text to a signed 32-bit integer, as the numbers-only
+// option asks for it at insertion: leading blanks, an optional sign, decimal
+// digits; or one of the prefixes "$", "x", "X", "0x", "0X" with up to eight
+// significant hexadecimal digits, read as a two's-complement pattern.
+// Returns nothing when the text has any other form.
+std::optional<qint32> wandleInGanzzahl(const QString &text);
+
+// The decimal form written back: "-" only for negative values, no "+",
+// no leading zeros, "0" for zero.
+QString ganzzahlNormalform(qint32 wert);

@@ -1,0 +1,41 @@
+#include "Anwendung.h"
+
+#include "MessageBox.h"
+
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include <exception>
+
+Anwendung::Anwendung(int &argc, char **argv)
+    : QApplication(argc, argv)
+{
+}
+
+bool Anwendung::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (const std::exception &fehler) {
+        zeigeFehlerbericht(Programmtitel, QString::fromLocal8Bit(fehler.what()));
+    } catch (...) {
+        zeigeFehlerbericht(Programmtitel, QStringLiteral("Unbekannter Fehler."));
+    }
+    return false;
+}
+
+void ladeDeutscheTexte(QCoreApplication &app)
+{
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+#if QT_VERSION >= QT_VERSION_CHECK(6, 0, 0)
+    const QString pfad = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#else
+    const QString pfad = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
+#endif
+    auto *uebersetzung = new QTranslator(&app);
+    if (uebersetzung->load(QStringLiteral("qtbase_de"), pfad))
+        QCoreApplication::installTranslator(uebersetzung);
+    else
+        delete uebersetzung;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QApplication>
+#include <QString>
+
+// The application's title, also the main window's caption and the caption
+// of the box for an escaped error.
+inline const QString Programmtitel = QStringLiteral("Wartolin - Demonstration der Funktionalität");
+
+// The application object. An error that escapes an event handler is shown in
+// a box captioned with the program's title, and the program goes on.
+class Anwendung : public QApplication
+{
+    Q_OBJECT
+
+public:
+    Anwendung(int &argc, char **argv);
+
+    bool notify(QObject *receiver, QEvent *event) override;
+};
+
+// Loads Qt's own German texts (standard menus, buttons, shortcuts).
+void ladeDeutscheTexte(QCoreApplication &app);

@@ -1,0 +1,261 @@
+#include "CellRow.h"
+
+#include <QtTest>
+
+namespace {
+
+// A row of the given texts, cell 0 first, as the program builds it.
+void fuelle(CellRow &row, const QStringList &texte)
+{
+    row.setCells(0, texte.value(0));
+    for (int i = 1; i < texte.size(); ++i) {
+        row.InsertCellAt(row.ColCount());
+        row.setCells(i, texte.at(i));
+    }
+}
+
+QStringList texte(const CellRow &row)
+{
+    QStringList ergebnis;
+    for (qint64 k = 0; k < row.ColCount(); ++k)
+        ergebnis << row.Cells(k);
+    return ergebnis;
+}
+
+} // namespace
+
+class TstCellRow : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void startzustand();
+    void einfuegenVorneSchiebtNachRechts();
+    void entfernenLetzteZelle();
+    void entfernenVerweigert_data();
+    void entfernenVerweigert();
+    void texteJenseitsDerLetztenZelle();
+    void aktuelleZelleScrollt();
+    void ansichtAnpassenHoehe_data();
+    void ansichtAnpassenHoehe();
+    void scrollleiste_data();
+    void scrollleiste();
+    void breiteSenktErsteSichtbare();
+    void grosseZeilenLaufenFlach();
+};
+
+void TstCellRow::startzustand()
+{
+    CellRow row;
+    QCOMPARE(row.ColCount(), 1);
+    QCOMPARE(row.Cells(0), QString());
+    QCOMPARE(row.DefaultColWidth(), 75);
+    QCOMPARE(row.GridLineWidth(), 1);
+    QVERIFY(row.DrawSelection());
+    QVERIFY(!row.Visible());
+    QCOMPARE(row.Width(), 566);
+    QCOMPARE(row.Height(), 28);
+    QCOMPARE(row.innerWidth(), 562);
+    QVERIFY(!row.scrollBarShown());
+}
+
+void TstCellRow::einfuegenVorneSchiebtNachRechts()
+{
+    CellRow row;
+    fuelle(row, {"A", "B"});
+    QSignalSpy geaendert(&row, &CellRow::changed);
+    row.InsertCellAt(0);
+    QCOMPARE(texte(row), QStringList({"", "A", "B"}));
+    QVERIFY(!geaendert.isEmpty());
+    // Out-of-range indexes are brought into range.
+    row.InsertCellAt(-5);
+    row.InsertCellAt(99);
+    QCOMPARE(texte(row), QStringList({"", "", "A", "B", ""}));
+}
+
+void TstCellRow::entfernenLetzteZelle()
+{
+    CellRow row;
+    fuelle(row, {"A", "B", "C"});
+    row.setCurrentCell(2);
+    row.RemoveCellAt(2);
+    QCOMPARE(texte(row), QStringList({"A", "B"}));
+    QCOMPARE(row.CurrentCell(), 1);
+    // The index just past the new last cell reads empty.
+    QCOMPARE(row.Cells(2), QString());
+}
+
+void TstCellRow::entfernenVerweigert_data()
+{
+    QTest::addColumn<QStringList>("vorher");
+    QTest::addColumn<qint64>("index");
+    QTest::newRow("only cell") << QStringList{"A"} << qint64(0);
+    QTest::newRow("negative") << QStringList{"A", "B"} << qint64(-1);
+    QTest::newRow("at ColCount") << QStringList{"A", "B"} << qint64(2);
+}
+
+void TstCellRow::entfernenVerweigert()
+{
+    QFETCH(QStringList, vorher);
+    QFETCH(qint64, index);
+    CellRow row;
+    fuelle(row, vorher);
+    QSignalSpy geaendert(&row, &CellRow::changed);
+    row.RemoveCellAt(index);
+    QCOMPARE(texte(row), vorher);
+    QCOMPARE(geaendert.count(), 0);
+}
+
+void TstCellRow::texteJenseitsDerLetztenZelle()
+{
+    CellRow row;
+    fuelle(row, {"A", "B"});
+    QSignalSpy geaendert(&row, &CellRow::changed);
+    row.setCells(2, QStringLiteral("X"));
+    row.setCells(7, QStringLiteral("Y"));
+    QCOMPARE(geaendert.count(), 0); // nothing visible changed
+    QCOMPARE(row.Cells(2), QStringLiteral("X"));
+    row.InsertCellAt(0);
+    QCOMPARE(texte(row), QStringList({"", "A", "B"}));
+    for (qint64 k = 0; k < 7; ++k)
+        QVERIFY(row.Cells(k) != QStringLiteral("X"));
+    // A text further out keeps its index until that index becomes a cell.
+    QCOMPARE(row.Cells(7), QStringLiteral("Y"));
+    row.RemoveCellAt(2);
+    QCOMPARE(row.Cells(7), QStringLiteral("Y"));
+}
+
+void TstCellRow::aktuelleZelleScrollt()
+{
+    CellRow row; // width 75: seven cells fit fully
+    for (int i = 0; i < 9; ++i)
+        row.InsertCellAt(0);
+    QCOMPARE(row.ColCount(), 10);
+    QCOMPARE(row.CurrentCell(), 9);
+    row.setCurrentCell(0);
+    QCOMPARE(row.FirstVisibleCell(), 0);
+
+    ansichtAnpassen(row, 9, false);
+    QCOMPARE(row.CurrentCell(), 9);
+    QCOMPARE(row.FirstVisibleCell(), 3);
+    QCOMPARE(row.lastFullyVisibleCell(), 9);
+
+    ansichtAnpassen(row, 9, true);
+    QCOMPARE(row.FirstVisibleCell(), 0);
+
+    // The pupil scrolls away; towards the back does not scroll back, as cell 0
+    // is current already, but it still fits the height.
+    row.setFirstVisibleCell(2);
+    row.setHeight(28);
+    ansichtAnpassen(row, 9, true);
+    QCOMPARE(row.FirstVisibleCell(), 2);
+    QCOMPARE(row.Height(), 46);
+
+    // A cell already fully in view does not move the row.
+    row.setCurrentCell(4);
+    QCOMPARE(row.FirstVisibleCell(), 2);
+    // A cell left of the view comes to the left edge.
+    row.setCurrentCell(1);
+    QCOMPARE(row.FirstVisibleCell(), 1);
+}
+
+void TstCellRow::ansichtAnpassenHoehe_data()
+{
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<int>("zellen28"); // highest count with height 28
+    QTest::newRow("10") << 10 << 51;
+    QTest::newRow("46") << 46 << 11;
+    QTest::newRow("75") << 75 << 7;
+    QTest::newRow("140") << 140 << 3;
+    QTest::newRow("150") << 150 << 3;
+}
+
+void TstCellRow::ansichtAnpassenHoehe()
+{
+    QFETCH(int, breite);
+    QFETCH(int, zellen28);
+    CellRow row;
+    row.setDefaultColWidth(breite);
+    while (row.ColCount() < zellen28)
+        row.InsertCellAt(0);
+    ansichtAnpassen(row, qint32(row.ColCount() - 1), true);
+    QCOMPARE(row.Height(), 28);
+    QVERIFY(!row.scrollBarShown());
+    row.InsertCellAt(0);
+    ansichtAnpassen(row, qint32(row.ColCount() - 1), true);
+    QCOMPARE(row.Height(), 46);
+    QVERIFY(row.scrollBarShown());
+
+    // The height counts a pixel of grid line per cell even without lines.
+    row.setGridLineWidth(0);
+    ansichtAnpassen(row, qint32(row.ColCount() - 1), true);
+    QCOMPARE(row.Height(), 46);
+}
+
+void TstCellRow::scrollleiste_data()
+{
+    QTest::addColumn<int>("breite");
+    QTest::addColumn<int>("linie");
+    QTest::addColumn<int>("zellen");
+    QTest::addColumn<qint64>("groessteErste");
+    QTest::addColumn<qint64>("seite");
+    QTest::newRow("75, 7 cells fit") << 75 << 1 << 7 << qint64(0) << qint64(6);
+    QTest::newRow("75, 8 cells") << 75 << 1 << 8 << qint64(1) << qint64(6);
+    QTest::newRow("140, 4 cells need 563") << 140 << 1 << 4 << qint64(1) << qint64(2);
+    QTest::newRow("150, lines off") << 150 << 0 << 4 << qint64(1) << qint64(2);
+    QTest::newRow("10, 1000 cells") << 10 << 1 << 1000 << qint64(949) << qint64(50);
+}
+
+void TstCellRow::scrollleiste()
+{
+    QFETCH(int, breite);
+    QFETCH(int, linie);
+    QFETCH(int, zellen);
+    QFETCH(qint64, groessteErste);
+    QFETCH(qint64, seite);
+    CellRow row;
+    row.setDefaultColWidth(breite);
+    row.setGridLineWidth(linie);
+    while (row.ColCount() < zellen)
+        row.InsertCellAt(0);
+    QCOMPARE(row.largestFirstVisibleCell(), groessteErste);
+    QCOMPARE(row.scrollBarShown(), groessteErste > 0);
+    QCOMPARE(row.pageStep(), seite);
+    row.setFirstVisibleCell(1000000);
+    QCOMPARE(row.FirstVisibleCell(), groessteErste);
+    row.setFirstVisibleCell(-3);
+    QCOMPARE(row.FirstVisibleCell(), 0);
+}
+
+void TstCellRow::breiteSenktErsteSichtbare()
+{
+    CellRow row;
+    for (int i = 0; i < 9; ++i)
+        row.InsertCellAt(0);
+    row.setFirstVisibleCell(3);
+    QCOMPARE(row.FirstVisibleCell(), 3);
+    row.setDefaultColWidth(20); // now all ten fit
+    QCOMPARE(row.FirstVisibleCell(), 0);
+    QVERIFY(!row.scrollBarShown());
+}
+
+void TstCellRow::grosseZeilenLaufenFlach()
+{
+    // A million insertions at the left end and removals at the right end
+    // stay cheap; a quadratic row would not finish here.
+    CellRow row;
+    for (int i = 1; i < 1000000; ++i) {
+        row.InsertCellAt(0);
+        row.setCells(0, QString::number(i));
+    }
+    QCOMPARE(row.Cells(0), QStringLiteral("999999"));
+    QCOMPARE(row.Cells(999998), QStringLiteral("1"));
+    ansichtAnpassen(row, qint32(row.ColCount() - 1), false);
+    QCOMPARE(row.FirstVisibleCell(), row.ColCount() - 7);
+    while (row.ColCount() > 1)
+        row.RemoveCellAt(row.ColCount() - 1);
+    QCOMPARE(row.Cells(0), QStringLiteral("999999"));
+}
+
+QTEST_GUILESS_MAIN(TstCellRow)
+#include "tst_cellrow.moc"

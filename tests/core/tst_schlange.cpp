@@ -1,0 +1,371 @@
+#include "CellRow.h"
+#include "Schlange.h"
+
+#include <QtTest>
+
+namespace {
+
+struct FakeOptionen : Optionen {
+    bool gaense = true;
+    bool zahlen = false;
+    bool anfuehrungszeichen() const override { return gaense; }
+    bool nurZahlen() const override { return zahlen; }
+};
+
+struct FakeFeld : Eingabefeld {
+    QString inhalt;
+    QStringList schreibvorgaenge;
+    QString text() const override { return inhalt; }
+    void setText(const QString &t) override
+    {
+        inhalt = t;
+        schreibvorgaenge << t;
+    }
+};
+
+struct FakeMeldungen : Meldungen {
+    QList<QPair<QString, Meldungstyp>> gezeigt;
+    void zeige(const QString &text, Meldungstyp typ) override { gezeigt.append({text, typ}); }
+};
+
+// Records the directions and shows them on a real row, so the view's state
+// at message time can be checked.
+struct FakeAnsicht : Ansicht {
+    CellRow *row = nullptr;
+    const Schlange *schlange = nullptr;
+    QList<bool> aufrufe;
+    void ansichtAnpassen(bool nachHinten) override
+    {
+        aufrufe << nachHinten;
+        ::ansichtAnpassen(*row, schlange->vorne(), nachHinten);
+    }
+};
+
+struct Umgebung {
+    CellRow row;
+    FakeOptionen optionen;
+    FakeFeld feld;
+    FakeMeldungen meldungen;
+    FakeAnsicht ansicht;
+    Schlange schlange{row, optionen, feld, meldungen, ansicht};
+
+    Umgebung()
+    {
+        ansicht.row = &row;
+        ansicht.schlange = &schlange;
+        schlange.FormCreate();
+    }
+
+    void einfuegen(const QString &text)
+    {
+        feld.inhalt = text;
+        schlange.EinfuegenElement();
+    }
+
+    QStringList zellen() const
+    {
+        QStringList ergebnis;
+        for (qint64 k = 0; k < row.ColCount(); ++k)
+            ergebnis << row.Cells(k);
+        return ergebnis;
+    }
+
+    // Everything a refused operation must leave alone.
+    QString schnappschuss() const
+    {
+        return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+            .arg(schlange.schlangeErzeugt())
+            .arg(schlange.vorne())
+            .arg(schlange.hinten())
+            .arg(zellen().join(QLatin1Char(',')))
+            .arg(row.GridLineWidth())
+            .arg(row.Visible())
+            .arg(row.CurrentCell())
+            .arg(row.Height())
+            .arg(feld.inhalt);
+    }
+};
+
+enum class Zustand { KeineSchlange, Leer, ZweiElemente };
+enum class Operation { Erzeugen, Einfuegen, Entfernen, Leer, Vorne, Hinten };
+
+void herstellen(Umgebung &u, Zustand z)
+{
+    if (z == Zustand::KeineSchlange)
+        return;
+    u.schlange.Erzeugen();
+    if (z == Zustand::ZweiElemente) {
+        u.einfuegen(QStringLiteral("A"));
+        u.einfuegen(QStringLiteral("B"));
+    }
+    u.meldungen.gezeigt.clear();
+}
+
+void ausfuehren(Schlange &s, Operation op)
+{
+    switch (op) {
+    case Operation::Erzeugen: s.Erzeugen(); break;
+    case Operation::Einfuegen: s.EinfuegenElement(); break;
+    case Operation::Entfernen: s.EntfernenElement(); break;
+    case Operation::Leer: s.SchlangeLeer(); break;
+    case Operation::Vorne: s.AnsehenVorne(); break;
+    case Operation::Hinten: s.AnsehenHinten(); break;
+    }
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Zustand)
+Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(Meldungstyp)
+
+class TstSchlange : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void verweigert_data();
+    void verweigert();
+    void antworten_data();
+    void antworten();
+    void einfuegenUndEntfernen();
+    void ersteEinfuegungNutztVorhandeneZelle();
+    void letztesElementEntfernen();
+    void elementtext_data();
+    void elementtext();
+    void neuBeginnen_data();
+    void neuBeginnen();
+    void ansehenScrolltVorDerMeldung();
+};
+
+void TstSchlange::verweigert_data()
+{
+    QTest::addColumn<Zustand>("zustand");
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QString>("meldung");
+
+    const QString keine = Schlange::MeldungKeineSchlange;
+    QTest::newRow("no queue: insert") << Zustand::KeineSchlange << Operation::Einfuegen << keine;
+    QTest::newRow("no queue: remove") << Zustand::KeineSchlange << Operation::Entfernen << keine;
+    QTest::newRow("no queue: empty?") << Zustand::KeineSchlange << Operation::Leer << keine;
+    QTest::newRow("no queue: front") << Zustand::KeineSchlange << Operation::Vorne << keine;
+    QTest::newRow("no queue: back") << Zustand::KeineSchlange << Operation::Hinten << keine;
+    QTest::newRow("empty: create") << Zustand::Leer << Operation::Erzeugen << Schlange::MeldungSchonErzeugt;
+    QTest::newRow("empty: remove") << Zustand::Leer << Operation::Entfernen << Schlange::MeldungLeer;
+    QTest::newRow("empty: front") << Zustand::Leer << Operation::Vorne << Schlange::MeldungLeer;
+    QTest::newRow("empty: back") << Zustand::Leer << Operation::Hinten << Schlange::MeldungLeer;
+    QTest::newRow("two: create") << Zustand::ZweiElemente << Operation::Erzeugen
+                                 << Schlange::MeldungSchonErzeugt;
+}
+
+void TstSchlange::verweigert()
+{
+    QFETCH(Zustand, zustand);
+    QFETCH(Operation, operation);
+    QFETCH(QString, meldung);
+    Umgebung u;
+    herstellen(u, zustand);
+    u.feld.inhalt = QStringLiteral("bleibt");
+    u.feld.schreibvorgaenge.clear();
+    u.ansicht.aufrufe.clear();
+    const QString vorher = u.schnappschuss();
+
+    ausfuehren(u.schlange, operation);
+
+    QCOMPARE(u.meldungen.gezeigt.size(), 1);
+    QCOMPARE(u.meldungen.gezeigt.at(0).first, meldung);
+    QCOMPARE(u.meldungen.gezeigt.at(0).second, Meldungstyp::Fehler);
+    QCOMPARE(u.schnappschuss(), vorher);
+    QVERIFY(u.feld.schreibvorgaenge.isEmpty());
+    QVERIFY(u.ansicht.aufrufe.isEmpty());
+}
+
+void TstSchlange::antworten_data()
+{
+    QTest::addColumn<Zustand>("zustand");
+    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<QString>("meldung");
+
+    QTest::newRow("empty: empty?") << Zustand::Leer << Operation::Leer << Schlange::MeldungLeerTrue;
+    QTest::newRow("two: empty?") << Zustand::ZweiElemente << Operation::Leer << Schlange::MeldungLeerFalse;
+    QTest::newRow("two: front") << Zustand::ZweiElemente << Operation::Vorne
+                                << Schlange::MeldungVorne + QStringLiteral("\"A\"");
+    QTest::newRow("two: back") << Zustand::ZweiElemente << Operation::Hinten
+                               << Schlange::MeldungHinten + QStringLiteral("\"B\"");
+}
+
+void TstSchlange::antworten()
+{
+    QFETCH(Zustand, zustand);
+    QFETCH(Operation, operation);
+    QFETCH(QString, meldung);
+    Umgebung u;
+    herstellen(u, zustand);
+    const QStringList vorher = u.zellen();
+    ausfuehren(u.schlange, operation);
+    QCOMPARE(u.meldungen.gezeigt.size(), 1);
+    QCOMPARE(u.meldungen.gezeigt.at(0).first, meldung);
+    QCOMPARE(u.meldungen.gezeigt.at(0).second, Meldungstyp::Information);
+    QCOMPARE(u.zellen(), vorher);
+}
+
+void TstSchlange::einfuegenUndEntfernen()
+{
+    Umgebung u;
+    u.optionen.gaense = false;
+    u.schlange.Erzeugen();
+    QVERIFY(u.row.Visible());
+    QVERIFY(!u.row.DrawSelection());
+    QCOMPARE(u.row.GridLineWidth(), 0);
+    for (const char *t : {"A", "B", "C"})
+        u.einfuegen(QLatin1String(t));
+    QCOMPARE(u.zellen(), QStringList({"C", "B", "A"}));
+    QCOMPARE(u.schlange.vorne(), 2);
+    QCOMPARE(u.schlange.hinten(), 0);
+    QCOMPARE(u.feld.inhalt, QString());
+    QCOMPARE(u.ansicht.aufrufe, QList<bool>({true, true, true}));
+    QVERIFY(u.meldungen.gezeigt.isEmpty());
+
+    u.schlange.EntfernenElement();
+    QCOMPARE(u.zellen(), QStringList({"C", "B"}));
+    QCOMPARE(u.schlange.vorne(), 1);
+    QCOMPARE(u.ansicht.aufrufe.last(), false);
+    QCOMPARE(u.row.GridLineWidth(), 1);
+    QVERIFY(u.meldungen.gezeigt.isEmpty());
+}
+
+void TstSchlange::ersteEinfuegungNutztVorhandeneZelle()
+{
+    Umgebung u;
+    u.schlange.Erzeugen();
+    u.einfuegen(QString());
+    QCOMPARE(u.row.ColCount(), 1);
+    QCOMPARE(u.row.GridLineWidth(), 1);
+    QCOMPARE(u.zellen(), QStringList({"\"\""}));
+    QCOMPARE(u.schlange.vorne(), 0);
+    QCOMPARE(u.schlange.hinten(), 0);
+    u.schlange.AnsehenHinten();
+    QCOMPARE(u.meldungen.gezeigt.last().first, Schlange::MeldungHinten + QStringLiteral("\"\""));
+    u.schlange.AnsehenVorne();
+    QCOMPARE(u.meldungen.gezeigt.last().first, Schlange::MeldungVorne + QStringLiteral("\"\""));
+}
+
+void TstSchlange::letztesElementEntfernen()
+{
+    Umgebung u;
+    u.schlange.Erzeugen();
+    u.einfuegen(QStringLiteral("A"));
+    u.ansicht.aufrufe.clear();
+    u.schlange.EntfernenElement();
+    QCOMPARE(u.zellen(), QStringList({""}));
+    QCOMPARE(u.schlange.vorne(), -1);
+    QCOMPARE(u.schlange.hinten(), -1);
+    QCOMPARE(u.row.GridLineWidth(), 0);
+    QVERIFY(u.row.Visible());
+    QVERIFY(u.ansicht.aufrufe.isEmpty());
+    u.schlange.EntfernenElement();
+    QCOMPARE(u.meldungen.gezeigt.last().first, Schlange::MeldungLeer);
+}
+
+void TstSchlange::elementtext_data()
+{
+    QTest::addColumn<bool>("nurZahlen");
+    QTest::addColumn<bool>("gaense");
+    QTest::addColumn<QString>("eingabe");
+    QTest::addColumn<QString>("zelle");
+    QTest::addColumn<QStringList>("feldschreibungen");
+
+    QTest::newRow("007") << true << false << "007" << "7" << QStringList{"7", ""};
+    QTest::newRow("-0") << true << false << "-0" << "0" << QStringList{"0", ""};
+    QTest::newRow("lone minus") << true << false << "-" << "0" << QStringList{"0", "0", ""};
+    QTest::newRow("+5") << true << false << "+5" << "5" << QStringList{"5", ""};
+    QTest::newRow("blanks 12") << true << false << "  12" << "12" << QStringList{"12", ""};
+    QTest::newRow("$1F") << true << false << "$1F" << "31" << QStringList{"31", ""};
+    QTest::newRow("0x10") << true << false << "0x10" << "16" << QStringList{"16", ""};
+    QTest::newRow("$FFFFFFFF") << true << false << "$FFFFFFFF" << "-1" << QStringList{"-1", ""};
+    QTest::newRow("lowest") << true << false << "-2147483648" << "-2147483648"
+                            << QStringList{"-2147483648", ""};
+    // Already in normal form: writing the same text back is harmless.
+    QTest::newRow("too large") << true << false << "2147483648" << "2147483648" << QStringList{""};
+    QTest::newRow("12a") << true << false << "12a" << "12a" << QStringList{""};
+    QTest::newRow("empty") << true << false << "" << "" << QStringList{""};
+    QTest::newRow("007 quoted") << true << true << "007" << "\"7\"" << QStringList{"7", ""};
+    QTest::newRow("minus quoted") << true << true << "-" << "\"0\"" << QStringList{"0", "0", ""};
+    QTest::newRow("007 as text") << false << false << "007" << "007" << QStringList{""};
+    QTest::newRow("text quoted") << false << true << "a&b" << "\"a&b\"" << QStringList{""};
+}
+
+void TstSchlange::elementtext()
+{
+    QFETCH(bool, nurZahlen);
+    QFETCH(bool, gaense);
+    QFETCH(QString, eingabe);
+    QFETCH(QString, zelle);
+    QFETCH(QStringList, feldschreibungen);
+    Umgebung u;
+    u.optionen.zahlen = nurZahlen;
+    u.optionen.gaense = gaense;
+    u.schlange.Erzeugen();
+    u.einfuegen(QStringLiteral("vorher"));
+    u.feld.schreibvorgaenge.clear();
+    u.einfuegen(eingabe);
+    QCOMPARE(u.row.Cells(0), zelle);
+    QVERIFY(u.meldungen.gezeigt.isEmpty());
+    QCOMPARE(u.feld.inhalt, QString());
+    // The normal form is written back into the field, then the field is emptied.
+    QCOMPARE(u.feld.schreibvorgaenge, feldschreibungen);
+}
+
+void TstSchlange::neuBeginnen_data()
+{
+    QTest::addColumn<Zustand>("zustand");
+    QTest::newRow("no queue") << Zustand::KeineSchlange;
+    QTest::newRow("empty") << Zustand::Leer;
+    QTest::newRow("two elements") << Zustand::ZweiElemente;
+}
+
+void TstSchlange::neuBeginnen()
+{
+    QFETCH(Zustand, zustand);
+    Umgebung u;
+    herstellen(u, zustand);
+    u.feld.inhalt = QStringLiteral("text");
+    const int hoehe = u.row.Height();
+    u.schlange.Neubeginnen();
+    QVERIFY(!u.schlange.schlangeErzeugt());
+    QCOMPARE(u.schlange.vorne(), -1);
+    QCOMPARE(u.schlange.hinten(), -1);
+    QCOMPARE(u.zellen(), QStringList({""}));
+    QVERIFY(!u.row.Visible());
+    QCOMPARE(u.row.GridLineWidth(), 0);
+    QCOMPARE(u.row.Height(), hoehe);
+    QCOMPARE(u.feld.inhalt, QString());
+    QVERIFY(u.meldungen.gezeigt.isEmpty());
+    u.schlange.Erzeugen();
+    QVERIFY(u.row.Visible());
+    QVERIFY(u.meldungen.gezeigt.isEmpty());
+}
+
+void TstSchlange::ansehenScrolltVorDerMeldung()
+{
+    Umgebung u;
+    u.schlange.Erzeugen();
+    for (int i = 0; i < 10; ++i)
+        u.einfuegen(QString::number(i));
+    QCOMPARE(u.row.Height(), 46);
+    QCOMPARE(u.row.FirstVisibleCell(), 0);
+    u.schlange.AnsehenVorne();
+    QCOMPARE(u.row.CurrentCell(), 9);
+    QCOMPARE(u.row.FirstVisibleCell(), 3);
+    QCOMPARE(u.meldungen.gezeigt.last().first, Schlange::MeldungVorne + QStringLiteral("\"0\""));
+    // The pupil scrolls back; the front cell is current already, so no scrolling.
+    u.row.setFirstVisibleCell(0);
+    u.schlange.AnsehenVorne();
+    QCOMPARE(u.row.FirstVisibleCell(), 0);
+    u.schlange.AnsehenHinten();
+    QCOMPARE(u.row.CurrentCell(), 0);
+    QCOMPARE(u.meldungen.gezeigt.last().first, Schlange::MeldungHinten + QStringLiteral("\"9\""));
+}
+
+QTEST_GUILESS_MAIN(TstSchlange)
+#include "tst_schlange.moc"

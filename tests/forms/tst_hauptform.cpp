@@ -1,0 +1,400 @@
+#include "Anwendung.h"
+#include "CellRowView.h"
+#include "MessageBox.h"
+#include "main.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScreen>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QtTest>
+
+#include <stdexcept>
+
+namespace {
+
+// What a message box showed before the test closed it.
+struct Meldung {
+    QString titel;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int knoepfe = 0;
+    bool okIstStandardUndAbbruch = false;
+    QRect geometrie;
+};
+
+// Waits for the next modal message box, records it and closes it with Esc.
+class Meldungsfaenger : public QObject
+{
+public:
+    QList<Meldung> meldungen;
+
+    Meldungsfaenger()
+    {
+        m_timer.setInterval(10);
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible())
+                return;
+            Meldung m;
+            m.titel = box->windowTitle();
+            m.text = box->text();
+            m.icon = box->icon();
+            m.knoepfe = box->buttons().size();
+            QAbstractButton *ok = box->button(QMessageBox::Ok);
+            m.okIstStandardUndAbbruch = ok && box->defaultButton() == ok && box->escapeButton() == ok;
+            m.geometrie = box->frameGeometry();
+            meldungen << m;
+            QTest::keyClick(box, Qt::Key_Escape);
+        });
+        m_timer.start();
+    }
+
+private:
+    QTimer m_timer;
+};
+
+QString zellen(const CellRow &row)
+{
+    QStringList t;
+    for (qint64 k = 0; k < row.ColCount(); ++k)
+        t << row.Cells(k);
+    return t.join(QLatin1Char('|'));
+}
+
+} // namespace
+
+class TstHauptForm : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void fensterUndSteuerelemente_data();
+    void fensterUndSteuerelemente();
+    void fensterRahmen();
+    void meldungenUeberKnoepfe_data();
+    void meldungenUeberKnoepfe();
+    void einfuegenZeigtZeile();
+    void zeileWirdGemalt();
+    void zugriffstasten();
+    void klickAufZeileGibtFeldDenFokus();
+    void popupMenue();
+    void feldBehaeltDeutschesMenue();
+    void langerTextSprengtKeinenBildschirm();
+    void entwischterFehlerWirdGemeldet();
+
+private:
+    template<typename T>
+    T *kind(const char *name)
+    {
+        auto *w = m_form->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("missing %s", name);
+        return w;
+    }
+    void klicke(const char *knopf) { QTest::mouseClick(kind<QToolButton>(knopf), Qt::LeftButton); }
+
+    std::unique_ptr<THauptForm> m_form;
+};
+
+void TstHauptForm::init()
+{
+    m_form = std::make_unique<THauptForm>();
+    m_form->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+}
+
+void TstHauptForm::cleanup()
+{
+    m_form.reset();
+}
+
+void TstHauptForm::fensterUndSteuerelemente_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("lage");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("GridSchlange") << "GridSchlange" << QRect(0, 0, 566, 28) << "";
+    QTest::newRow("Label1") << "Label1" << QRect(354, 60, 36, 13) << "Eintr&ag:";
+    QTest::newRow("Label2") << "Label2" << QRect(400, 60, 87, 13) << "(Paramter \"Inhalt\")";
+    QTest::newRow("EdFeld") << "EdFeld" << QRect(354, 76, 211, 21) << "";
+    QTest::newRow("GroupBox1") << "GroupBox1" << QRect(0, 60, 343, 73) << "Prozeduren und Funktionen ";
+    QTest::newRow("SpBBeenden") << "SpBBeenden" << QRect(485, 108, 81, 22) << "&Programmende";
+    QTest::newRow("SpBErzeugen") << "SpBErzeugen" << QRect(10, 21, 105, 22) << "&Erzeugen";
+    QTest::newRow("SpBEinfuegenElement") << "SpBEinfuegenElement" << QRect(118, 21, 105, 22)
+                                         << "Ein&fuegenElement";
+    QTest::newRow("SpBAnsehenVorne") << "SpBAnsehenVorne" << QRect(226, 21, 105, 22) << "Ansehen&Vorne";
+    QTest::newRow("SpBSchlangeLeer") << "SpBSchlangeLeer" << QRect(10, 45, 105, 22) << "Schlange&Leer";
+    QTest::newRow("SpBLoeschenElement") << "SpBLoeschenElement" << QRect(118, 45, 105, 22)
+                                        << "En&tfernenElement";
+    QTest::newRow("SpBAnsehenHinten") << "SpBAnsehenHinten" << QRect(226, 45, 105, 22) << "Ansehen&Hinten";
+}
+
+void TstHauptForm::fensterUndSteuerelemente()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, lage);
+    QFETCH(QString, text);
+    auto *w = m_form->findChild<QWidget *>(name);
+    QVERIFY2(w, qPrintable(name));
+    QCOMPARE(w->geometry(), lage);
+    if (auto *knopf = qobject_cast<QToolButton *>(w)) {
+        QCOMPARE(knopf->text(), text);
+        QCOMPARE(knopf->focusPolicy(), Qt::NoFocus);
+        QVERIFY(knopf->autoRaise());
+    } else if (auto *label = qobject_cast<QLabel *>(w)) {
+        QCOMPARE(label->text(), text);
+    } else if (auto *box = qobject_cast<QGroupBox *>(w)) {
+        QCOMPARE(box->title(), text);
+    }
+}
+
+void TstHauptForm::fensterRahmen()
+{
+    QCOMPARE(m_form->windowTitle(), QStringLiteral("Wartolin - Demonstration der Funktionalität"));
+    QCOMPARE(m_form->centralWidget()->size(), QSize(569, 136));
+    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
+    QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QVERIFY(!kind<CellRowView>("GridSchlange")->isVisible());
+    QCOMPARE(QApplication::focusWidget(), kind<QLineEdit>("EdFeld"));
+
+    const auto *bar = kind<QMenuBar>("MainMenu1");
+    QStringList titel;
+    for (const QAction *a : bar->actions())
+        titel << a->text();
+    QCOMPARE(titel, QStringList({"&Datei", "&Optionen", "&Info"}));
+    QVERIFY(!kind<QAction>("MenueOptionen")->menu());
+    QCOMPARE(kind<QAction>("MenueNeubeginnen")->text(), QStringLiteral("&Neu beginnen"));
+    QCOMPARE(kind<QAction>("MenueDatei_Beenden")->text(), QStringLiteral("&Beenden"));
+}
+
+void TstHauptForm::meldungenUeberKnoepfe_data()
+{
+    QTest::addColumn<QStringList>("knoepfe");
+    QTest::addColumn<QString>("titel");
+    QTest::addColumn<int>("icon");
+    QTest::addColumn<QString>("text");
+
+    const int fehler = QMessageBox::Critical;
+    const int info = QMessageBox::Information;
+    QTest::newRow("insert without queue") << QStringList{"SpBEinfuegenElement"} << "Fehler" << fehler
+                                          << "Es existiert noch keine Schlange!";
+    QTest::newRow("create twice") << QStringList{"SpBErzeugen", "SpBErzeugen"} << "Fehler" << fehler
+                                  << "Es existiert schon eine Schlange.\r\nMehr sind in dieser Demo nicht möglich!";
+    QTest::newRow("remove from empty") << QStringList{"SpBErzeugen", "SpBLoeschenElement"} << "Fehler" << fehler
+                                       << "Die Schlange ist leer!";
+    QTest::newRow("empty? on empty") << QStringList{"SpBErzeugen", "SpBSchlangeLeer"} << "Information" << info
+                                     << "Rückgabewert TRUE:\r\nDie Schlange ist leer!";
+    QTest::newRow("look at front") << QStringList{"SpBErzeugen", "SpBEinfuegenElement", "SpBAnsehenVorne"}
+                                   << "Information" << info
+                                   << "Folgender Eintrag steht ganz vorne:\r\n\r\n\"Hallo\"";
+}
+
+void TstHauptForm::meldungenUeberKnoepfe()
+{
+    QFETCH(QStringList, knoepfe);
+    QFETCH(QString, titel);
+    QFETCH(int, icon);
+    QFETCH(QString, text);
+    auto *feld = kind<QLineEdit>("EdFeld");
+    feld->setText(QStringLiteral("Hallo"));
+    Meldungsfaenger faenger;
+    for (const QString &k : knoepfe)
+        klicke(qPrintable(k));
+    QTRY_COMPARE(faenger.meldungen.size(), 1);
+    const Meldung &m = faenger.meldungen.first();
+    QCOMPARE(m.titel, titel);
+    QCOMPARE(int(m.icon), icon);
+    QCOMPARE(m.text, text);
+    QCOMPARE(m.knoepfe, 1);
+    QVERIFY(m.okIstStandardUndAbbruch);
+    // The focus never leaves the entry field.
+    QTRY_COMPARE(QApplication::focusWidget(), feld);
+}
+
+void TstHauptForm::einfuegenZeigtZeile()
+{
+    auto *feld = kind<QLineEdit>("EdFeld");
+    auto *zeile = kind<CellRowView>("GridSchlange");
+    klicke("SpBErzeugen");
+    QVERIFY(zeile->isVisible());
+    QCOMPARE(zeile->height(), 28);
+    for (int i = 1; i <= 7; ++i) {
+        feld->setText(QString::number(i));
+        klicke("SpBEinfuegenElement");
+    }
+    QCOMPARE(feld->text(), QString());
+    QCOMPARE(zeile->height(), 28);
+    QVERIFY(!zeile->horizontalScrollBar()->isVisible());
+    feld->setText(QStringLiteral("8"));
+    klicke("SpBEinfuegenElement");
+    QCOMPARE(zeile->height(), 46);
+    QVERIFY(zeile->horizontalScrollBar()->isVisible());
+    QCOMPARE(zeile->horizontalScrollBar()->height(), 18);
+    QCOMPARE(zeile->viewport()->height(), 24);
+    QCOMPARE(zellen(m_form->zellen()), QStringLiteral("\"8\"|\"7\"|\"6\"|\"5\"|\"4\"|\"3\"|\"2\"|\"1\""));
+
+    // Dragging the scroll bar moves the cells without touching the current cell.
+    zeile->horizontalScrollBar()->setValue(1);
+    QCOMPARE(m_form->zellen().FirstVisibleCell(), 1);
+    QCOMPARE(m_form->zellen().CurrentCell(), 0);
+
+    // Neu beginnen hides the row and keeps its height.
+    kind<QAction>("MenueNeubeginnen")->trigger();
+    QVERIFY(!zeile->isVisible());
+    QCOMPARE(zeile->height(), 46);
+    QCOMPARE(m_form->zellen().ColCount(), 1);
+}
+
+void TstHauptForm::zeileWirdGemalt()
+{
+    auto *feld = kind<QLineEdit>("EdFeld");
+    auto *zeile = kind<CellRowView>("GridSchlange");
+    klicke("SpBErzeugen");
+    QImage bild = zeile->grab().toImage();
+    // An empty queue: a blank white bar without lines.
+    QCOMPARE(bild.pixelColor(2 + 75, 10), QColor(Qt::white));
+    feld->setText(QStringLiteral("&"));
+    klicke("SpBEinfuegenElement");
+    feld->setText(QStringLiteral("b"));
+    klicke("SpBEinfuegenElement");
+    bild = zeile->grab().toImage();
+    const QColor silber(0xC0, 0xC0, 0xC0);
+    QCOMPARE(bild.pixelColor(2 + 75, 10), silber);         // line after cell 0
+    QCOMPARE(bild.pixelColor(2 + 75 + 1 + 75, 10), silber); // line after cell 1
+    QCOMPARE(bild.pixelColor(2 + 40, 2 + 20), QColor(Qt::white));
+    QCOMPARE(bild.pixelColor(2 + 2 * 76 + 10, 10), QColor(Qt::white)); // nothing past the cells
+    // Text starts two pixels inside the cell and the ampersand is drawn.
+    bool text = false;
+    for (int x = 2 + 76 + 2; x < 2 + 76 + 20 && !text; ++x)
+        for (int y = 4; y < 20 && !text; ++y)
+            text = bild.pixelColor(x, y).lightness() < 128;
+    QVERIFY(text);
+    for (int y = 2; y < 26; ++y)
+        QCOMPARE(bild.pixelColor(2 + 76, y).lightness() >= 200, true); // nothing left of the inset
+}
+
+void TstHauptForm::zugriffstasten()
+{
+    auto *feld = kind<QLineEdit>("EdFeld");
+    klicke("SpBErzeugen");
+    QTest::keyClicks(feld, QStringLiteral("f"));
+    QCOMPARE(feld->text(), QStringLiteral("f"));
+    QCOMPARE(m_form->vorne(), -1);
+    QTest::keyClick(feld, Qt::Key_F, Qt::AltModifier);
+    QTRY_COMPARE(m_form->vorne(), 0);
+    QCOMPARE(m_form->zellen().Cells(0), QStringLiteral("\"f\""));
+    QCOMPARE(QApplication::focusWidget(), feld);
+
+    // Label1's access key reaches the field.
+    auto *label = kind<QLabel>("Label1");
+    QCOMPARE(label->buddy(), feld);
+}
+
+void TstHauptForm::klickAufZeileGibtFeldDenFokus()
+{
+    auto *feld = kind<QLineEdit>("EdFeld");
+    auto *zeile = kind<CellRowView>("GridSchlange");
+    klicke("SpBErzeugen");
+    feld->setText(QStringLiteral("abc"));
+    feld->setCursorPosition(1);
+    feld->clearFocus();
+    QTest::mouseClick(zeile->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    QCOMPARE(QApplication::focusWidget(), feld);
+    QCOMPARE(feld->selectedText(), QStringLiteral("abc"));
+    QTest::mouseDClick(zeile->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+    QCOMPARE(QApplication::focusWidget(), feld);
+    QCOMPARE(m_form->zellen().CurrentCell(), 0);
+    QCOMPARE(zeile->focusPolicy(), Qt::NoFocus);
+    QCOMPARE(zeile->horizontalScrollBar()->focusPolicy(), Qt::NoFocus);
+}
+
+void TstHauptForm::popupMenue()
+{
+    QMenu *popup = m_form->popupMenu();
+    QStringList eintraege;
+    for (const QAction *a : popup->actions())
+        eintraege << a->objectName() + QLatin1Char('=') + a->text();
+    QCOMPARE(eintraege, QStringList({"Neubeginnen2=Neu beginnen", "Optionen1=Optionen", "Info1=Info",
+                                     "Beenden1=Beenden"}));
+
+    for (const char *ziel : {"GroupBox1", "SpBErzeugen", "Label2"}) {
+        auto *w = m_form->findChild<QWidget *>(QLatin1String(ziel));
+        QContextMenuEvent ereignis(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
+        QApplication::sendEvent(w, &ereignis);
+        QTRY_VERIFY2(popup->isVisible(), ziel);
+        popup->hide();
+    }
+
+    auto *feld = kind<QLineEdit>("EdFeld");
+    QTimer::singleShot(50, [] {
+        if (QWidget *menu = QApplication::activePopupWidget())
+            menu->close();
+    });
+    QContextMenuEvent ereignis(QContextMenuEvent::Mouse, QPoint(5, 5), feld->mapToGlobal(QPoint(5, 5)));
+    QApplication::sendEvent(feld, &ereignis);
+    QVERIFY(!popup->isVisible());
+
+    // The pop-up item runs the same handler as the menu bar.
+    klicke("SpBErzeugen");
+    popup->actions().at(0)->trigger();
+    QVERIFY(!m_form->schlange().schlangeErzeugt());
+}
+
+void TstHauptForm::feldBehaeltDeutschesMenue()
+{
+    std::unique_ptr<QMenu> menu(kind<QLineEdit>("EdFeld")->createStandardContextMenu());
+    QStringList texte;
+    for (const QAction *a : menu->actions())
+        texte << a->text();
+    QVERIFY2(texte.join(QLatin1Char(' ')).contains(QStringLiteral("Einf&ügen")), qPrintable(texte.join(' ')));
+}
+
+void TstHauptForm::langerTextSprengtKeinenBildschirm()
+{
+    auto *feld = kind<QLineEdit>("EdFeld");
+    klicke("SpBErzeugen");
+    feld->setText(QString(100000, QLatin1Char('W')));
+    klicke("SpBEinfuegenElement");
+    Meldungsfaenger faenger;
+    klicke("SpBAnsehenHinten");
+    QTRY_COMPARE(faenger.meldungen.size(), 1);
+    const QRect bildschirm = m_form->screen()->geometry();
+    QVERIFY2(bildschirm.contains(faenger.meldungen.first().geometrie),
+             qPrintable(QStringLiteral("%1x%2").arg(faenger.meldungen.first().geometrie.width())
+                            .arg(faenger.meldungen.first().geometrie.height())));
+    // The answer is cut, visibly.
+    QVERIFY(faenger.meldungen.first().text.startsWith(Schlange::MeldungHinten + QStringLiteral("\"WWW")));
+    QVERIFY(faenger.meldungen.first().text.endsWith(QChar(0x2026)));
+}
+
+void TstHauptForm::entwischterFehlerWirdGemeldet()
+{
+    Meldungsfaenger faenger;
+    QTimer::singleShot(0, [] { throw std::runtime_error("kaputt"); });
+    QTRY_COMPARE(faenger.meldungen.size(), 1);
+    QCOMPARE(faenger.meldungen.first().titel, QStringLiteral("Wartolin - Demonstration der Funktionalität"));
+    QCOMPARE(faenger.meldungen.first().text, QStringLiteral("kaputt"));
+    QCOMPARE(faenger.meldungen.first().icon, QMessageBox::Critical);
+}
+
+int main(int argc, char **argv)
+{
+    Anwendung app(argc, argv);
+    ladeDeutscheTexte(app);
+    TstHauptForm test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_hauptform.moc"
