@@ -38,6 +38,7 @@ THauptForm::THauptForm(QWidget *parent)
 
     // The layout's pixels hold for a 13-pixel text height; other displays scale.
     const double faktor = skaliereFenster(this);
+    passeBeschriftungenAn(this);
     setFixedSize(skaliert(569, faktor), skaliert(136, faktor) + menuBar()->sizeHint().height());
     ui->EdFeld->setFocus();
 

@@ -2,6 +2,7 @@
 
 #include "MessageBox.h"
 
+#include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -11,6 +12,12 @@
 Anwendung::Anwendung(int &argc, char **argv)
     : QApplication(argc, argv)
 {
+    // The windows ask for the classic 8-point dialog font; these come closest
+    // in width, so the captions fit the layout's pixels.
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Microsoft Sans Serif"), QStringLiteral("Arial"),
+                                QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")});
 }
 
 bool Anwendung::notify(QObject *receiver, QEvent *event)

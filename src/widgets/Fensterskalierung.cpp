@@ -1,8 +1,9 @@
 #include "Fensterskalierung.h"
 
-#include <QFontMetrics>
+#include <QLabel>
 #include <QWidget>
 
+#include <algorithm>
 #include <cmath>
 
 int skaliert(int wert, double faktor)
@@ -22,7 +23,10 @@ QRect skaliertesRechteck(const QRect &r, double faktor)
 
 double skaliereFenster(QWidget *fenster)
 {
-    const double faktor = QFontMetrics(fenster->font()).height() / 13.0;
+    // The text height grows with the display's density, and only that must
+    // scale the layout: a substitute font may be 12 or 14 pixels high even at
+    // 96 dots per inch, and shrinking the window for it would clip captions.
+    const double faktor = fenster->logicalDpiY() / 96.0;
     if (std::abs(faktor - 1.0) < 0.01)
         return 1.0;
     const auto kinder = fenster->findChildren<QWidget *>();
@@ -31,4 +35,15 @@ double skaliereFenster(QWidget *fenster)
             kind->setGeometry(skaliertesRechteck(kind->geometry(), faktor));
     }
     return faktor;
+}
+
+void passeBeschriftungenAn(QWidget *fenster)
+{
+    const auto labels = fenster->findChildren<QLabel *>();
+    for (QLabel *label : labels) {
+        if (label->wordWrap())
+            continue;
+        const QSize noetig = label->sizeHint();
+        label->resize(std::max(label->width(), noetig.width()), std::max(label->height(), noetig.height()));
+    }
 }
