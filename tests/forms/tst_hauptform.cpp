@@ -147,7 +147,14 @@ void TstHauptForm::fensterUndSteuerelemente()
     QFETCH(QString, text);
     auto *w = m_form->findChild<QWidget *>(name);
     QVERIFY2(w, qPrintable(name));
-    QCOMPARE(w->geometry(), lage);
+    if (auto *label = qobject_cast<QLabel *>(w)) {
+        // Labels keep their corner and grow to show their whole caption.
+        QCOMPARE(w->pos(), lage.topLeft());
+        QVERIFY(w->width() >= lage.width() && w->width() >= label->sizeHint().width());
+        QVERIFY(w->height() >= lage.height() && w->height() >= label->sizeHint().height());
+    } else {
+        QCOMPARE(w->geometry(), lage);
+    }
     if (auto *knopf = qobject_cast<QToolButton *>(w)) {
         QCOMPARE(knopf->text(), text);
         QCOMPARE(knopf->focusPolicy(), Qt::NoFocus);
