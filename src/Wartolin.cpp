@@ -1,4 +1,5 @@
 #include "Anwendung.h"
+#include "Opt.h"
 #include "main.h"
 
 #include <QGuiApplication>
@@ -12,6 +13,7 @@ int main(int argc, char **argv)
     ladeDeutscheTexte(app);
 
     THauptForm HauptForm;
+    TFormOpt FormOpt(HauptForm); // hidden until asked for; its timer runs from now on
     // Centred on the desktop, all monitors together.
     if (const QScreen *bildschirm = QGuiApplication::primaryScreen()) {
         QRect rahmen = HauptForm.frameGeometry();

@@ -73,6 +73,11 @@ void THauptForm::setOptionen(const Optionen *optionen)
     m_schlange->setOptionen(optionen ? *optionen : m_startOptionen);
 }
 
+QLineEdit *THauptForm::eingabefeld() const
+{
+    return ui->EdFeld;
+}
+
 QString THauptForm::text() const
 {
     return ui->EdFeld->text();

@@ -10,6 +10,7 @@
 namespace Ui {
 class THauptForm;
 }
+class QLineEdit;
 class QMenu;
 
 // The options as they are at program start, until a dialog serves them.
@@ -37,6 +38,7 @@ public:
     qint32 vorne() const { return m_schlange->vorne(); }
     CellRow &zellen() { return m_zellen; }
     QMenu *popupMenu() const { return m_popup; }
+    QLineEdit *eingabefeld() const;
 
     void ansichtAnpassen(QObject *sender, bool nachHinten);
 
