@@ -61,6 +61,7 @@ public:
 
     // The options are read through this object at the moment of use.
     void setOptionen(const Optionen &optionen) { m_optionen = &optionen; }
+    const Optionen &optionen() const { return *m_optionen; }
 
     bool schlangeErzeugt() const { return m_schlangeErzeugt; }
     qint32 vorne() const { return m_vorne; }

@@ -63,6 +63,15 @@ void TFormOpt::zeigen()
     activateWindow();
 }
 
+void TFormOpt::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    // Hand the keyboard back to the main window; without a window manager
+    // nobody else would.
+    if (m_haupt.isVisible())
+        m_haupt.activateWindow();
+}
+
 void TFormOpt::CBAnfuehrungszeichenClick()
 {
     const bool angehakt = ui->CBAnfuehrungszeichen->isChecked();

@@ -37,6 +37,9 @@ public:
 public slots:
     void zeigen();
 
+protected:
+    void hideEvent(QHideEvent *event) override;
+
 private slots:
     void CBAnfuehrungszeichenClick();
     void loescheGaensefuesschen();

@@ -2,8 +2,10 @@
 
 #include "ui_main.h"
 
+#include "Eingaberegeln.h"
 #include "Fensterskalierung.h"
 #include "MessageBox.h"
+#include "Zeichenfilter.h"
 
 #include <QMenu>
 
@@ -34,6 +36,8 @@ THauptForm::THauptForm(QWidget *parent)
     connect(ui->MenueOptionen, &QAction::triggered, this, &THauptForm::MenueOptionenClick);
     connect(ui->MenueInfo, &QAction::triggered, this, &THauptForm::MenueInfoClick);
     connect(ui->GridSchlange, &CellRowView::entered, this, &THauptForm::GridSchlangeEnter);
+    new Zeichenfilter(ui->EdFeld, [this](QChar &zeichen) { EdFeldKeyPress(zeichen); });
+    connect(ui->EdFeld, &QLineEdit::textChanged, this, &THauptForm::EdFeldChange);
     erstellePopupMenue();
 
     // The layout's pixels hold for a 13-pixel text height; other displays scale.
@@ -160,6 +164,25 @@ void THauptForm::MenueInfoClick()
         emit infoAngefordert();
     } catch (...) {
     }
+}
+
+void THauptForm::EdFeldKeyPress(QChar &Key)
+{
+    if (!feldNimmtZeichen(Key, ui->EdFeld->text(), m_schlange->optionen().nurZahlen()))
+        Key = QChar();
+}
+
+void THauptForm::EdFeldChange()
+{
+    if (!m_schlange->optionen().nurZahlen())
+        return;
+    QLineEdit *feld = ui->EdFeld;
+    const int caret = feld->cursorPosition();
+    const QString neu = ersterMinusNachVorne(feld->text());
+    // A changed text runs this rule once more, nested; it finds nothing to move.
+    if (neu != feld->text())
+        feld->setText(neu);
+    feld->setCursorPosition(caret);
 }
 
 void THauptForm::GridSchlangeEnter()

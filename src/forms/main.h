@@ -54,6 +54,8 @@ private slots:
     void MenueInfoClick();
     void SpBentfernenElementClick();
     void MenueOptionenClick();
+    void EdFeldKeyPress(QChar &Key);
+    void EdFeldChange();
     void GridSchlangeEnter();
     void FormCreate();
     void SpBSchlangeLeerClick();

@@ -1,0 +1,198 @@
+#include "Anwendung.h"
+#include "Opt.h"
+#include "main.h"
+
+#include <QCheckBox>
+#include <QClipboard>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QtTest>
+
+// The entry field with its rules, driven by key events as Qt's test library
+// sends them and as a real X server delivers them.
+class TstEingabefeld : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void tippen_data();
+    void tippen();
+    void echteXTasten_data();
+    void echteXTasten();
+    void einfuegen_data();
+    void einfuegen();
+    void optionZwischenTasten();
+    void programmschreibungenBleiben();
+
+private:
+    void setzeNurZahlen(bool an)
+    {
+        auto *box = m_opt->findChild<QCheckBox *>(QStringLiteral("CBnurZahlen"));
+        if (box->isChecked() != an)
+            box->click();
+    }
+
+    std::unique_ptr<THauptForm> m_haupt;
+    std::unique_ptr<TFormOpt> m_opt;
+    QLineEdit *m_feld = nullptr;
+};
+
+void TstEingabefeld::init()
+{
+    m_haupt = std::make_unique<THauptForm>();
+    m_opt = std::make_unique<TFormOpt>(*m_haupt);
+    m_feld = m_haupt->eingabefeld();
+    m_haupt->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_haupt.get()));
+}
+
+void TstEingabefeld::cleanup()
+{
+    m_opt.reset();
+    m_haupt.reset();
+}
+
+void TstEingabefeld::tippen_data()
+{
+    QTest::addColumn<bool>("nurZahlen");
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<QString>("nachher");
+    QTest::addColumn<int>("caretNachher");
+
+    QTest::newRow("quote refused, off") << false << "ab" << 2 << int(Qt::Key_QuoteDbl) << "ab" << 2;
+    QTest::newRow("quote refused, on") << true << "12" << 2 << int(Qt::Key_QuoteDbl) << "12" << 2;
+    QTest::newRow("letter, off") << false << "ab" << 2 << int(Qt::Key_C) << "abc" << 3;
+    QTest::newRow("minus stays, off") << false << "12" << 2 << int(Qt::Key_Minus) << "12-" << 3;
+    QTest::newRow("letter refused, on") << true << "12" << 2 << int(Qt::Key_A) << "12" << 2;
+    QTest::newRow("blank refused, on") << true << "12" << 2 << int(Qt::Key_Space) << "12" << 2;
+    QTest::newRow("plus refused, on") << true << "12" << 2 << int(Qt::Key_Plus) << "12" << 2;
+    QTest::newRow("digit, on") << true << "12" << 2 << int(Qt::Key_5) << "125" << 3;
+    QTest::newRow("minus at end, on") << true << "12" << 2 << int(Qt::Key_Minus) << "-12" << 3;
+    // The caret keeps its index: it still stands between 1 and 2.
+    QTest::newRow("minus in middle, on") << true << "12" << 1 << int(Qt::Key_Minus) << "-12" << 2;
+    QTest::newRow("second minus, on") << true << "-12" << 3 << int(Qt::Key_Minus) << "-12" << 3;
+    QTest::newRow("backspace, on") << true << "12" << 2 << int(Qt::Key_Backspace) << "1" << 1;
+    QTest::newRow("delete, on") << true << "12" << 0 << int(Qt::Key_Delete) << "2" << 0;
+    QTest::newRow("left, on") << true << "12" << 2 << int(Qt::Key_Left) << "12" << 1;
+    QTest::newRow("home, on") << true << "12" << 2 << int(Qt::Key_Home) << "12" << 0;
+}
+
+void TstEingabefeld::tippen()
+{
+    QFETCH(bool, nurZahlen);
+    QFETCH(QString, vorher);
+    QFETCH(int, caret);
+    QFETCH(int, taste);
+    QFETCH(QString, nachher);
+    QFETCH(int, caretNachher);
+    m_feld->setText(vorher);
+    setzeNurZahlen(nurZahlen);
+    m_feld->setCursorPosition(caret);
+    QTest::keyClick(m_feld, Qt::Key(taste));
+    QCOMPARE(m_feld->text(), nachher);
+    QCOMPARE(m_feld->cursorPosition(), caretNachher);
+}
+
+void TstEingabefeld::echteXTasten_data()
+{
+    QTest::addColumn<bool>("nurZahlen");
+    QTest::addColumn<int>("taste");
+    QTest::addColumn<int>("modifier");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("nachher");
+
+    // Delete arrives with DEL (127) as its text, but inserts nothing.
+    QTest::newRow("delete passes, on") << true << int(Qt::Key_Delete) << 0 << "\x7f" << 0 << "72";
+    // Ctrl+A selects all; the typed 7 then replaces the selection.
+    QTest::newRow("ctrl+a, off") << false << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01" << 2 << "7";
+    QTest::newRow("ctrl+a refused, on") << true << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01" << 2
+                                        << "127";
+    QTest::newRow("enter refused, on") << true << int(Qt::Key_Return) << 0 << "\r" << 2 << "127";
+    QTest::newRow("escape refused, on") << true << int(Qt::Key_Escape) << 0 << "\x1b" << 2 << "127";
+}
+
+void TstEingabefeld::echteXTasten()
+{
+    QFETCH(bool, nurZahlen);
+    QFETCH(int, taste);
+    QFETCH(int, modifier);
+    QFETCH(QString, text);
+    QFETCH(int, caret);
+    QFETCH(QString, nachher);
+    m_feld->setText(QStringLiteral("12"));
+    setzeNurZahlen(nurZahlen);
+    m_feld->setCursorPosition(caret);
+    QKeyEvent druck(QEvent::KeyPress, taste, Qt::KeyboardModifiers(modifier), text);
+    QApplication::sendEvent(m_feld, &druck);
+    QKeyEvent los(QEvent::KeyRelease, taste, Qt::KeyboardModifiers(modifier), text);
+    QApplication::sendEvent(m_feld, &los);
+    QTest::keyClick(m_feld, Qt::Key_7);
+    QCOMPARE(m_feld->text(), nachher);
+}
+
+void TstEingabefeld::einfuegen_data()
+{
+    QTest::addColumn<QString>("ablage");
+    QTest::addColumn<QString>("nachher");
+    QTest::newRow("1-2") << "1-2" << "-12";
+    QTest::newRow("1-2-3") << "1-2-3" << "-12-3";
+    QTest::newRow("letters are not filtered") << "a\"-b" << "-a\"b";
+}
+
+void TstEingabefeld::einfuegen()
+{
+    QFETCH(QString, ablage);
+    QFETCH(QString, nachher);
+    setzeNurZahlen(true);
+    QApplication::clipboard()->setText(ablage);
+    m_feld->paste(); // what the context menu's paste item does
+    QCOMPARE(m_feld->text(), nachher);
+    QCOMPARE(m_feld->cursorPosition(), ablage.size());
+}
+
+void TstEingabefeld::optionZwischenTasten()
+{
+    QTest::keyClicks(m_feld, QStringLiteral("12-"));
+    QCOMPARE(m_feld->text(), QStringLiteral("12-"));
+    // Ticking with no element touches nothing; the next change moves the minus.
+    setzeNurZahlen(true);
+    QCOMPARE(m_feld->text(), QStringLiteral("12-"));
+    QTest::keyClick(m_feld, Qt::Key_3);
+    QCOMPARE(m_feld->text(), QStringLiteral("-123"));
+    QTest::keyClick(m_feld, Qt::Key_X);
+    QCOMPARE(m_feld->text(), QStringLiteral("-123"));
+    setzeNurZahlen(false);
+    QTest::keyClick(m_feld, Qt::Key_X);
+    QCOMPARE(m_feld->text(), QStringLiteral("-123x"));
+}
+
+void TstEingabefeld::programmschreibungenBleiben()
+{
+    setzeNurZahlen(true);
+    QSignalSpy aenderungen(m_feld, &QLineEdit::textChanged);
+    m_haupt->findChild<QToolButton *>(QStringLiteral("SpBErzeugen"))->click();
+    m_feld->setText(QStringLiteral("-"));
+    m_haupt->findChild<QToolButton *>(QStringLiteral("SpBEinfuegenElement"))->click();
+    QCOMPARE(m_haupt->zellen().Cells(0), QStringLiteral("\"0\""));
+    m_feld->setText(QStringLiteral("007"));
+    m_haupt->findChild<QToolButton *>(QStringLiteral("SpBEinfuegenElement"))->click();
+    QCOMPARE(m_haupt->zellen().Cells(0), QStringLiteral("\"7\""));
+    QCOMPARE(m_feld->text(), QString());
+    // Every write was a plain change: "-", "0", "", "007", "7", "". None moved a minus.
+    QCOMPARE(aenderungen.count(), 6);
+}
+
+int main(int argc, char **argv)
+{
+    Anwendung app(argc, argv);
+    TstEingabefeld test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_eingabefeld.moc"
