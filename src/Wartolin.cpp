@@ -3,6 +3,7 @@
 #include "main.h"
 
 #include <QGuiApplication>
+#include <QIcon>
 #include <QScreen>
 
 int main(int argc, char **argv)
@@ -10,6 +11,7 @@ int main(int argc, char **argv)
     Anwendung app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Wartolin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WARTOLIN_VERSION));
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/wartolin.png")));
     ladeDeutscheTexte(app);
 
     THauptForm HauptForm;

@@ -4,10 +4,12 @@
 
 #include "Eingaberegeln.h"
 #include "Fensterskalierung.h"
+#include "Info.h"
 #include "MessageBox.h"
 #include "Zeichenfilter.h"
 
 #include <QMenu>
+#include <QPointer>
 
 THauptForm::THauptForm(QWidget *parent)
     : QMainWindow(parent)
@@ -160,10 +162,16 @@ void THauptForm::MenueOptionenClick()
 void THauptForm::MenueInfoClick()
 {
     // Whatever goes wrong with the info dialog must not reach the pupil.
+    QPointer<TInfoForm> info;
     try {
-        emit infoAngefordert();
+        info = new TInfoForm();
+        info->exec();
     } catch (...) {
     }
+    // Released once this event has been handled; the next request makes a new one.
+    if (info)
+        info->deleteLater();
+    activateWindow();
 }
 
 void THauptForm::EdFeldKeyPress(QChar &Key)

@@ -43,9 +43,8 @@ public:
     void ansichtAnpassen(QObject *sender, bool nachHinten);
 
 signals:
-    // The shell's requests that the dialogs answer.
+    // The options dialog answers this request.
     void optionenAngefordert();
-    void infoAngefordert();
 
 private slots:
     void SpBBeendenClick();

@@ -1,0 +1,108 @@
+#include "Info.h"
+
+#include "ui_Info.h"
+
+#include "Fensterskalierung.h"
+
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QScreen>
+#include <QShortcut>
+#include <QUrl>
+
+const QString TInfoForm::Infotext = QStringLiteral(
+    "Wartolin 1.1\n"
+    "\n"
+    "Ein Programm zur Demonstration der Prozeduren und Funktionen des abstrakten Datentyps im "
+    "Informatikunterricht\n"
+    "\n"
+    "\n"
+    "Wartolin-Team, November und Dezember 2026");
+
+const QString TInfoForm::Webadresse = QStringLiteral(WARTOLIN_WEBADRESSE);
+
+TInfoForm::TInfoForm(QWidget *parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::TInfoForm>())
+{
+    ui->setupUi(this);
+    const double faktor = skaliereFenster(this);
+    setFixedSize(skaliert(306, faktor), skaliert(200, faktor));
+
+    QPalette farben = ui->myLabel2->palette();
+    farben.setColor(QPalette::WindowText, Qt::blue);
+    ui->myLabel2->setPalette(farben);
+    ui->myLabel2->installEventFilter(this);
+
+    connect(ui->SpBSchliessen, &QToolButton::clicked, this, &TInfoForm::SpBSchliessenClick);
+    // With no field to type into, the plain letter works the button as well.
+    for (const QKeySequence &taste : {QKeySequence(Qt::Key_S), QKeySequence(Qt::SHIFT | Qt::Key_S)})
+        connect(new QShortcut(taste, this), &QShortcut::activated, ui->SpBSchliessen, &QToolButton::animateClick);
+
+    m_popup = new QMenu(this);
+    m_popup->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction *schliessen = m_popup->addAction(QStringLiteral("Schließen"));
+    schliessen->setObjectName(QStringLiteral("Schlieen1"));
+    connect(schliessen, &QAction::triggered, this, &TInfoForm::SpBSchliessenClick);
+    setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(this, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint &pos) { m_popup->popup(mapToGlobal(pos)); });
+
+    FormCreate();
+}
+
+TInfoForm::~TInfoForm() = default;
+
+void TInfoForm::FormCreate()
+{
+    ui->myLabel1->setText(Infotext);
+    ui->myLabel2->setText(Webadresse);
+}
+
+void TInfoForm::myLabel2Click()
+{
+    // A missing browser is no concern of the pupil's; the dialog stays usable.
+    QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + Webadresse, QUrl::TolerantMode));
+}
+
+void TInfoForm::SpBSchliessenClick()
+{
+    close();
+}
+
+void TInfoForm::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+        event->accept();
+        return;
+    default:
+        QDialog::keyPressEvent(event);
+    }
+}
+
+void TInfoForm::showEvent(QShowEvent *event)
+{
+    QDialog::showEvent(event);
+    // Centred on the screen, wherever the main window is.
+    if (const QScreen *bildschirm = QGuiApplication::primaryScreen()) {
+        QRect rahmen = frameGeometry();
+        rahmen.moveCenter(bildschirm->geometry().center());
+        move(rahmen.topLeft());
+    }
+}
+
+bool TInfoForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == ui->myLabel2 && event->type() == QEvent::MouseButtonRelease
+        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
+        myLabel2Click();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}

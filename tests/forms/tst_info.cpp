@@ -1,0 +1,165 @@
+#include "Anwendung.h"
+#include "Info.h"
+#include "main.h"
+
+#include <QDesktopServices>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QToolButton>
+#include <QtTest>
+
+// Receives what the dialog asks the desktop to open.
+class Browser : public QObject
+{
+    Q_OBJECT
+
+public:
+    QList<QUrl> geoeffnet;
+
+public slots:
+    void oeffne(const QUrl &url) { geoeffnet << url; }
+};
+
+class TstInfo : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void texteUndLayout();
+    void tastenSchliessenNicht_data();
+    void tastenSchliessenNicht();
+    void schliessen_data();
+    void schliessen();
+    void linkOeffnetJedesMal();
+    void jedesMalEinNeuerDialog();
+
+private:
+    std::unique_ptr<TInfoForm> m_info;
+    Browser m_browser;
+};
+
+void TstInfo::init()
+{
+    QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "oeffne");
+    m_browser.geoeffnet.clear();
+    m_info = std::make_unique<TInfoForm>();
+    m_info->show();
+    QVERIFY(QTest::qWaitForWindowActive(m_info.get()));
+}
+
+void TstInfo::cleanup()
+{
+    m_info.reset();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+void TstInfo::texteUndLayout()
+{
+    QCOMPARE(m_info->windowTitle(), QStringLiteral("Info"));
+    QCOMPARE(m_info->size(), QSize(306, 200));
+    const auto *text = m_info->findChild<QLabel *>(QStringLiteral("myLabel1"));
+    const QStringList zeilen = text->text().split(QLatin1Char('\n'));
+    QCOMPARE(zeilen.size(), 6);
+    QCOMPARE(zeilen.at(0), QStringLiteral("Wartolin 1.1"));
+    QCOMPARE(zeilen.at(1), QString());
+    QCOMPARE(zeilen.at(2), QStringLiteral("Ein Programm zur Demonstration der Prozeduren und Funktionen des "
+                                          "abstrakten Datentyps im Informatikunterricht"));
+    QCOMPARE(zeilen.at(3), QString());
+    QCOMPARE(zeilen.at(4), QString());
+    QVERIFY(!zeilen.at(5).isEmpty());
+    const auto *link = m_info->findChild<QLabel *>(QStringLiteral("myLabel2"));
+    QCOMPARE(link->text(), TInfoForm::Webadresse);
+    QVERIFY(!link->text().contains(QStringLiteral("://")));
+    QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
+    QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
+    QCOMPARE(m_info->findChild<QWidget *>(QStringLiteral("Panel1"))->geometry(), QRect(6, 6, 295, 139));
+    QCOMPARE(m_info->findChild<QToolButton *>(QStringLiteral("SpBSchliessen"))->geometry(),
+             QRect(84, 162, 139, 25));
+    // Every line fits: the last line's glyphs end inside the label (only the
+    // empty leading below them may fall outside).
+    const QFontMetrics fm(text->font());
+    const int zeilenzahl = text->heightForWidth(text->width()) / fm.lineSpacing();
+    QCOMPARE(zeilenzahl, 8);
+    QVERIFY((zeilenzahl - 1) * fm.lineSpacing() + fm.height() <= text->height());
+}
+
+void TstInfo::tastenSchliessenNicht_data()
+{
+    QTest::addColumn<int>("taste");
+    QTest::newRow("Esc") << int(Qt::Key_Escape);
+    QTest::newRow("Enter") << int(Qt::Key_Return);
+    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+}
+
+void TstInfo::tastenSchliessenNicht()
+{
+    QFETCH(int, taste);
+    QTest::keyClick(m_info.get(), Qt::Key(taste));
+    QTest::qWait(50);
+    QVERIFY(m_info->isVisible());
+}
+
+void TstInfo::schliessen_data()
+{
+    QTest::addColumn<int>("modifier");
+    QTest::newRow("S") << int(Qt::NoModifier);
+    QTest::newRow("Alt+S") << int(Qt::AltModifier);
+    QTest::newRow("Shift+S") << int(Qt::ShiftModifier);
+}
+
+void TstInfo::schliessen()
+{
+    QFETCH(int, modifier);
+    QTest::keyClick(m_info.get(), Qt::Key_S, Qt::KeyboardModifiers(modifier));
+    QTRY_VERIFY(!m_info->isVisible());
+}
+
+void TstInfo::linkOeffnetJedesMal()
+{
+    auto *link = m_info->findChild<QLabel *>(QStringLiteral("myLabel2"));
+    QTest::mouseClick(link, Qt::LeftButton);
+    QTest::mouseClick(link, Qt::LeftButton);
+    const QUrl erwartet(QStringLiteral("http://") + TInfoForm::Webadresse);
+    QCOMPARE(m_browser.geoeffnet, QList<QUrl>({erwartet, erwartet}));
+    QVERIFY(m_info->isVisible());
+    // The pop-up menu's one item closes the dialog.
+    QCOMPARE(m_info->popupMenu()->actions().size(), 1);
+    QCOMPARE(m_info->popupMenu()->actions().at(0)->text(), QStringLiteral("Schließen"));
+    m_info->popupMenu()->actions().at(0)->trigger();
+    QVERIFY(!m_info->isVisible());
+}
+
+void TstInfo::jedesMalEinNeuerDialog()
+{
+    m_info.reset();
+    THauptForm haupt;
+    haupt.show();
+    QList<QPointer<TInfoForm>> dialoge;
+    QTimer schliesser;
+    connect(&schliesser, &QTimer::timeout, [&dialoge] {
+        if (auto *info = qobject_cast<TInfoForm *>(QApplication::activeModalWidget())) {
+            if (dialoge.isEmpty() || dialoge.last() != info)
+                dialoge << info;
+            info->close();
+        }
+    });
+    schliesser.start(10);
+    haupt.findChild<QAction *>(QStringLiteral("MenueInfo"))->trigger();
+    haupt.popupMenu()->actions().at(2)->trigger();
+    QCOMPARE(dialoge.size(), 2);
+    QTRY_VERIFY(dialoge.at(0).isNull()); // released after it closed
+    QTRY_VERIFY(dialoge.at(1).isNull());
+}
+
+int main(int argc, char **argv)
+{
+    Anwendung app(argc, argv);
+    TstInfo test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_info.moc"

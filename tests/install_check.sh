@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Stages an installation and checks that a Linux desktop finds the program,
+# its menu entry, its icon and its metainfo, and that the standard validators accept them.
+set -euo pipefail
+build=$1
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
+for f in usr/bin/Wartolin usr/share/applications/wartolin.desktop \
+         usr/share/icons/hicolor/32x32/apps/wartolin.png usr/share/metainfo/org.example.Wartolin.metainfo.xml; do
+  [ -e "$stage/$f" ] || { echo "missing: $f"; exit 1; }
+done
+desktop-file-validate "$stage/usr/share/applications/wartolin.desktop"
+appstreamcli validate --no-net "$stage/usr/share/metainfo/org.example.Wartolin.metainfo.xml"
+echo "install check passed"
