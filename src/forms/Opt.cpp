@@ -27,6 +27,7 @@ TFormOpt::TFormOpt(THauptForm &hauptForm)
     connect(ui->CBnurZahlen, &QCheckBox::toggled, this, &TFormOpt::CBnurZahlenClick);
     connect(ui->SpinEdit, &FreeSpinEdit::changed, this, &TFormOpt::SpinEditChange);
     connect(ui->SpBSchliessen, &QToolButton::clicked, this, &TFormOpt::SpBSchliessenClick);
+    Timer.setObjectName(QStringLiteral("Timer"));
     connect(&Timer, &QTimer::timeout, this, &TFormOpt::TimerTimer);
     Timer.setInterval(2000);
     Timer.start();

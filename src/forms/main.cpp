@@ -11,6 +11,8 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <limits>
+
 THauptForm::THauptForm(QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::THauptForm>())
@@ -46,6 +48,8 @@ THauptForm::THauptForm(QWidget *parent)
     const double faktor = skaliereFenster(this);
     passeBeschriftungenAn(this);
     setFixedSize(skaliert(569, faktor), skaliert(136, faktor) + menuBar()->sizeHint().height());
+    // The queue has no limit of its own, so neither has the text of an element.
+    ui->EdFeld->setMaxLength(std::numeric_limits<int>::max());
     ui->EdFeld->setFocus();
 
     FormCreate();

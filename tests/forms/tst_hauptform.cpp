@@ -3,6 +3,7 @@
 #include "MessageBox.h"
 #include "main.h"
 
+#include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -90,6 +91,7 @@ private slots:
     void popupMenue();
     void feldBehaeltDeutschesMenue();
     void langerTextSprengtKeinenBildschirm();
+    void mausradScrolltNicht();
     void entwischterFehlerWirdGemeldet();
 
 private:
@@ -336,7 +338,8 @@ void TstHauptForm::popupMenue()
     QCOMPARE(eintraege, QStringList({"Neubeginnen2=Neu beginnen", "Optionen1=Optionen", "Info1=Info",
                                      "Beenden1=Beenden"}));
 
-    for (const char *ziel : {"GroupBox1", "SpBErzeugen", "Label2"}) {
+    klicke("SpBErzeugen");
+    for (const char *ziel : {"GroupBox1", "SpBErzeugen", "Label2", "GridSchlange"}) {
         auto *w = m_form->findChild<QWidget *>(QLatin1String(ziel));
         QContextMenuEvent ereignis(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(w, &ereignis);
@@ -354,7 +357,6 @@ void TstHauptForm::popupMenue()
     QVERIFY(!popup->isVisible());
 
     // The pop-up item runs the same handler as the menu bar.
-    klicke("SpBErzeugen");
     popup->actions().at(0)->trigger();
     QVERIFY(!m_form->schlange().schlangeErzeugt());
 }
@@ -372,8 +374,10 @@ void TstHauptForm::langerTextSprengtKeinenBildschirm()
 {
     auto *feld = kind<QLineEdit>("EdFeld");
     klicke("SpBErzeugen");
-    feld->setText(QString(100000, QLatin1Char('W')));
+    QApplication::clipboard()->setText(QString(100000, QLatin1Char('W')));
+    feld->paste();
     klicke("SpBEinfuegenElement");
+    QCOMPARE(m_form->zellen().Cells(0).size(), 100002); // nothing of the pasted text is lost
     Meldungsfaenger faenger;
     klicke("SpBAnsehenHinten");
     QTRY_COMPARE(faenger.meldungen.size(), 1);
@@ -384,6 +388,23 @@ void TstHauptForm::langerTextSprengtKeinenBildschirm()
     // The answer is cut, visibly.
     QVERIFY(faenger.meldungen.first().text.startsWith(Schlange::MeldungHinten + QStringLiteral("\"WWW")));
     QVERIFY(faenger.meldungen.first().text.endsWith(QChar(0x2026)));
+}
+
+void TstHauptForm::mausradScrolltNicht()
+{
+    auto *feld = kind<QLineEdit>("EdFeld");
+    auto *zeile = kind<CellRowView>("GridSchlange");
+    klicke("SpBErzeugen");
+    for (int i = 0; i < 20; ++i) {
+        feld->setText(QString::number(i));
+        klicke("SpBEinfuegenElement");
+    }
+    for (QWidget *ziel : {zeile->viewport(), static_cast<QWidget *>(zeile->horizontalScrollBar())}) {
+        QWheelEvent rad(QPointF(5, 5), ziel->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                        Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(ziel, &rad);
+        QCOMPARE(m_form->zellen().FirstVisibleCell(), 0);
+    }
 }
 
 void TstHauptForm::entwischterFehlerWirdGemeldet()
