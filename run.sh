@@ -2,7 +2,7 @@
 # Installs what is missing, builds Wartolin and starts it.
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh
+scripts/install-deps.sh run
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
 cmake --build build -j"$(nproc)" --target Wartolin
 exec build/Wartolin

@@ -1,7 +1,11 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing need, if any is missing.
+# Installs the Debian packages that are missing: `run` for building and
+# starting the program, `test` (the default) for every test as well.
 set -euo pipefail
-pakete=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation2 desktop-file-utils appstream xvfb xauth)
+pakete=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation2)
+if [ "${1:-test}" = test ]; then
+  pakete+=(xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream clang libclang-rt-14-dev)
+fi
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")

@@ -9,12 +9,32 @@
 #include <QScreen>
 #include <QStyle>
 
+#include <algorithm>
+
 namespace {
 
 // A word longer than this many characters may be broken anywhere.
 constexpr int LangesWort = 40;
-// More than this is more than a screen can show in a box.
+// No box shows more than this; it spares measuring a huge text.
 constexpr int HoechstensZeichen = 2000;
+
+// Long words get break opportunities, so no line is wider than the box may be.
+QString mitUmbruchstellen(const QString &text)
+{
+    QString ergebnis;
+    ergebnis.reserve(text.size() + text.size() / LangesWort + 1);
+    int wortlaenge = 0;
+    for (const QChar c : text) {
+        if (c.isSpace()) {
+            wortlaenge = 0;
+        } else if (++wortlaenge > LangesWort) {
+            ergebnis += QChar(0x200B); // zero-width space: a line may break here
+            wortlaenge = 1;
+        }
+        ergebnis += c;
+    }
+    return ergebnis;
+}
 
 // Centred on the screen, not over the window that asks.
 class Meldungsbox : public QMessageBox
@@ -42,9 +62,12 @@ void zeige(QWidget *parent, const QString &titel, const QString &text, QMessageB
     auto *ok = qobject_cast<QPushButton *>(box.button(QMessageBox::Ok));
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    // The box keeps its full text (text()); only what its label shows is guarded.
+    // Only what the label shows is guarded; ordinary answers pass unchanged.
     if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
-        const QString anzeige = anzeigetextFuerMeldung(text);
+        const QScreen *bildschirm = parent ? parent->screen() : QGuiApplication::primaryScreen();
+        const QSize flaeche = bildschirm ? bildschirm->availableGeometry().size() : QSize(800, 600);
+        const QString anzeige = anzeigetextFuerMeldung(text, label->fontMetrics(),
+                                                       std::min(flaeche.width() / 2, 500), flaeche.height() / 2);
         if (anzeige != text)
             label->setText(anzeige);
     }
@@ -56,26 +79,26 @@ void zeige(QWidget *parent, const QString &titel, const QString &text, QMessageB
 
 } // namespace
 
-QString anzeigetextFuerMeldung(const QString &text)
+QString anzeigetextFuerMeldung(const QString &text, const QFontMetrics &fm, int breite, int hoehe)
 {
-    QString quelle = text;
-    if (quelle.size() > HoechstensZeichen) {
-        quelle.truncate(HoechstensZeichen);
-        quelle += QChar(0x2026); // …
+    const auto passt = [&](const QString &t) {
+        return fm.boundingRect(QRect(0, 0, breite, 1 << 24), Qt::TextWordWrap, t).height() <= hoehe;
+    };
+    const QString ganz = mitUmbruchstellen(text);
+    if (text.size() <= HoechstensZeichen && passt(ganz))
+        return ganz;
+    // The longest beginning that fits, with an ellipsis to show the cut.
+    const QChar auslassung(0x2026);
+    qsizetype gut = 0;
+    qsizetype schlecht = std::min<qsizetype>(text.size(), HoechstensZeichen) + 1;
+    while (schlecht - gut > 1) {
+        const qsizetype mitte = (gut + schlecht) / 2;
+        if (passt(mitUmbruchstellen(text.left(mitte)) + auslassung))
+            gut = mitte;
+        else
+            schlecht = mitte;
     }
-    QString ergebnis;
-    ergebnis.reserve(quelle.size() + quelle.size() / LangesWort + 1);
-    int wortlaenge = 0;
-    for (const QChar c : quelle) {
-        if (c.isSpace()) {
-            wortlaenge = 0;
-        } else if (++wortlaenge > LangesWort) {
-            ergebnis += QChar(0x200B); // zero-width space: a line may break here
-            wortlaenge = 1;
-        }
-        ergebnis += c;
-    }
-    return ergebnis;
+    return mitUmbruchstellen(text.left(gut)) + auslassung;
 }
 
 void zeigeMeldung(QWidget *parent, const QString &text, Meldungstyp typ)

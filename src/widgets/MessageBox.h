@@ -2,6 +2,7 @@
 
 #include "Schlange.h"
 
+class QFontMetrics;
 class QWidget;
 
 // The one message box every answer goes through: caption "Fehler" or
@@ -13,5 +14,6 @@ void zeigeMeldung(QWidget *parent, const QString &text, Meldungstyp typ);
 void zeigeFehlerbericht(const QString &titel, const QString &text);
 
 // What the box's label shows for a text: long words get break opportunities so
-// the box never grows wider than the screen, and an overlong text is cut.
-QString anzeigetextFuerMeldung(const QString &text);
+// no line is wider than `breite`, and a text taller than `hoehe` is cut to the
+// longest beginning that fits, ending in an ellipsis.
+QString anzeigetextFuerMeldung(const QString &text, const QFontMetrics &fm, int breite, int hoehe);

@@ -46,6 +46,7 @@ void TstEingabefeld::init()
     m_opt = std::make_unique<TFormOpt>(*m_haupt);
     m_feld = m_haupt->eingabefeld();
     m_haupt->show();
+    m_haupt->activateWindow(); // Xvfb has no window manager to do it
     QVERIFY(QTest::qWaitForWindowActive(m_haupt.get()));
 }
 

@@ -92,6 +92,7 @@ private slots:
     void feldBehaeltDeutschesMenue();
     void langerTextSprengtKeinenBildschirm();
     void mausradScrolltNicht();
+    void vieleZeilenbruecheSprengenKeinenBildschirm();
     void entwischterFehlerWirdGemeldet();
 
 private:
@@ -112,6 +113,7 @@ void TstHauptForm::init()
 {
     m_form = std::make_unique<THauptForm>();
     m_form->show();
+    m_form->activateWindow(); // Xvfb has no window manager to do it
     QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
 }
 
@@ -388,6 +390,19 @@ void TstHauptForm::langerTextSprengtKeinenBildschirm()
     // The answer is cut, visibly.
     QVERIFY(faenger.meldungen.first().text.startsWith(Schlange::MeldungHinten + QStringLiteral("\"WWW")));
     QVERIFY(faenger.meldungen.first().text.endsWith(QChar(0x2026)));
+}
+
+void TstHauptForm::vieleZeilenbruecheSprengenKeinenBildschirm()
+{
+    auto *feld = kind<QLineEdit>("EdFeld");
+    klicke("SpBErzeugen");
+    QApplication::clipboard()->setText(QStringLiteral("zeile\n").repeated(500));
+    feld->paste();
+    klicke("SpBEinfuegenElement");
+    Meldungsfaenger faenger;
+    klicke("SpBAnsehenVorne");
+    QTRY_COMPARE(faenger.meldungen.size(), 1);
+    QVERIFY(m_form->screen()->geometry().contains(faenger.meldungen.first().geometrie));
 }
 
 void TstHauptForm::mausradScrolltNicht()

@@ -48,6 +48,7 @@ void TstInfo::init()
     m_browser.geoeffnet.clear();
     m_info = std::make_unique<TInfoForm>();
     m_info->show();
+    m_info->activateWindow(); // Xvfb has no window manager to do it
     QVERIFY(QTest::qWaitForWindowActive(m_info.get()));
 }
 
@@ -153,6 +154,14 @@ void TstInfo::jedesMalEinNeuerDialog()
     QCOMPARE(dialoge.size(), 2);
     QTRY_VERIFY(dialoge.at(0).isNull()); // released after it closed
     QTRY_VERIFY(dialoge.at(1).isNull());
+
+    // Many showings leave nothing behind (the sanitizer run checks for leaks).
+    for (int i = 0; i < 30; ++i)
+        haupt.findChild<QAction *>(QStringLiteral("MenueInfo"))->trigger();
+    QCOMPARE(dialoge.size(), 32);
+    QTRY_COMPARE(haupt.findChildren<TInfoForm *>().size() + QApplication::topLevelWidgets().count(dialoge.last()), 0);
+    for (const auto &d : dialoge)
+        QTRY_VERIFY(d.isNull());
 }
 
 int main(int argc, char **argv)

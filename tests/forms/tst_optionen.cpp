@@ -78,6 +78,7 @@ void TstOptionen::init()
     m_haupt = std::make_unique<THauptForm>();
     m_opt = std::make_unique<TFormOpt>(*m_haupt);
     m_haupt->show();
+    m_haupt->activateWindow(); // Xvfb has no window manager to do it
     QVERIFY(QTest::qWaitForWindowActive(m_haupt.get()));
 }
 

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The built program as a pupil meets it: started as its own process on a
+# private Xvfb server, driven with real X input (xdotool) and checked through
+# screenshots sampled at known pixels. Every process it starts is stopped by
+# its PID; the whole run is bounded by `timeout`.
+set -euo pipefail
+programm=$(readlink -f "$1")
+arbeit=$(mktemp -d)
+xpid=""; apid=""
+aufraeumen() {
+  [ -n "$apid" ] && kill "$apid" 2>/dev/null || true
+  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+# A free display number.
+for n in $(seq 90 140); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { nummer=$n; break; }
+done
+export DISPLAY=":$nummer"
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xpid=$!
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/programm.log" 2>&1 &
+apid=$!
+
+fehler=0
+pruefe() { # name, condition result
+  if [ "$2" = 0 ]; then echo "ok   $1"; else echo "FAIL $1"; fehler=1; fi
+}
+warte_auf_fenster() { # title
+  for _ in $(seq 100); do
+    local id
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}
+fenster=$(warte_auf_fenster "Wartolin - Demonstration der Funktionalität")
+eval "$(xdotool getwindowgeometry --shell "$fenster")" # X, Y, WIDTH, HEIGHT
+menuehoehe=$((HEIGHT - 136))
+# Client coordinates (below the menu bar) to screen coordinates.
+sx() { echo $((X + $1)); }
+sy() { echo $((Y + menuehoehe + $1)); }
+aufnahme() { sleep 0.4; import -window root "$arbeit/shot.png"; }
+pixel() { # client x, client y -> "r,g,b"
+  convert "$arbeit/shot.png" -format "%[fx:int(255*p{$(sx "$1"),$(sy "$2")}.r)],%[fx:int(255*p{$(sx "$1"),$(sy "$2")}.g)],%[fx:int(255*p{$(sx "$1"),$(sy "$2")}.b)]" info:
+}
+ist() { [ "$(pixel "$1" "$2")" = "$3" ]; echo $?; }
+nicht() { [ "$(pixel "$1" "$2")" != "$3" ]; echo $?; }
+weiss="255,255,255"; silber="192,192,192"
+klick() { xdotool mousemove "$(sx "$1")" "$(sy "$2")" click 1; sleep 0.3; }
+taste() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
+tippe() { xdotool type --delay 30 "$1"; sleep 0.2; }
+
+aufnahme
+pruefe "width and client height" "$([ "$WIDTH" = 569 ] && [ "$menuehoehe" -gt 10 ]; echo $?)"
+pruefe "row hidden at start" "$(nicht 40 10 "$weiss")"
+
+# Erzeugen by a click at its place in the group box: a blank bar, no lines.
+klick $((10 + 50)) $((60 + 21 + 11))
+aufnahme
+pruefe "blank bar after Erzeugen" "$(ist 40 10 "$weiss")"
+pruefe "no grid line on an empty queue" "$(ist $((2 + 75)) 10 "$weiss")"
+
+# A refusal: Erzeugen again shows a box; Esc closes it.
+taste alt+e
+box=$(warte_auf_fenster "Fehler") && pruefe "error box for a second Erzeugen" 0 || pruefe "error box for a second Erzeugen" 1
+taste Escape
+sleep 0.3
+pruefe "Esc closes the box" "$( ! xdotool search --onlyvisible --name '^Fehler$' >/dev/null 2>&1; echo $?)"
+
+# Typing goes into the field; Alt+F inserts; cells appear boxed.
+for i in 1 2 3 4 5 6 7; do tippe "E$i"; taste alt+f; done
+aufnahme
+pruefe "grid line after cell 0" "$(ist $((2 + 75)) 10 "$silber")"
+pruefe "grid line after cell 6" "$(ist $((2 + 7 * 76 - 1)) 10 "$silber")"
+pruefe "seven cells: height 28, no scroll bar" "$(nicht 40 36 "$weiss")"
+pruefe "below the row is the window" "$(ist 200 40 "$(pixel 200 50)")"
+
+# The eighth element at width 75 brings the scroll bar and the height 46.
+tippe "E8"; taste alt+f
+aufnahme
+pruefe "scroll bar under the row" "$(nicht 280 36 "$(pixel 280 52)")"
+pruefe "row ends at 46" "$(ist 280 48 "$(pixel 280 52)")"
+
+# Ansehen via its button: an information box, closed with Return.
+klick $((226 + 50)) $((60 + 21 + 11))
+warte_auf_fenster "Information" >/dev/null && pruefe "information box for AnsehenVorne" 0 || pruefe "information box for AnsehenVorne" 1
+taste Return
+
+# Neu beginnen through the menu: the row disappears.
+taste alt+d
+taste n
+aufnahme
+pruefe "row hidden after Neu beginnen" "$(nicht 40 10 "$weiss")"
+
+# Programmende ends the process.
+taste alt+p
+for _ in $(seq 50); do kill -0 "$apid" 2>/dev/null || break; sleep 0.1; done
+pruefe "Programmende ends the program" "$( ! kill -0 "$apid" 2>/dev/null; echo $?)"
+apid=""
+
+exit $fehler
