@@ -12,3 +12,5 @@ echo "== Sanitizer run: AddressSanitizer and UndefinedBehaviorSanitizer =="
 scripts/test-sanitizers.sh
 echo "== Fuzz runs: libFuzzer =="
 scripts/fuzz.sh 20
+echo "== Qt 5.15: build and tests =="
+scripts/test-qt5.sh

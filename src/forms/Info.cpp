@@ -40,7 +40,7 @@ TInfoForm::TInfoForm(QWidget *parent)
     connect(ui->SpBSchliessen, &QToolButton::clicked, this, &TInfoForm::SpBSchliessenClick);
     // With no field to type into, the plain letter works the button as well.
     for (const QKeySequence &taste : {QKeySequence(Qt::Key_S), QKeySequence(Qt::SHIFT | Qt::Key_S)})
-        connect(new QShortcut(taste, this), &QShortcut::activated, ui->SpBSchliessen, &QToolButton::animateClick);
+        connect(new QShortcut(taste, this), &QShortcut::activated, this, [this] { ui->SpBSchliessen->animateClick(); });
 
     m_popup = new QMenu(this);
     m_popup->setObjectName(QStringLiteral("PopupMenu1"));

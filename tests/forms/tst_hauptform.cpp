@@ -3,6 +3,7 @@
 #include "MessageBox.h"
 #include "main.h"
 
+#include <QAction>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
@@ -415,7 +416,7 @@ void TstHauptForm::mausradScrolltNicht()
         klicke("SpBEinfuegenElement");
     }
     for (QWidget *ziel : {zeile->viewport(), static_cast<QWidget *>(zeile->horizontalScrollBar())}) {
-        QWheelEvent rad(QPointF(5, 5), ziel->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+        QWheelEvent rad(QPointF(5, 5), QPointF(ziel->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, -120), Qt::NoButton,
                         Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(ziel, &rad);
         QCOMPARE(m_form->zellen().FirstVisibleCell(), 0);

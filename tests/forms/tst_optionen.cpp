@@ -3,6 +3,7 @@
 #include "Opt.h"
 #include "main.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLabel>
 #include <QMenu>

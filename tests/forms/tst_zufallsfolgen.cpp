@@ -4,6 +4,7 @@
 #include "Opt.h"
 #include "main.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -13,6 +14,7 @@
 #include <QtTest>
 
 #include <deque>
+#include <optional>
 #include <regex>
 
 namespace {

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds and runs the tests against Debian's Qt 5.15, the toolkit version that
+# still builds for 32-bit Windows, so the code stays portable.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+cmake -S . -B build-qt5 -DWARTOLIN_QT_MAJOR=5 -DWARTOLIN_XVFB_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build-qt5 -j"$(nproc)"
+ctest --test-dir build-qt5 --output-on-failure
