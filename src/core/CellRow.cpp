@@ -23,7 +23,7 @@ void CellRow::setCells(qint64 k, const QString &text)
         return;
     if (k < ColCount()) {
         m_cells[size_t(k)] = text;
-        emit changed();
+        meldeAenderung();
     } else if (text.isEmpty()) {
         m_beyond.remove(k);
     } else {
@@ -44,7 +44,7 @@ void CellRow::InsertCellAt(qint64 i)
     if (m_currentCell >= i)
         setCurrentCell(m_currentCell + 1);
     clampFirstVisible();
-    emit changed();
+    meldeAenderung();
 }
 
 void CellRow::RemoveCellAt(qint64 i)
@@ -59,7 +59,7 @@ void CellRow::RemoveCellAt(qint64 i)
     if (m_currentCell > i || m_currentCell >= ColCount())
         setCurrentCell(m_currentCell - 1);
     clampFirstVisible();
-    emit changed();
+    meldeAenderung();
 }
 
 void CellRow::setDefaultColWidth(int width)
@@ -68,7 +68,7 @@ void CellRow::setDefaultColWidth(int width)
         return;
     m_colWidth = width;
     clampFirstVisible();
-    emit changed();
+    meldeAenderung();
 }
 
 void CellRow::setGridLineWidth(int width)
@@ -77,7 +77,7 @@ void CellRow::setGridLineWidth(int width)
         return;
     m_gridLineWidth = width;
     clampFirstVisible();
-    emit changed();
+    meldeAenderung();
 }
 
 void CellRow::setDrawSelection(bool on)
@@ -85,7 +85,7 @@ void CellRow::setDrawSelection(bool on)
     if (on == m_drawSelection)
         return;
     m_drawSelection = on;
-    emit changed();
+    meldeAenderung();
 }
 
 void CellRow::setVisible(bool on)
@@ -93,7 +93,7 @@ void CellRow::setVisible(bool on)
     if (on == m_visible)
         return;
     m_visible = on;
-    emit changed();
+    meldeAenderung();
 }
 
 void CellRow::setCurrentCell(qint64 k)
@@ -106,7 +106,7 @@ void CellRow::setCurrentCell(qint64 k)
     else if (k > lastFullyVisibleCell())
         m_firstVisible = std::max<qint64>(0, k - fullyVisibleCount() + 1);
     clampFirstVisible();
-    emit changed();
+    meldeAenderung();
 }
 
 void CellRow::setFirstVisibleCell(qint64 first)
@@ -115,7 +115,7 @@ void CellRow::setFirstVisibleCell(qint64 first)
     if (first == m_firstVisible)
         return;
     m_firstVisible = first;
-    emit changed();
+    meldeAenderung();
 }
 
 void CellRow::setHeight(int height)
@@ -123,7 +123,7 @@ void CellRow::setHeight(int height)
     if (height == m_height)
         return;
     m_height = height;
-    emit changed();
+    meldeAenderung();
 }
 
 qint64 CellRow::fullyVisibleCount() const
@@ -145,6 +145,14 @@ qint64 CellRow::largestFirstVisibleCell() const
 qint64 CellRow::pageStep() const
 {
     return std::max<qint64>(1, fullyVisibleCount() - 1);
+}
+
+void CellRow::meldeAenderung()
+{
+    if (m_stapeltiefe > 0)
+        m_aenderungOffen = true;
+    else
+        emit changed();
 }
 
 void CellRow::clampFirstVisible()

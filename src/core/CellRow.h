@@ -66,12 +66,33 @@ public:
     // A click beside the thumb moves by this many cells.
     qint64 pageStep() const;
 
+    // Holds back changed() while it lives and sends it once at its end, so a
+    // loop over many cells costs the view one update.
+    class Stapel
+    {
+    public:
+        explicit Stapel(CellRow &row) : m_row(row) { ++m_row.m_stapeltiefe; }
+        ~Stapel()
+        {
+            if (--m_row.m_stapeltiefe == 0 && m_row.m_aenderungOffen) {
+                m_row.m_aenderungOffen = false;
+                emit m_row.changed();
+            }
+        }
+        Stapel(const Stapel &) = delete;
+        Stapel &operator=(const Stapel &) = delete;
+
+    private:
+        CellRow &m_row;
+    };
+
 signals:
     // Texts, count, geometry or visibility changed: repaint and re-sync.
     void changed();
 
 private:
     void clampFirstVisible();
+    void meldeAenderung();
 
     // Cell 0 is the back of the queue: insertion at the left end and removal
     // at the right end are both constant time in a deque.
@@ -85,6 +106,8 @@ private:
     qint64 m_firstVisible = 0;
     int m_width = 566;
     int m_height = 28;
+    int m_stapeltiefe = 0;
+    bool m_aenderungOffen = false;
 };
 
 // Brings one end of the queue into view and fits the row's height to whether

@@ -137,6 +137,7 @@ void Schlange::AnsehenHinten()
 
 void Schlange::Neubeginnen()
 {
+    const CellRow::Stapel stapel(m_row);
     while (m_vorne >= 0) {
         m_row.setCells(m_vorne, QString());
         m_row.RemoveCellAt(m_vorne);

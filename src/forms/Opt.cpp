@@ -90,6 +90,7 @@ void TFormOpt::loescheGaensefuesschen()
     if (m_haupt.vorne() < 0)
         return;
     CellRow &zellen = m_haupt.zellen();
+    const CellRow::Stapel stapel(zellen);
     for (qint64 i = 0; i < zellen.ColCount(); ++i)
         zellen.setCells(i, ohneGaensefuesschen(zellen.Cells(i)));
 }
@@ -99,6 +100,7 @@ void TFormOpt::setzeGaensefuesschen()
     if (m_haupt.vorne() < 0)
         return;
     CellRow &zellen = m_haupt.zellen();
+    const CellRow::Stapel stapel(zellen);
     for (qint64 i = 0; i < zellen.ColCount(); ++i)
         zellen.setCells(i, mitGaensefuesschen(zellen.Cells(i)));
 }
@@ -110,8 +112,11 @@ void TFormOpt::CBnurZahlenClick()
         return;
     CellRow &zellen = m_haupt.zellen();
     const bool gaense = ui->CBAnfuehrungszeichen->isChecked();
-    for (qint64 i = 0; i < zellen.ColCount(); ++i)
-        zellen.setCells(i, zahlenformFuerZelle(zellen.Cells(i), gaense));
+    {
+        const CellRow::Stapel stapel(zellen);
+        for (qint64 i = 0; i < zellen.ColCount(); ++i)
+            zellen.setCells(i, zahlenformFuerZelle(zellen.Cells(i), gaense));
+    }
     // The entry field gets no quotation marks, and a lone minus sign stays there.
     QLineEdit *feld = m_haupt.eingabefeld();
     feld->setText(nurZahlzeichen(feld->text()));

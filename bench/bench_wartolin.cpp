@@ -1,0 +1,175 @@
+// Cost of the queue operations, painting and re-forming as the queue grows,
+// through the real window handlers on the offscreen platform. Prints a table.
+#include "Anwendung.h"
+#include "CellRowView.h"
+#include "FreeSpinEdit.h"
+#include "Opt.h"
+#include "main.h"
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QScrollBar>
+#include <QToolButton>
+
+#include <cstdio>
+#include <functional>
+
+namespace {
+
+long spitzenRssKb()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return -1;
+    for (const QByteArray &zeile : status.readAll().split('\n'))
+        if (zeile.startsWith("VmHWM:"))
+            return zeile.mid(6).trimmed().split(' ').first().toLong();
+    return -1;
+}
+
+// Nanoseconds per call of f, over n calls, with posted events handled every
+// hundred calls as the event loop would between a pupil's clicks.
+double nsJe(int n, const std::function<void()> &f)
+{
+    QElapsedTimer uhr;
+    uhr.start();
+    for (int i = 0; i < n; ++i) {
+        f();
+        if (i % 100 == 99)
+            QCoreApplication::sendPostedEvents();
+    }
+    return double(uhr.nsecsElapsed()) / n;
+}
+
+struct Programm {
+    THauptForm haupt;
+    TFormOpt opt{haupt};
+    QToolButton *einfuegen = haupt.findChild<QToolButton *>(QStringLiteral("SpBEinfuegenElement"));
+    QToolButton *entfernen = haupt.findChild<QToolButton *>(QStringLiteral("SpBLoeschenElement"));
+    CellRowView *zeile = haupt.findChild<CellRowView *>(QStringLiteral("GridSchlange"));
+    QLineEdit *feld = haupt.eingabefeld();
+
+    Programm()
+    {
+        haupt.show();
+        haupt.findChild<QToolButton *>(QStringLiteral("SpBErzeugen"))->click();
+    }
+    void fuelleBis(qint64 n)
+    {
+        // Text built at run time, so each element has its own heap string
+        // as a typed one has; events are handled as the event loop would.
+        const QString text = QString::fromLatin1("abcde");
+        while (haupt.vorne() + 1 < n) {
+            feld->setText(QString(text.constData(), text.size()));
+            einfuegen->click();
+            if (haupt.vorne() % 100 == 0)
+                QCoreApplication::sendPostedEvents();
+        }
+        QCoreApplication::sendPostedEvents();
+    }
+    double malen()
+    {
+        QImage bild(zeile->viewport()->size(), QImage::Format_RGB32);
+        return nsJe(200, [&] { zeile->viewport()->render(&bild); });
+    }
+};
+
+void zeile(const char *was, const char *groesse, double wert, const char *einheit)
+{
+    std::printf("| %-50s | %-12s | %12.1f %-6s |\n", was, groesse, wert, einheit);
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    Anwendung app(argc, argv);
+    std::printf("| %-50s | %-12s | %19s |\n", "measure", "elements", "result");
+    std::printf("|%s|%s|%s|\n", QByteArray(52, '-').constData(), QByteArray(14, '-').constData(),
+                QByteArray(21, '-').constData());
+
+    // Memory first, while the peak resident set is still the program's own.
+    // Memory per element: peak resident set over 10^6 insertions.
+    {
+        Programm p;
+        p.opt.findChild<QCheckBox *>(QStringLiteral("CBAnfuehrungszeichen"))->click(); // 5 characters as typed
+        const long vorher = spitzenRssKb();
+        p.fuelleBis(1000000);
+        const long nachher = spitzenRssKb();
+        zeile("memory per 5-character element (target <= 120)", "1000000", double(nachher - vorher) * 1024 / 1e6,
+              "bytes");
+    }
+    // Insertion and removal per operation at three sizes.
+    double einfuegen[3] = {}, entfernen[3] = {};
+    const qint64 groessen[3] = {1000, 100000, 1000000};
+    {
+        Programm p;
+        p.opt.findChild<QCheckBox *>(QStringLiteral("CBAnfuehrungszeichen"))->click();
+        for (int g = 0; g < 3; ++g) {
+            p.fuelleBis(groessen[g]);
+            const int n = 2000;
+            einfuegen[g] = nsJe(n, [&] {
+                p.feld->setText(QString::fromLatin1("abcde"));
+                p.einfuegen->click();
+            });
+            entfernen[g] = nsJe(n, [&] { p.entfernen->click(); });
+            zeile("insertion (EinfuegenElement), per operation", QByteArray::number(groessen[g]).constData(),
+                  einfuegen[g] / 1000, "us");
+            zeile("removal (EntfernenElement), per operation", QByteArray::number(groessen[g]).constData(),
+                  entfernen[g] / 1000, "us");
+        }
+        zeile("  insertion ratio 10^6 / 10^3 (target <= 1.5)", "", einfuegen[2] / einfuegen[0], "x");
+        zeile("  removal ratio 10^6 / 10^3 (target <= 1.5)", "", entfernen[2] / entfernen[0], "x");
+    }
+
+    // Painting the row once.
+    {
+        Programm klein;
+        klein.fuelleBis(10);
+        const double malen10 = klein.malen();
+        Programm gross;
+        gross.fuelleBis(1000000);
+        const double malenGross = gross.malen();
+        gross.zeile->horizontalScrollBar()->setValue(gross.zeile->horizontalScrollBar()->maximum());
+        const double malenRechts = gross.malen();
+        zeile("painting the row once", "10", malen10 / 1000, "us");
+        zeile("painting the row once", "1000000", malenGross / 1000, "us");
+        zeile("painting the row once, scrolled far right", "1000000", malenRechts / 1000, "us");
+        zeile("  painting ratio 10^6 / 10 (target <= 1.5)", "", std::max(malenGross, malenRechts) / malen10, "x");
+    }
+
+    // View adjustment and re-forming at 10^5.
+    {
+        Programm p;
+        p.fuelleBis(100000);
+        const double anpassen = nsJe(1000, [&] {
+            p.haupt.ansichtAnpassen(nullptr, false);
+            p.haupt.ansichtAnpassen(nullptr, true);
+        }) / 2;
+        zeile("ansichtAnpassen", "100000", anpassen / 1000, "us");
+        auto *gaense = p.opt.findChild<QCheckBox *>(QStringLiteral("CBAnfuehrungszeichen"));
+        const double quotes = nsJe(10, [&] { gaense->click(); });
+        zeile("quotation marks on/off, per cell", "100000", quotes / 100000, "ns");
+        auto *zahlen = p.opt.findChild<QCheckBox *>(QStringLiteral("CBnurZahlen"));
+        QElapsedTimer uhr;
+        uhr.start();
+        zahlen->click();
+        zeile("numbers-only re-forming, per cell", "100000", double(uhr.nsecsElapsed()) / 100000, "ns");
+        zahlen->click();
+        auto *spin = p.opt.findChild<FreeSpinEdit *>(QStringLiteral("SpinEdit"));
+        int w = 10;
+        const double breite = nsJe(200, [&] { spin->setValue(w = (w == 10 ? 150 : 10)); });
+        zeile("width change (SpinEditChange)", "100000", breite / 1000, "us");
+        QElapsedTimer neu;
+        neu.start();
+        p.haupt.findChild<QAction *>(QStringLiteral("MenueNeubeginnen"))->trigger();
+        zeile("Neu beginnen", "100000", double(neu.nsecsElapsed()) / 1e6, "ms");
+    }
+
+    return 0;
+}
