@@ -74,21 +74,21 @@ void CellRowView::synchronisiere()
 {
     if (!m_model)
         return;
-    if (m_model->Visible() != isVisibleTo(parentWidget()))
-        setVisible(m_model->Visible());
-    if (height() != m_model->Height() || width() != m_model->Width())
-        resize(m_model->Width(), m_model->Height());
-
+    // The bar first: a hidden scroll area does not lay out its bars, so a
+    // policy set after hiding would only take effect at the next showing.
     QScrollBar *bar = horizontalScrollBar();
-    const bool zeigen = m_model->scrollBarShown();
     m_synchronisiert = true;
     bar->setRange(0, alsInt(m_model->largestFirstVisibleCell()));
     bar->setPageStep(alsInt(m_model->pageStep()));
     bar->setValue(alsInt(m_model->FirstVisibleCell()));
     m_synchronisiert = false;
-    const auto policy = zeigen ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    const auto policy = m_model->scrollBarShown() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
     if (horizontalScrollBarPolicy() != policy)
         setHorizontalScrollBarPolicy(policy);
+    if (height() != m_model->Height() || width() != m_model->Width())
+        resize(m_model->Width(), m_model->Height());
+    if (m_model->Visible() != isVisibleTo(parentWidget()))
+        setVisible(m_model->Visible());
     viewport()->update();
 }
 

@@ -149,7 +149,8 @@ void TstZufallsfolgen::pruefe(const Referenz &r, bool nachAnpassung)
              qPrintable(m_haupt->eingabefeld()->text() + QStringLiteral(" != ") + r.feld + seed));
     QVERIFY2(row.DefaultColWidth() == r.breite, qPrintable(seed));
     auto *ansicht = m_haupt->findChild<CellRowView *>(QStringLiteral("GridSchlange"));
-    QVERIFY2(ansicht->horizontalScrollBar()->isVisibleTo(ansicht) == row.scrollBarShown(), qPrintable(seed));
+    QVERIFY2(ansicht->horizontalScrollBar()->isVisibleTo(ansicht) == row.scrollBarShown(),
+             qPrintable(QStringLiteral("bar %1, model %2, count %3, policy %4").arg(ansicht->horizontalScrollBar()->isVisibleTo(ansicht)).arg(row.scrollBarShown()).arg(row.ColCount()).arg(int(ansicht->horizontalScrollBarPolicy())) + seed));
     if (nachAnpassung)
         QVERIFY2(row.Height() == (row.scrollBarShown() ? 46 : 28), qPrintable(seed));
 }
