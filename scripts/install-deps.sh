@@ -5,7 +5,7 @@ set -euo pipefail
 pakete=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation2)
 if [ "${1:-test}" = test ]; then
   pakete+=(xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream clang libclang-rt-14-dev
-           qtbase5-dev qttranslations5-l10n)
+           qtbase5-dev qttranslations5-l10n at-spi2-core python3-pyatspi dbus)
 fi
 fehlend=()
 for p in "${pakete[@]}"; do

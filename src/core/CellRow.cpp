@@ -23,6 +23,7 @@ void CellRow::setCells(qint64 k, const QString &text)
         return;
     if (k < ColCount()) {
         m_cells[size_t(k)] = text;
+        emit zellenTextGeaendert(k);
         meldeAenderung();
     } else if (text.isEmpty()) {
         m_beyond.remove(k);
@@ -41,6 +42,7 @@ void CellRow::InsertCellAt(qint64 i)
         m_cells.emplace_front();
     else
         m_cells.emplace(m_cells.begin() + i);
+    emit zelleEingefuegt(i);
     if (m_currentCell >= i)
         setCurrentCell(m_currentCell + 1);
     clampFirstVisible();
@@ -52,6 +54,8 @@ void CellRow::RemoveCellAt(qint64 i)
     const qint64 oldCount = ColCount();
     if (i < 0 || i >= oldCount || oldCount == 1)
         return;
+    // Told before the cell goes, so a listener can still name it.
+    emit zelleWirdEntfernt(i);
     if (i == oldCount - 1)
         m_cells.pop_back();
     else

@@ -89,6 +89,11 @@ public:
 signals:
     // Texts, count, geometry or visibility changed: repaint and re-sync.
     void changed();
+    // Which cells came, go or got a new text, for listeners that tell others
+    // (assistive technology) what happened; sent at once, also in a Stapel.
+    void zelleEingefuegt(qint64 index);
+    void zelleWirdEntfernt(qint64 index);
+    void zellenTextGeaendert(qint64 index);
 
 private:
     void clampFirstVisible();

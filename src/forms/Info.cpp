@@ -2,13 +2,13 @@
 
 #include "ui_Info.h"
 
+#include "Barrierefreiheit.h"
 #include "Fensterskalierung.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QMouseEvent>
 #include <QScreen>
 #include <QShortcut>
 #include <QUrl>
@@ -35,7 +35,8 @@ TInfoForm::TInfoForm(QWidget *parent)
     QPalette farben = ui->myLabel2->palette();
     farben.setColor(QPalette::WindowText, Qt::blue);
     ui->myLabel2->setPalette(farben);
-    ui->myLabel2->installEventFilter(this);
+    installiereBarrierefreiheit();
+    connect(ui->myLabel2, &LinkLabel::clicked, this, &TInfoForm::myLabel2Click);
 
     connect(ui->SpBSchliessen, &QToolButton::clicked, this, &TInfoForm::SpBSchliessenClick);
     // With no field to type into, the plain letter works the button as well.
@@ -95,14 +96,4 @@ void TInfoForm::showEvent(QShowEvent *event)
         rahmen.moveCenter(bildschirm->geometry().center());
         move(rahmen.topLeft());
     }
-}
-
-bool TInfoForm::eventFilter(QObject *watched, QEvent *event)
-{
-    if (watched == ui->myLabel2 && event->type() == QEvent::MouseButtonRelease
-        && static_cast<QMouseEvent *>(event)->button() == Qt::LeftButton) {
-        myLabel2Click();
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
 }

@@ -29,7 +29,6 @@ protected:
     // Enter and Esc do not close this dialog.
     void keyPressEvent(QKeyEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private slots:
     void FormCreate();

@@ -2,6 +2,7 @@
 
 #include "ui_Opt.h"
 
+#include "Barrierefreiheit.h"
 #include "Fensterskalierung.h"
 #include "Umformung.h"
 #include "main.h"
@@ -17,6 +18,8 @@ TFormOpt::TFormOpt(THauptForm &hauptForm)
     // Closing the main window ends the program even while this one shows.
     setAttribute(Qt::WA_QuitOnClose, false);
     ui->SpinEdit->setValue(75);
+    installiereBarrierefreiheit();
+    ui->SpinEdit->setzeZugaenglichenNamen(zugaenglicherName(ui->Label1->text()));
 
     const double faktor = skaliereFenster(this);
     passeBeschriftungenAn(this);

@@ -2,6 +2,7 @@
 
 #include "ui_main.h"
 
+#include "Barrierefreiheit.h"
 #include "Eingaberegeln.h"
 #include "Fensterskalierung.h"
 #include "Info.h"
@@ -27,6 +28,13 @@ THauptForm::THauptForm(QWidget *parent)
     Ansicht &ansicht = *this;
     m_schlange = std::make_unique<Schlange>(m_zellen, m_startOptionen, feld, meldungen, ansicht);
     ui->GridSchlange->setModel(&m_zellen);
+    ui->GridSchlange->setElementzahl([this] { return qint64(m_schlange->vorne()) + 1; });
+
+    // What a screen reader reads: the field is named by its label, and a
+    // hidden cell row is not in the tree at all.
+    installiereBarrierefreiheit();
+    ui->EdFeld->setAccessibleName(zugaenglicherName(ui->Label1->text()));
+    nurSichtbareKinderZugaenglich(ui->centralwidget);
 
     connect(ui->SpBErzeugen, &QToolButton::clicked, this, &THauptForm::SpBErzeugenClick);
     connect(ui->SpBEinfuegenElement, &QToolButton::clicked, this, &THauptForm::SpBEinfuegenElementClick);

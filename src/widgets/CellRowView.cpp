@@ -2,6 +2,7 @@
 
 #include "CellRow.h"
 
+#include <QAccessible>
 #include <QEvent>
 #include <QWheelEvent>
 #include <QPainter>
@@ -65,8 +66,15 @@ void CellRowView::setModel(CellRow *model)
     if (m_model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
-    if (m_model)
+    if (m_model) {
         connect(m_model, &CellRow::changed, this, &CellRowView::synchronisiere);
+        connect(m_model, &CellRow::zelleEingefuegt, this,
+                [this](qint64 i) { meldeZugaenglich(QAccessible::ObjectCreated, i); });
+        connect(m_model, &CellRow::zelleWirdEntfernt, this,
+                [this](qint64 i) { meldeZugaenglich(QAccessible::ObjectDestroyed, i); });
+        connect(m_model, &CellRow::zellenTextGeaendert, this,
+                [this](qint64 i) { meldeZugaenglich(QAccessible::NameChanged, i); });
+    }
     synchronisiere();
 }
 
@@ -90,6 +98,45 @@ void CellRowView::synchronisiere()
     if (m_model->Visible() != isVisibleTo(parentWidget()))
         setVisible(m_model->Visible());
     viewport()->update();
+}
+
+qint64 CellRowView::elementzahl() const
+{
+    if (m_elementzahl)
+        return m_elementzahl();
+    return m_model ? m_model->ColCount() : 0;
+}
+
+QRect CellRowView::zellenRechteck(qint64 k) const
+{
+    if (!m_model || k < m_model->FirstVisibleCell() || k >= m_model->ColCount())
+        return QRect();
+    const qint64 x = (k - m_model->FirstVisibleCell()) * m_model->step();
+    if (x >= viewport()->width())
+        return QRect();
+    return QRect(int(x), 0, m_model->DefaultColWidth(), CellRow::DefaultRowHeight);
+}
+
+qint64 CellRowView::zelleBei(const QPoint &punkt) const
+{
+    if (!m_model || punkt.x() < 0 || punkt.y() < 0 || punkt.y() >= CellRow::DefaultRowHeight)
+        return -1;
+    const qint64 k = m_model->FirstVisibleCell() + punkt.x() / std::max<qint64>(1, m_model->step());
+    return k < m_model->ColCount() ? k : -1;
+}
+
+void CellRowView::meldeZugaenglich(int ereignis, qint64 index)
+{
+    if (!isVisible() || index > INT_MAX)
+        return;
+    QAccessibleEvent kindereignis(this, QAccessible::Event(ereignis));
+    kindereignis.setChild(int(index));
+    QAccessible::updateAccessibility(&kindereignis);
+    // The count in the row's description follows every insertion and removal.
+    if (ereignis != QAccessible::NameChanged) {
+        QAccessibleEvent zeile(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&zeile);
+    }
 }
 
 void CellRowView::scrollContentsBy(int, int)

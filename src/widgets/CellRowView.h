@@ -2,6 +2,7 @@
 
 #include <QAbstractScrollArea>
 
+#include <functional>
 #include <memory>
 
 class CellRow;
@@ -22,6 +23,16 @@ public:
     void setModel(CellRow *model);
     CellRow *model() const { return m_model; }
 
+    // How many cells hold elements; all of them unless told otherwise (an
+    // empty queue keeps one empty cell that is no element).
+    void setElementzahl(std::function<qint64()> zaehler) { m_elementzahl = std::move(zaehler); }
+    qint64 elementzahl() const;
+
+    // Where cell k lies in the viewport; empty when it is out of view.
+    QRect zellenRechteck(qint64 k) const;
+    // The cell under a viewport point, or -1.
+    qint64 zelleBei(const QPoint &punkt) const;
+
 signals:
     void entered();
 
@@ -37,8 +48,11 @@ protected:
 
 private:
     void synchronisiere();
+    // Tells assistive technology what changed (cheap when none listens).
+    void meldeZugaenglich(int ereignis, qint64 index);
 
     CellRow *m_model = nullptr;
     std::unique_ptr<QProxyStyle> m_scrollBarStyle;
     bool m_synchronisiert = false;
+    std::function<qint64()> m_elementzahl;
 };

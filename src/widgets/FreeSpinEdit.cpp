@@ -52,6 +52,14 @@ void FreeSpinEdit::setValue(int value)
     m_editor->setText(QString::number(std::clamp(value, MinValue, MaxValue)));
 }
 
+void FreeSpinEdit::setzeZugaenglichenNamen(const QString &name)
+{
+    setAccessibleName(name);
+    m_editor->setAccessibleName(name);
+    m_auf->setAccessibleName(QStringLiteral("Erhöhen"));
+    m_ab->setAccessibleName(QStringLiteral("Verringern"));
+}
+
 QString FreeSpinEdit::text() const
 {
     return m_editor->text();

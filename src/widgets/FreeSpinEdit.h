@@ -27,6 +27,9 @@ public:
     QString text() const;
     QLineEdit *editor() const { return m_editor; }
 
+    // Names the field and its arrows for assistive technology.
+    void setzeZugaenglichenNamen(const QString &name);
+
 signals:
     void changed();
 

@@ -1,0 +1,29 @@
+#!/usr/bin/env bash
+# Starts the built program with accessibility on, on a private Xvfb server with
+# a private D-Bus session and AT-SPI bus, and runs the AT-SPI checks against it.
+# Every process it starts is stopped by its PID.
+set -euo pipefail
+if [ -z "${WARTOLIN_IN_DBUS:-}" ]; then
+  WARTOLIN_IN_DBUS=1 exec timeout 120 dbus-run-session -- "$0" "$@"
+fi
+programm=$(readlink -f "$1")
+skript="$(dirname "$(readlink -f "$0")")/atspi_test.py"
+xpid=""; bpid=""; apid=""
+aufraeumen() {
+  for p in "$apid" "$bpid" "$xpid"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+}
+trap aufraeumen EXIT
+for n in $(seq 141 190); do
+  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { nummer=$n; break; }
+done
+export DISPLAY=":$nummer"
+Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xpid=$!
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+bpid=$!
+sleep 0.5
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$programm" >/dev/null 2>&1 &
+apid=$!
+/usr/bin/python3 "$skript"

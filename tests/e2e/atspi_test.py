@@ -1,0 +1,174 @@
+"""Drives the running program through AT-SPI as a screen reader would: presses
+the buttons through their accessible actions, types through the editable-text
+interface, reads every answer from the message boxes and every cell of the row,
+and checks them against the queue."""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+FEHLER = []
+
+
+def pruefe(name, bedingung, info=""):
+    print(("ok   " if bedingung else "FAIL ") + name + (f" ({info})" if info and not bedingung else ""))
+    if not bedingung:
+        FEHLER.append(name)
+
+
+def warte(finde, sekunden=10.0):
+    ende = time.time() + sekunden
+    while time.time() < ende:
+        try:
+            gefunden = finde()
+        except Exception:  # an object may vanish while we look
+            gefunden = None
+        if gefunden is not None:
+            return gefunden
+        time.sleep(0.05)
+    return None
+
+
+def programm():
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        if app is not None and app.name == "Wartolin":
+            return app
+    return None
+
+
+def suche(wurzel, rolle=None, name=None, tiefe=12):
+    """Depth-first search for the first object with this role and name."""
+    if wurzel is None or tiefe < 0:
+        return None
+    if (rolle is None or wurzel.getRole() == rolle) and (name is None or wurzel.name == name):
+        return wurzel
+    for i in range(min(wurzel.childCount, 200)):
+        treffer = suche(wurzel.getChildAtIndex(i), rolle, name, tiefe - 1)
+        if treffer is not None:
+            return treffer
+    return None
+
+
+def druecke(objekt):
+    aktion = objekt.queryAction()
+    for i in range(aktion.nActions):
+        if aktion.getName(i) in ("Press", "press", "click"):
+            aktion.doAction(i)
+            return
+    aktion.doAction(0)
+
+
+def taste(kombination):
+    """Real X input. Buttons that open a modal box are worked by their access
+    key: a press action that opens one gets its reply only once the box closes."""
+    subprocess.run(["xdotool", "key", "--clearmodifiers", kombination], check=True)
+
+
+def meldung_lesen_und_schliessen(app):
+    """Waits for the message box, returns (title, text) and closes it with OK."""
+    box = warte(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
+                              if app.getChildAtIndex(i).name in ("Fehler", "Information")), None))
+    if box is None:
+        return None, None
+    titel = box.name
+    text = ""
+    label = warte(lambda: suche(box, pyatspi.ROLE_LABEL))
+    if label is not None:
+        text = label.name
+    ok = suche(box, pyatspi.ROLE_PUSH_BUTTON, "OK")
+    druecke(ok)
+    warte(lambda: None if any(app.getChildAtIndex(i).name == titel for i in range(app.childCount)) else True)
+    return titel, text
+
+
+EREIGNISSE = []
+
+
+def merke(ereignis):
+    try:
+        quelle = ereignis.source.name if ereignis.source is not None else None
+    except Exception:
+        quelle = None
+    EREIGNISSE.append((ereignis.type, quelle, ereignis.detail1))
+
+
+def ereignisse_abholen(sekunden=1.0):
+    ende = time.time() + sekunden
+    kontext = GLib.MainContext.default()
+    while time.time() < ende:
+        while kontext.iteration(False):
+            pass
+        time.sleep(0.02)
+
+
+def zellen(app):
+    liste = suche(app, pyatspi.ROLE_LIST, "Schlange")
+    if liste is None:
+        return None, None
+    namen = [liste.getChildAtIndex(i).name for i in range(liste.childCount)]
+    beschreibungen = [liste.getChildAtIndex(i).description for i in range(liste.childCount)]
+    return namen, beschreibungen
+
+
+def main():
+    app = warte(programm)
+    if app is None:
+        print("FAIL the program did not appear on the accessibility bus")
+        return 1
+    knopf = lambda name: suche(app, pyatspi.ROLE_PUSH_BUTTON, name)
+    feld = suche(app, pyatspi.ROLE_TEXT, "Eintrag")
+    pruefe("entry field named Eintrag", feld is not None)
+    for name in ("Erzeugen", "EinfuegenElement", "AnsehenVorne", "SchlangeLeer", "EntfernenElement",
+                 "AnsehenHinten", "Programmende"):
+        pruefe(f"button {name}", knopf(name) is not None)
+    pruefe("hidden row not in the tree", suche(app, pyatspi.ROLE_LIST, "Schlange") is None)
+
+    taste("alt+f")
+    titel, text = meldung_lesen_und_schliessen(app)
+    pruefe("refusal without a queue", (titel, text) == ("Fehler", "Es existiert noch keine Schlange!"), f"{titel!r} {text!r}")
+
+    druecke(knopf("Erzeugen"))
+    namen, _ = warte(lambda: zellen(app) if zellen(app)[0] is not None else None) or (None, None)
+    pruefe("empty queue: row with no elements", namen == [], repr(namen))
+
+    pyatspi.Registry.registerEventListener(merke, "object")
+    ereignisse_abholen(0.3)
+    EREIGNISSE.clear()
+    for element in ("A", "B&C", ""):
+        feld.queryEditableText().setTextContents(element)
+        druecke(knopf("EinfuegenElement"))
+        time.sleep(0.3)
+    ereignisse_abholen()
+    hinzu = [e for e in EREIGNISSE if e[0].startswith("object:children-changed:add") and e[1] == "Schlange"]
+    pruefe("insertions announced as new children of the row", len(hinzu) >= 2, repr(EREIGNISSE[:6]))
+    namen, beschreibungen = zellen(app)
+    pruefe("cells read as stored", namen == ['""', '"B&C"', '"A"'], repr(namen))
+    pruefe("back and front marked", beschreibungen[0] == "hinten" and beschreibungen[-1] == "vorne", repr(beschreibungen))
+    liste = suche(app, pyatspi.ROLE_LIST, "Schlange")
+    pruefe("row reports its count", liste.childCount == 3 and "3" in liste.description, liste.description)
+
+    taste("alt+v")
+    titel, text = meldung_lesen_und_schliessen(app)
+    pruefe("front element read from the box", titel == "Information" and text.replace("\r", "").endswith('\n\n"A"')
+           and text.startswith("Folgender Eintrag steht ganz vorne:"), repr(text))
+
+    EREIGNISSE.clear()
+    druecke(knopf("EntfernenElement"))
+    ereignisse_abholen()
+    weg = [e for e in EREIGNISSE if e[0].startswith("object:children-changed:remove") and e[1] == "Schlange"]
+    pruefe("removal announced", len(weg) >= 1, repr(EREIGNISSE[:8]))
+    namen, _ = zellen(app)
+    pruefe("removal reaches the row", namen == ['""', '"B&C"'], repr(namen))
+
+    taste("alt+l")
+    titel, text = meldung_lesen_und_schliessen(app)
+    pruefe("SchlangeLeer answers FALSE", "FALSE" in (text or ""), repr(text))
+    return 1 if FEHLER else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
