@@ -15,14 +15,9 @@ cmake --build build-bench -j"$(nproc)" >/dev/null
 build-bench/bench/bench_wartolin 2>/dev/null
 
 # Start-up: from the process start until its main window is mapped.
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { nummer=$n; break; }
-done
-export DISPLAY=":$nummer"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
-trap 'kill $xpid 2>/dev/null; wait 2>/dev/null' EXIT
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+. scripts/xvfb.sh
+starte_xvfb 191 240
+trap 'kill $XVFB_PID 2>/dev/null; wait 2>/dev/null' EXIT
 export QT_QPA_PLATFORM=xcb
 wartolin=(); nackt=(); text=()
 start() { build-bench/bench/startzeit "$1" 2>/dev/null; }

@@ -88,24 +88,25 @@ void TFormOpt::CBAnfuehrungszeichenClick()
     }
 }
 
-void TFormOpt::loescheGaensefuesschen()
+void TFormOpt::formeZellenUm(QString (*umformung)(const QString &, bool), bool gaense)
 {
+    // Only cells that hold elements are re-formed; an empty queue's blank cell stays.
     if (m_haupt.vorne() < 0)
         return;
     CellRow &zellen = m_haupt.zellen();
     const CellRow::Stapel stapel(zellen);
     for (qint64 i = 0; i < zellen.ColCount(); ++i)
-        zellen.setCells(i, ohneGaensefuesschen(zellen.Cells(i)));
+        zellen.setCells(i, umformung(zellen.Cells(i), gaense));
+}
+
+void TFormOpt::loescheGaensefuesschen()
+{
+    formeZellenUm([](const QString &text, bool) { return ohneGaensefuesschen(text); });
 }
 
 void TFormOpt::setzeGaensefuesschen()
 {
-    if (m_haupt.vorne() < 0)
-        return;
-    CellRow &zellen = m_haupt.zellen();
-    const CellRow::Stapel stapel(zellen);
-    for (qint64 i = 0; i < zellen.ColCount(); ++i)
-        zellen.setCells(i, mitGaensefuesschen(zellen.Cells(i)));
+    formeZellenUm([](const QString &text, bool) { return mitGaensefuesschen(text); });
 }
 
 void TFormOpt::CBnurZahlenClick()
@@ -113,13 +114,7 @@ void TFormOpt::CBnurZahlenClick()
     // Unticking restores nothing.
     if (!ui->CBnurZahlen->isChecked() || m_haupt.vorne() < 0)
         return;
-    CellRow &zellen = m_haupt.zellen();
-    const bool gaense = ui->CBAnfuehrungszeichen->isChecked();
-    {
-        const CellRow::Stapel stapel(zellen);
-        for (qint64 i = 0; i < zellen.ColCount(); ++i)
-            zellen.setCells(i, zahlenformFuerZelle(zellen.Cells(i), gaense));
-    }
+    formeZellenUm(zahlenformFuerZelle, ui->CBAnfuehrungszeichen->isChecked());
     // The entry field gets no quotation marks, and a lone minus sign stays there.
     QLineEdit *feld = m_haupt.eingabefeld();
     feld->setText(nurZahlzeichen(feld->text()));

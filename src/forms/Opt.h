@@ -50,6 +50,9 @@ private slots:
     void SpBSchliessenClick();
 
 private:
+    // Gives every element text the form that `umformung` makes of it.
+    void formeZellenUm(QString (*umformung)(const QString &, bool), bool gaense = false);
+
     std::unique_ptr<Ui::TFormOpt> ui;
     THauptForm &m_haupt;
     QTimer Timer;

@@ -8,19 +8,15 @@ if [ -z "${WARTOLIN_IN_DBUS:-}" ]; then
 fi
 programm=$(readlink -f "$1")
 skript="$(dirname "$(readlink -f "$0")")/atspi_test.py"
-xpid=""; bpid=""; apid=""
+bpid=""; apid=""
 aufraeumen() {
-  for p in "$apid" "$bpid" "$xpid"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
+  for p in "$apid" "$bpid" "${XVFB_PID:-}"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
 }
 trap aufraeumen EXIT
-for n in $(seq 141 190); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { nummer=$n; break; }
-done
-export DISPLAY=":$nummer"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# shellcheck source=../../scripts/xvfb.sh
+. "$(dirname "$(readlink -f "$0")")/../../scripts/xvfb.sh"
+starte_xvfb 141 190
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bpid=$!
 sleep 0.5

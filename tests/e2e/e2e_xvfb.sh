@@ -6,23 +6,18 @@
 set -euo pipefail
 programm=$(readlink -f "$1")
 arbeit=$(mktemp -d)
-xpid=""; apid=""
+apid=""
 aufraeumen() {
   [ -n "$apid" ] && kill "$apid" 2>/dev/null || true
-  [ -n "$xpid" ] && kill "$xpid" 2>/dev/null || true
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
   wait 2>/dev/null || true
   rm -rf "$arbeit"
 }
 trap aufraeumen EXIT
 
-# A free display number.
-for n in $(seq 90 140); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || { nummer=$n; break; }
-done
-export DISPLAY=":$nummer"
-Xvfb "$DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xpid=$!
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+# shellcheck source=../../scripts/xvfb.sh
+. "$(dirname "$(readlink -f "$0")")/../../scripts/xvfb.sh"
+starte_xvfb 90 140
 
 QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/programm.log" 2>&1 &
 apid=$!

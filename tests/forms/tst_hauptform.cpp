@@ -1,6 +1,7 @@
 #include "Anwendung.h"
 #include "CellRowView.h"
 #include "MessageBox.h"
+#include "Testhilfen.h"
 #include "main.h"
 
 #include <QAction>
@@ -61,14 +62,6 @@ public:
 private:
     QTimer m_timer;
 };
-
-QString zellen(const CellRow &row)
-{
-    QStringList t;
-    for (qint64 k = 0; k < row.ColCount(); ++k)
-        t << row.Cells(k);
-    return t.join(QLatin1Char('|'));
-}
 
 } // namespace
 
@@ -255,7 +248,7 @@ void TstHauptForm::einfuegenZeigtZeile()
     QVERIFY(zeile->horizontalScrollBar()->isVisible());
     QCOMPARE(zeile->horizontalScrollBar()->height(), 18);
     QCOMPARE(zeile->viewport()->height(), 24);
-    QCOMPARE(zellen(m_form->zellen()), QStringLiteral("\"8\"|\"7\"|\"6\"|\"5\"|\"4\"|\"3\"|\"2\"|\"1\""));
+    QCOMPARE(zellenText(m_form->zellen()), QStringLiteral("\"8\"|\"7\"|\"6\"|\"5\"|\"4\"|\"3\"|\"2\"|\"1\""));
 
     // Dragging the scroll bar moves the cells without touching the current cell.
     zeile->horizontalScrollBar()->setValue(1);

@@ -1,5 +1,6 @@
 #include "Anwendung.h"
 #include "Info.h"
+#include "Testhilfen.h"
 #include "main.h"
 
 #include <QAction>
@@ -9,18 +10,6 @@
 #include <QPointer>
 #include <QToolButton>
 #include <QtTest>
-
-// Receives what the dialog asks the desktop to open.
-class Browser : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> geoeffnet;
-
-public slots:
-    void oeffne(const QUrl &url) { geoeffnet << url; }
-};
 
 class TstInfo : public QObject
 {

@@ -1,6 +1,7 @@
 #include "Anwendung.h"
 #include "FreeSpinEdit.h"
 #include "Opt.h"
+#include "Testhilfen.h"
 #include "main.h"
 
 #include <QAction>
@@ -10,18 +11,6 @@
 #include <QLineEdit>
 #include <QToolButton>
 #include <QtTest>
-
-namespace {
-
-QString zellen(const CellRow &row)
-{
-    QStringList t;
-    for (qint64 k = 0; k < row.ColCount(); ++k)
-        t << row.Cells(k);
-    return t.join(QLatin1Char('|'));
-}
-
-} // namespace
 
 class TstOptionen : public QObject
 {
@@ -137,14 +126,14 @@ void TstOptionen::anfuehrungszeichenAusUndAn()
     erzeugen();
     einfuegen(QStringLiteral("A"));
     einfuegen(QStringLiteral("B"));
-    QCOMPARE(zellen(m_haupt->zellen()), QStringLiteral("\"B\"|\"A\""));
+    QCOMPARE(zellenText(m_haupt->zellen()), QStringLiteral("\"B\"|\"A\""));
     auto *box = opt<QCheckBox>("CBAnfuehrungszeichen");
     box->click();
-    QCOMPARE(zellen(m_haupt->zellen()), QStringLiteral("B|A"));
+    QCOMPARE(zellenText(m_haupt->zellen()), QStringLiteral("B|A"));
     QVERIFY(!m_opt->gaensefuesschen());
     einfuegen(QStringLiteral("C"));
     box->click();
-    QCOMPARE(zellen(m_haupt->zellen()), QStringLiteral("\"C\"|\"B\"|\"A\""));
+    QCOMPARE(zellenText(m_haupt->zellen()), QStringLiteral("\"C\"|\"B\"|\"A\""));
     QVERIFY(m_opt->gaensefuesschen());
 }
 
@@ -152,14 +141,14 @@ void TstOptionen::anfuehrungszeichenOhneElemente()
 {
     auto *box = opt<QCheckBox>("CBAnfuehrungszeichen");
     box->click(); // no queue at all
-    QCOMPARE(zellen(m_haupt->zellen()), QString());
+    QCOMPARE(zellenText(m_haupt->zellen()), QString());
     erzeugen();
     box->click();
     box->click(); // empty queue
-    QCOMPARE(zellen(m_haupt->zellen()), QString());
+    QCOMPARE(zellenText(m_haupt->zellen()), QString());
     QVERIFY(!m_opt->gaensefuesschen());
     einfuegen(QStringLiteral("x"));
-    QCOMPARE(zellen(m_haupt->zellen()), QStringLiteral("x"));
+    QCOMPARE(zellenText(m_haupt->zellen()), QStringLiteral("x"));
 }
 
 void TstOptionen::nurZahlenFormtUm()
@@ -169,14 +158,14 @@ void TstOptionen::nurZahlenFormtUm()
         einfuegen(QLatin1String(t));
     m_haupt->eingabefeld()->setText(QStringLiteral("a-1b2"));
     opt<QCheckBox>("CBnurZahlen")->click();
-    QCOMPARE(zellen(m_haupt->zellen()), QStringLiteral("\"12\"|\"-3\"|\"12\"|\"0\"|\"\"|\"007\""));
+    QCOMPARE(zellenText(m_haupt->zellen()), QStringLiteral("\"12\"|\"-3\"|\"12\"|\"0\"|\"\"|\"007\""));
     QCOMPARE(m_haupt->eingabefeld()->text(), QStringLiteral("-12"));
     // Unticking restores nothing.
     opt<QCheckBox>("CBnurZahlen")->click();
-    QCOMPARE(zellen(m_haupt->zellen()), QStringLiteral("\"12\"|\"-3\"|\"12\"|\"0\"|\"\"|\"007\""));
+    QCOMPARE(zellenText(m_haupt->zellen()), QStringLiteral("\"12\"|\"-3\"|\"12\"|\"0\"|\"\"|\"007\""));
     // Quotation marks off and on again keep the re-formed texts.
     opt<QCheckBox>("CBAnfuehrungszeichen")->click();
-    QCOMPARE(zellen(m_haupt->zellen()), QStringLiteral("12|-3|12|0||007"));
+    QCOMPARE(zellenText(m_haupt->zellen()), QStringLiteral("12|-3|12|0||007"));
 }
 
 void TstOptionen::nurZahlenOhneElemente()
@@ -185,7 +174,7 @@ void TstOptionen::nurZahlenOhneElemente()
     m_haupt->eingabefeld()->setText(QStringLiteral("12-"));
     opt<QCheckBox>("CBnurZahlen")->click();
     QCOMPARE(m_haupt->eingabefeld()->text(), QStringLiteral("12-"));
-    QCOMPARE(zellen(m_haupt->zellen()), QString());
+    QCOMPARE(zellenText(m_haupt->zellen()), QString());
 }
 
 void TstOptionen::optionenGeltenBeimEinfuegen()

@@ -2,6 +2,7 @@
 #include "CellRowView.h"
 #include "Info.h"
 #include "Opt.h"
+#include "Testhilfen.h"
 #include "main.h"
 
 #include <QAccessible>
@@ -22,17 +23,6 @@ void merke(QAccessibleEvent *ereignis)
 }
 
 } // namespace
-
-class Browser : public QObject
-{
-    Q_OBJECT
-
-public:
-    QList<QUrl> geoeffnet;
-
-public slots:
-    void oeffne(const QUrl &url) { geoeffnet << url; }
-};
 
 // What assistive technology is told: names, the cell row as a list, events.
 class TstZugaenglich : public QObject
