@@ -6,6 +6,7 @@
 #include "main.h"
 
 #include <QAccessible>
+#include <QAction>
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QLineEdit>
