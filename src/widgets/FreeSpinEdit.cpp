@@ -60,11 +60,6 @@ void FreeSpinEdit::setzeZugaenglichenNamen(const QString &name)
     m_ab->setAccessibleName(QStringLiteral("Verringern"));
 }
 
-QString FreeSpinEdit::text() const
-{
-    return m_editor->text();
-}
-
 void FreeSpinEdit::schritt(int richtung)
 {
     const qint64 ziel = qint64(Value()) + qint64(richtung) * Increment;

@@ -24,7 +24,6 @@ public:
     int Value() const;
     void setValue(int value);
 
-    QString text() const;
     QLineEdit *editor() const { return m_editor; }
 
     // Names the field and its arrows for assistive technology.
