@@ -1,10 +1,11 @@
 // Cost of the queue operations, painting and re-forming as the queue grows,
 // through the real window handlers on the offscreen platform. Prints a table.
 #include "Anwendung.h"
+#include "Barrierefreiheit.h"
 #include "CellRowView.h"
 #include "FreeSpinEdit.h"
-#include "Opt.h"
-#include "main.h"
+#include "CellRow.h"
+#include "Fenster.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -46,12 +47,13 @@ double nsJe(int n, const std::function<void()> &f)
 }
 
 struct Programm {
-    THauptForm haupt;
-    TFormOpt opt{haupt};
+    Fenster fenster;
+    THauptForm &haupt = fenster.HauptForm;
+    TFormOpt &opt = fenster.FormOpt;
     QToolButton *einfuegen = haupt.findChild<QToolButton *>(QStringLiteral("SpBEinfuegenElement"));
     QToolButton *entfernen = haupt.findChild<QToolButton *>(QStringLiteral("SpBLoeschenElement"));
     CellRowView *zeile = haupt.findChild<CellRowView *>(QStringLiteral("GridSchlange"));
-    QLineEdit *feld = haupt.eingabefeld();
+    QLineEdit *feld = haupt.findChild<QLineEdit *>(QStringLiteral("EdFeld"));
 
     Programm()
     {
@@ -63,10 +65,10 @@ struct Programm {
         // Text built at run time, so each element has its own heap string
         // as a typed one has; events are handled as the event loop would.
         const QString text = QString::fromLatin1("abcde");
-        while (haupt.vorne() + 1 < n) {
+        while (zeile->model()->itemCount() < n) {
             feld->setText(QString(text.constData(), text.size()));
             einfuegen->click();
-            if (haupt.vorne() % 100 == 0)
+            if (zeile->model()->itemCount() % 100 == 0)
                 QCoreApplication::sendPostedEvents();
         }
         QCoreApplication::sendPostedEvents();
@@ -147,9 +149,11 @@ int main(int argc, char **argv)
     {
         Programm p;
         p.fuelleBis(100000);
+        CellRow &row = *p.zeile->model();
+        const qint32 vorne = qint32(row.itemCount() - 1);
         const double anpassen = nsJe(1000, [&] {
-            p.haupt.ansichtAnpassen(nullptr, false);
-            p.haupt.ansichtAnpassen(nullptr, true);
+            ansichtAnpassen(row, vorne, false);
+            ansichtAnpassen(row, vorne, true);
         }) / 2;
         zeile("ansichtAnpassen", "100000", anpassen / 1000, "us");
         auto *gaense = p.opt.findChild<QCheckBox *>(QStringLiteral("CBAnfuehrungszeichen"));

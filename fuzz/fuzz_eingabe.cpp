@@ -19,9 +19,9 @@ QString nachAenderung(const QString &text, bool nurZahlen)
 {
     if (!nurZahlen)
         return text;
-    const QString einmal = ersterMinusNachVorne(text);
+    const QString einmal = stelleMinusNachVorne(text);
     pruefe(einmal.size() == text.size());
-    pruefe(ersterMinusNachVorne(einmal) == einmal); // the nested run moves nothing
+    pruefe(stelleMinusNachVorne(einmal) == einmal); // the nested run moves nothing
     const qsizetype minus = einmal.indexOf(QLatin1Char('-'));
     pruefe(minus <= 0);
     QString a = text, b = einmal; // the same characters, only moved
@@ -51,7 +51,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
         if (art == 1) { // pasted: not filtered by character
             feld.insert(caret, QString(zeichen) + QLatin1Char('-') + zeichen);
             nurGetippt = false;
-        } else if (feldNimmtZeichen(zeichen, feld, nurZahlen)) {
+        } else if (darfInsFeld(zeichen, feld, nurZahlen)) {
             pruefe(zeichen != QLatin1Char('"'));
             if (zeichen.unicode() == 8) {
                 if (caret > 0)

@@ -71,7 +71,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const auto soll = referenz(text);
     if (ist != soll)
         std::abort();
-    if (ist && wandleInGanzzahl(ganzzahlNormalform(*ist)) != ist)
+    if (ist && wandleInGanzzahl(bildeNormalform(*ist)) != ist)
         std::abort();
     return 0;
 }

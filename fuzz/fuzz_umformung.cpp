@@ -10,13 +10,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     QString text;
     for (size_t i = 0; i + 1 < size; i += 2)
         text += QChar(char16_t(data[i] | (data[i + 1] << 8)));
-    if (ohneGaensefuesschen(mitGaensefuesschen(text)) != text)
+    if (entferneGaensefuesschen(setzeInGaensefuesschen(text)) != text)
         std::abort();
     for (const bool gaense : {false, true}) {
-        const QString form = zahlenformFuerZelle(text, gaense);
-        if (zahlenformFuerZelle(form, gaense) != form)
+        const QString form = bildeZahlenform(text, gaense);
+        if (bildeZahlenform(form, gaense) != form)
             std::abort();
-        const QString kern = gaense ? ohneGaensefuesschen(form) : form;
+        const QString kern = gaense ? entferneGaensefuesschen(form) : form;
         if (gaense && (!form.startsWith(QLatin1Char('"')) || !form.endsWith(QLatin1Char('"'))))
             std::abort();
         if (kern == QLatin1String("-"))
@@ -27,8 +27,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
                 std::abort();
         }
     }
-    const QString feld = nurZahlzeichen(text);
-    if (nurZahlzeichen(feld) != feld)
+    const QString feld = behalteZahlzeichen(text);
+    if (behalteZahlzeichen(feld) != feld)
         std::abort();
     return 0;
 }

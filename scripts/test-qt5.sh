@@ -3,6 +3,6 @@
 # still builds for 32-bit Windows, so the code stays portable.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-cmake -S . -B build-qt5 -DWARTOLIN_QT_MAJOR=5 -DWARTOLIN_XVFB_TESTS=OFF -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build-qt5 -DWARTOLIN_QT_MAJOR=5 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build build-qt5 -j"$(nproc)"
-ctest --test-dir build-qt5 --output-on-failure
+ctest --test-dir build-qt5 --output-on-failure -LE xvfb

@@ -1,6 +1,6 @@
 #include "Anwendung.h"
-#include "Opt.h"
-#include "main.h"
+#include "Barrierefreiheit.h"
+#include "Fenster.h"
 
 #include <QGuiApplication>
 #include <QIcon>
@@ -13,9 +13,10 @@ int main(int argc, char **argv)
     QCoreApplication::setApplicationVersion(QStringLiteral(WARTOLIN_VERSION));
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/wartolin.png")));
     ladeDeutscheTexte(app);
+    installiereBarrierefreiheit();
 
-    THauptForm HauptForm;
-    TFormOpt FormOpt(HauptForm); // hidden until asked for; its timer runs from now on
+    Fenster fenster; // the options dialog stays hidden until asked for; its timer runs from now on
+    THauptForm &HauptForm = fenster.HauptForm;
     // Centred on the desktop, all monitors together.
     if (const QScreen *bildschirm = QGuiApplication::primaryScreen()) {
         QRect rahmen = HauptForm.frameGeometry();

@@ -1,11 +1,32 @@
 #include "CellRow.h"
 
 #include <algorithm>
+#include <cmath>
 
 CellRow::CellRow(QObject *parent)
     : QObject(parent)
 {
     m_cells.emplace_back();
+}
+
+CellRow::ChangeBatch::ChangeBatch(CellRow &row)
+    : m_row(row)
+{
+    ++m_row.m_batchDepth;
+}
+
+CellRow::ChangeBatch::~ChangeBatch()
+{
+    if (--m_row.m_batchDepth > 0)
+        return;
+    if (m_row.m_itemsTouched) {
+        m_row.m_itemsTouched = false;
+        emit m_row.itemsReset();
+    }
+    if (m_row.m_changePending) {
+        m_row.m_changePending = false;
+        emit m_row.changed();
+    }
 }
 
 QString CellRow::Cells(qint64 k) const
@@ -23,8 +44,13 @@ void CellRow::setCells(qint64 k, const QString &text)
         return;
     if (k < ColCount()) {
         m_cells[size_t(k)] = text;
-        emit zellenTextGeaendert(k);
-        meldeAenderung();
+        if (!m_empty) {
+            if (m_batchDepth > 0)
+                m_itemsTouched = true;
+            else
+                emit itemTextChanged(k);
+        }
+        notifyChanged();
     } else if (text.isEmpty()) {
         m_beyond.remove(k);
     } else {
@@ -42,11 +68,16 @@ void CellRow::InsertCellAt(qint64 i)
         m_cells.emplace_front();
     else
         m_cells.emplace(m_cells.begin() + i);
-    emit zelleEingefuegt(i);
+    if (!m_empty) {
+        if (m_batchDepth > 0)
+            m_itemsTouched = true;
+        else
+            emit itemInserted(i);
+    }
     if (m_currentCell >= i)
         setCurrentCell(m_currentCell + 1);
     clampFirstVisible();
-    meldeAenderung();
+    notifyChanged();
 }
 
 void CellRow::RemoveCellAt(qint64 i)
@@ -55,7 +86,12 @@ void CellRow::RemoveCellAt(qint64 i)
     if (i < 0 || i >= oldCount || oldCount == 1)
         return;
     // Told before the cell goes, so a listener can still name it.
-    emit zelleWirdEntfernt(i);
+    if (!m_empty) {
+        if (m_batchDepth > 0)
+            m_itemsTouched = true;
+        else
+            emit itemAboutToBeRemoved(i);
+    }
     if (i == oldCount - 1)
         m_cells.pop_back();
     else
@@ -63,7 +99,21 @@ void CellRow::RemoveCellAt(qint64 i)
     if (m_currentCell > i || m_currentCell >= ColCount())
         setCurrentCell(m_currentCell - 1);
     clampFirstVisible();
-    meldeAenderung();
+    notifyChanged();
+}
+
+void CellRow::setEmpty(bool empty)
+{
+    if (empty == m_empty)
+        return;
+    m_empty = empty;
+    if (m_batchDepth > 0)
+        m_itemsTouched = true;
+    else if (empty)
+        emit itemAboutToBeRemoved(0);
+    else
+        emit itemInserted(0);
+    notifyChanged();
 }
 
 void CellRow::setDefaultColWidth(int width)
@@ -71,8 +121,23 @@ void CellRow::setDefaultColWidth(int width)
     if (width == m_colWidth)
         return;
     m_colWidth = width;
+    updateCellWidth();
+}
+
+void CellRow::setViewGeometry(qint64 innerWidth, double scale)
+{
+    if (innerWidth == m_innerWidth && scale == m_scale)
+        return;
+    m_innerWidth = innerWidth;
+    m_scale = scale;
+    updateCellWidth();
+}
+
+void CellRow::updateCellWidth()
+{
+    m_cellWidth = int(std::lround(m_colWidth * m_scale));
     clampFirstVisible();
-    meldeAenderung();
+    notifyChanged();
 }
 
 void CellRow::setGridLineWidth(int width)
@@ -81,7 +146,7 @@ void CellRow::setGridLineWidth(int width)
         return;
     m_gridLineWidth = width;
     clampFirstVisible();
-    meldeAenderung();
+    notifyChanged();
 }
 
 void CellRow::setDrawSelection(bool on)
@@ -89,7 +154,7 @@ void CellRow::setDrawSelection(bool on)
     if (on == m_drawSelection)
         return;
     m_drawSelection = on;
-    meldeAenderung();
+    notifyChanged();
 }
 
 void CellRow::setVisible(bool on)
@@ -97,7 +162,7 @@ void CellRow::setVisible(bool on)
     if (on == m_visible)
         return;
     m_visible = on;
-    meldeAenderung();
+    notifyChanged();
 }
 
 void CellRow::setCurrentCell(qint64 k)
@@ -110,7 +175,7 @@ void CellRow::setCurrentCell(qint64 k)
     else if (k > lastFullyVisibleCell())
         m_firstVisible = std::max<qint64>(0, k - fullyVisibleCount() + 1);
     clampFirstVisible();
-    meldeAenderung();
+    notifyChanged();
 }
 
 void CellRow::setFirstVisibleCell(qint64 first)
@@ -119,21 +184,25 @@ void CellRow::setFirstVisibleCell(qint64 first)
     if (first == m_firstVisible)
         return;
     m_firstVisible = first;
-    meldeAenderung();
+    notifyChanged();
 }
 
-void CellRow::setHeight(int height)
+void CellRow::fitHeight()
 {
-    if (height == m_height)
+    // Counts a one-pixel grid line per cell whatever the line width is now:
+    // the row needs its scroll bar once the cells with lines are wider than
+    // the inner area.
+    const bool room = ColCount() * (qint64(m_cellWidth) + 1) - 1 > m_innerWidth;
+    if (room == m_scrollBarRoom)
         return;
-    m_height = height;
-    meldeAenderung();
+    m_scrollBarRoom = room;
+    notifyChanged();
 }
 
 qint64 CellRow::fullyVisibleCount() const
 {
     // Cell k counts while (k - first + 1) * step - line <= inner width.
-    return std::max<qint64>(1, (innerWidth() + m_gridLineWidth) / std::max<qint64>(1, step()));
+    return std::max<qint64>(1, (m_innerWidth + m_gridLineWidth) / std::max<qint64>(1, step()));
 }
 
 qint64 CellRow::lastFullyVisibleCell() const
@@ -151,10 +220,10 @@ qint64 CellRow::pageStep() const
     return std::max<qint64>(1, fullyVisibleCount() - 1);
 }
 
-void CellRow::meldeAenderung()
+void CellRow::notifyChanged()
 {
-    if (m_stapeltiefe > 0)
-        m_aenderungOffen = true;
+    if (m_batchDepth > 0)
+        m_changePending = true;
     else
         emit changed();
 }
@@ -162,12 +231,4 @@ void CellRow::meldeAenderung()
 void CellRow::clampFirstVisible()
 {
     m_firstVisible = std::min(m_firstVisible, largestFirstVisibleCell());
-}
-
-void ansichtAnpassen(CellRow &row, qint32 vorne, bool nachHinten)
-{
-    row.setCurrentCell(nachHinten ? 0 : qint64(vorne));
-    // Counts one pixel of grid line per cell whatever the line width is now.
-    const qint64 bedarf = row.ColCount() * (qint64(row.DefaultColWidth()) + 1) + 2;
-    row.setHeight(bedarf < row.Width() ? 28 : 46);
 }

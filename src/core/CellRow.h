@@ -7,9 +7,16 @@
 #include <deque>
 
 // The bookkeeping and geometry of the one-line cell row that shows the queue:
-// cell texts, cell count, the current cell and the scrolling rule, the
-// cell width and grid lines, and when the horizontal scroll bar is needed.
-// It knows nothing of widgets; the view paints it and follows changed().
+// cell texts, cell count, the current cell and the scrolling rule, the cell
+// width and grid lines, and when the horizontal scroll bar is needed. It
+// knows nothing of widgets; the view paints it and follows changed().
+//
+// The given grid names (Cells, ColCount, InsertCellAt, DefaultColWidth ...)
+// keep their spelling; everything else here follows Qt's style.
+//
+// Geometry is worked out in the view's pixels: the view tells the model how
+// wide its inner area is and how many of its pixels make one layout pixel.
+// DefaultColWidth stays in layout pixels, as the options give it.
 //
 // Counts and pixel sums are 64-bit: the queue has no limit of its own.
 class CellRow : public QObject
@@ -17,11 +24,6 @@ class CellRow : public QObject
     Q_OBJECT
 
 public:
-    static constexpr int FrameWidth = 2;
-    static constexpr int DefaultRowHeight = 24;
-    static constexpr int ScrollBarHeight = 18;
-    static constexpr int TextInset = 2;
-
     explicit CellRow(QObject *parent = nullptr);
 
     qint64 ColCount() const { return qint64(m_cells.size()); }
@@ -33,6 +35,11 @@ public:
 
     void InsertCellAt(qint64 i);
     void RemoveCellAt(qint64 i);
+
+    // A grid always keeps one cell; while the row is empty that cell holds no item.
+    bool isEmpty() const { return m_empty; }
+    void setEmpty(bool empty);
+    qint64 itemCount() const { return m_empty ? 0 : ColCount(); }
 
     int DefaultColWidth() const { return m_colWidth; }
     void setDefaultColWidth(int width);
@@ -52,12 +59,16 @@ public:
     // What the scroll bar does: clamped to 0..largestFirstVisibleCell().
     void setFirstVisibleCell(qint64 first);
 
-    int Width() const { return m_width; }
-    int Height() const { return m_height; }
-    void setHeight(int height);
+    // The row's height is one of two: one line of cells, or one line and the
+    // scroll bar under it. Only fitHeight() chooses; it stays between calls.
+    bool hasScrollBarRoom() const { return m_scrollBarRoom; }
+    void fitHeight();
 
-    qint64 innerWidth() const { return m_width - 2 * FrameWidth; }
-    qint64 step() const { return qint64(m_colWidth) + m_gridLineWidth; }
+    // Told by the view: the width of its inner area, and its pixels per layout pixel.
+    void setViewGeometry(qint64 innerWidth, double scale);
+    qint64 innerWidth() const { return m_innerWidth; }
+    int cellWidth() const { return m_cellWidth; }
+    qint64 step() const { return qint64(m_cellWidth) + m_gridLineWidth; }
     // How many cells are fully visible from any first cell (at least one).
     qint64 fullyVisibleCount() const;
     qint64 lastFullyVisibleCell() const;
@@ -68,19 +79,13 @@ public:
 
     // Holds back changed() while it lives and sends it once at its end, so a
     // loop over many cells costs the view one update.
-    class Stapel
+    class ChangeBatch
     {
     public:
-        explicit Stapel(CellRow &row) : m_row(row) { ++m_row.m_stapeltiefe; }
-        ~Stapel()
-        {
-            if (--m_row.m_stapeltiefe == 0 && m_row.m_aenderungOffen) {
-                m_row.m_aenderungOffen = false;
-                emit m_row.changed();
-            }
-        }
-        Stapel(const Stapel &) = delete;
-        Stapel &operator=(const Stapel &) = delete;
+        explicit ChangeBatch(CellRow &row);
+        ~ChangeBatch();
+        ChangeBatch(const ChangeBatch &) = delete;
+        ChangeBatch &operator=(const ChangeBatch &) = delete;
 
     private:
         CellRow &m_row;
@@ -89,33 +94,35 @@ public:
 signals:
     // Texts, count, geometry or visibility changed: repaint and re-sync.
     void changed();
-    // Which cells came, go or got a new text, for listeners that tell others
-    // (assistive technology) what happened; sent at once, also in a Stapel.
-    void zelleEingefuegt(qint64 index);
-    void zelleWirdEntfernt(qint64 index);
-    void zellenTextGeaendert(qint64 index);
+    // Which items came, go or got a new text, for listeners that tell others
+    // (assistive technology) what happened; sent at once, also in a batch.
+    // A batch that touched several items ends in itemsReset() instead.
+    void itemInserted(qint64 index);
+    void itemAboutToBeRemoved(qint64 index);
+    void itemTextChanged(qint64 index);
+    void itemsReset();
 
 private:
+    void updateCellWidth();
     void clampFirstVisible();
-    void meldeAenderung();
+    void notifyChanged();
 
     // Cell 0 is the back of the queue: insertion at the left end and removal
     // at the right end are both constant time in a deque.
     std::deque<QString> m_cells;
     QMap<qint64, QString> m_beyond; // texts stored at indices >= ColCount
-    int m_colWidth = 75;
+    bool m_empty = true;
+    int m_colWidth = 0;
+    int m_cellWidth = 0;
     int m_gridLineWidth = 1;
     bool m_drawSelection = true;
     bool m_visible = false;
+    bool m_scrollBarRoom = false;
     qint64 m_currentCell = 0;
     qint64 m_firstVisible = 0;
-    int m_width = 566;
-    int m_height = 28;
-    int m_stapeltiefe = 0;
-    bool m_aenderungOffen = false;
+    qint64 m_innerWidth = 0;
+    double m_scale = 1.0;
+    int m_batchDepth = 0;
+    bool m_changePending = false;
+    bool m_itemsTouched = false;
 };
-
-// Brings one end of the queue into view and fits the row's height to whether
-// it needs its scroll bar: towards the back makes cell 0 current, towards the
-// front cell `vorne`.
-void ansichtAnpassen(CellRow &row, qint32 vorne, bool nachHinten);

@@ -1,6 +1,6 @@
 #include "Eingaberegeln.h"
 
-bool feldNimmtZeichen(QChar zeichen, const QString &feldtext, bool nurZahlen)
+bool darfInsFeld(QChar zeichen, const QString &feldtext, bool nurZahlen)
 {
     const char16_t u = zeichen.unicode();
     if (u == u'"')
@@ -13,7 +13,7 @@ bool feldNimmtZeichen(QChar zeichen, const QString &feldtext, bool nurZahlen)
     return u == 8 || (u >= u'0' && u <= u'9');
 }
 
-QString ersterMinusNachVorne(const QString &text)
+QString stelleMinusNachVorne(const QString &text)
 {
     const qsizetype pos = text.indexOf(QLatin1Char('-'));
     if (pos <= 0)
@@ -22,4 +22,14 @@ QString ersterMinusNachVorne(const QString &text)
     ergebnis.remove(pos, 1);
     ergebnis.prepend(QLatin1Char('-'));
     return ergebnis;
+}
+
+bool darfInsBreitenfeld(QChar zeichen)
+{
+    const char16_t u = zeichen.unicode();
+    if (u == u'\r' || u == u'\n')
+        return false;
+    if (u < 0x20 || u == 0x7F)
+        return true;
+    return (u >= u'0' && u <= u'9') || u == u'+' || u == u'-' || u == u',' || u == u'.';
 }

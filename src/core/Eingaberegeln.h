@@ -6,8 +6,13 @@
 // What may get into the entry field. A quotation mark never; with the
 // numbers-only option only digits, backspace and one minus sign, which counts
 // wherever it stands in the field, selected or not.
-bool feldNimmtZeichen(QChar zeichen, const QString &feldtext, bool nurZahlen);
+bool darfInsFeld(QChar zeichen, const QString &feldtext, bool nurZahlen);
 
 // The first minus sign moved to the front of the text, the length kept;
 // further minus signs stay where they are.
-QString ersterMinusNachVorne(const QString &text);
+QString stelleMinusNachVorne(const QString &text);
+
+// What may be typed into the cell-width field: digits, signs, decimal
+// separators, and control characters other than Enter. Everything else is
+// refused before the field takes it; what is let in is read as a number later.
+bool darfInsBreitenfeld(QChar zeichen);

@@ -79,7 +79,7 @@ std::optional<qint32> wandleInGanzzahl(const QString &text)
     return leseDezimal(text, pos);
 }
 
-QString ganzzahlNormalform(qint32 wert)
+QString bildeNormalform(qint32 wert)
 {
     return QString::number(wert);
 }

@@ -14,4 +14,4 @@ std::optional<qint32> wandleInGanzzahl(const QString &text);
 
 // The decimal form written back: "-" only for negative values, no "+",
 // no leading zeros, "0" for zero.
-QString ganzzahlNormalform(qint32 wert);
+QString bildeNormalform(qint32 wert);

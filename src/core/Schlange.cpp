@@ -2,24 +2,28 @@
 
 #include "CellRow.h"
 #include "Ganzzahl.h"
+#include "Umformung.h"
 
 const QString Schlange::MeldungSchonErzeugt =
     QStringLiteral("Es existiert schon eine Schlange.\r\nMehr sind in dieser Demo nicht möglich!");
 const QString Schlange::MeldungKeineSchlange = QStringLiteral("Es existiert noch keine Schlange!");
 const QString Schlange::MeldungLeer = QStringLiteral("Die Schlange ist leer!");
 const QString Schlange::MeldungLeerTrue = QStringLiteral("Rückgabewert TRUE:\r\nDie Schlange ist leer!");
-const QString Schlange::MeldungLeerFalse =
-    QStringLiteral("Rückgabewert FALSE:\r\nDie Schlange ist nicht leer!");
+const QString Schlange::MeldungLeerFalse = QStringLiteral("Rückgabewert FALSE:\r\nDie Schlange ist nicht leer!");
 const QString Schlange::MeldungVorne = QStringLiteral("Folgender Eintrag steht ganz vorne:\r\n\r\n");
 const QString Schlange::MeldungHinten = QStringLiteral("Folgender Eintrag steht ganz hinten:\r\n\r\n");
 
-Schlange::Schlange(CellRow &row, const Optionen &optionen, Eingabefeld &feld, Meldungen &meldungen,
-                   Ansicht &ansicht)
+void ansichtAnpassen(CellRow &row, qint32 vorne, bool nachHinten)
+{
+    row.setCurrentCell(nachHinten ? 0 : qint64(vorne));
+    row.fitHeight();
+}
+
+Schlange::Schlange(CellRow &row, const Optionen &optionen, Eingabefeld &feld, Meldungen &meldungen)
     : m_row(row)
-    , m_optionen(&optionen)
+    , m_optionen(optionen)
     , m_feld(feld)
     , m_meldungen(meldungen)
-    , m_ansicht(ansicht)
 {
 }
 
@@ -60,36 +64,33 @@ void Schlange::Erzeugen()
 
 void Schlange::bringeInNormalform()
 {
-    // A lone minus sign, which the entry rules let through, stands for zero.
-    if (m_feld.text() == QLatin1String("-"))
-        m_feld.setText(QStringLiteral("0"));
+    const QString eingabe = ersetzeLoseMinus(m_feld.text());
+    if (eingabe != m_feld.text())
+        m_feld.setText(eingabe);
     // A text that does not convert is inserted exactly as typed.
-    if (const auto wert = wandleInGanzzahl(m_feld.text()))
-        m_feld.setText(ganzzahlNormalform(*wert));
+    if (const auto wert = wandleInGanzzahl(eingabe))
+        m_feld.setText(bildeNormalform(*wert));
 }
 
 void Schlange::EinfuegenElement()
 {
     if (!pruefeErzeugt())
         return;
-    if (m_optionen->nurZahlen()) {
-        // Nothing that goes wrong here may stop the insertion.
-        try {
-            bringeInNormalform();
-        } catch (...) {
-        }
-    }
+    if (m_optionen.nurZahlen())
+        bringeInNormalform();
     const QString eingabe = m_feld.text();
-    const QString element =
-        m_optionen->anfuehrungszeichen() ? QLatin1Char('"') + eingabe + QLatin1Char('"') : eingabe;
+    const QString element = m_optionen.anfuehrungszeichen() ? setzeInGaensefuesschen(eingabe) : eingabe;
     m_hinten = 0;
     ++m_vorne;
-    if (m_vorne == 0)
-        m_row.setGridLineWidth(1); // the row's one existing cell takes the first element
-    else
+    if (m_vorne == 0) {
+        // The row's one existing cell takes the first element.
+        m_row.setGridLineWidth(1);
+        m_row.setEmpty(false);
+    } else {
         m_row.InsertCellAt(m_hinten);
+    }
     m_row.setCells(0, element);
-    m_ansicht.ansichtAnpassen(true);
+    ansichtAnpassen(m_row, m_vorne, true);
     m_feld.setText(QString());
 }
 
@@ -102,10 +103,11 @@ void Schlange::EntfernenElement()
     --m_vorne;
     if (m_vorne < 0) {
         m_hinten = -1;
+        m_row.setEmpty(true);
         m_row.setCells(0, QString());
         m_row.setGridLineWidth(0);
     } else {
-        m_ansicht.ansichtAnpassen(false);
+        ansichtAnpassen(m_row, m_vorne, false);
     }
 }
 
@@ -123,7 +125,7 @@ void Schlange::AnsehenVorne()
 {
     if (!pruefeErzeugt() || !pruefeNichtLeer())
         return;
-    m_ansicht.ansichtAnpassen(false);
+    ansichtAnpassen(m_row, m_vorne, false);
     m_meldungen.zeige(MeldungVorne + m_row.Cells(m_vorne), Meldungstyp::Information);
 }
 
@@ -131,24 +133,76 @@ void Schlange::AnsehenHinten()
 {
     if (!pruefeErzeugt() || !pruefeNichtLeer())
         return;
-    m_ansicht.ansichtAnpassen(true);
+    ansichtAnpassen(m_row, m_vorne, true);
     m_meldungen.zeige(MeldungHinten + m_row.Cells(0), Meldungstyp::Information);
 }
 
 void Schlange::Neubeginnen()
 {
-    const CellRow::Stapel stapel(m_row);
-    while (m_vorne >= 0) {
-        m_row.setCells(m_vorne, QString());
-        m_row.RemoveCellAt(m_vorne);
-        --m_vorne;
+    {
+        const CellRow::ChangeBatch batch(m_row);
+        while (m_vorne >= 0) {
+            m_row.setCells(m_vorne, QString());
+            m_row.RemoveCellAt(m_vorne);
+            --m_vorne;
+        }
+        m_row.setEmpty(true);
+        m_row.setCells(0, QString());
+        m_row.setDrawSelection(false);
+        m_row.setGridLineWidth(0);
+        m_schlangeErzeugt = false;
+        m_hinten = -1;
+        m_vorne = -1;
+        m_row.setVisible(false);
     }
-    m_row.setCells(0, QString());
-    m_row.setDrawSelection(false);
-    m_row.setGridLineWidth(0);
-    m_schlangeErzeugt = false;
-    m_hinten = -1;
-    m_vorne = -1;
-    m_row.setVisible(false);
     m_feld.setText(QString());
+}
+
+void Schlange::wendeZellbreiteAn(int breite)
+{
+    m_row.setDefaultColWidth(breite);
+    ansichtAnpassen(m_row, m_vorne, true);
+}
+
+template<typename Umformung>
+void Schlange::formeElementeUm(Umformung umformung)
+{
+    // Only cells that hold elements are re-formed; an empty queue's blank cell stays.
+    if (m_vorne < 0)
+        return;
+    const CellRow::ChangeBatch batch(m_row);
+    for (qint64 i = 0; i < m_row.ColCount(); ++i)
+        m_row.setCells(i, umformung(m_row.Cells(i)));
+}
+
+void Schlange::wendeAnfuehrungszeichenAn(bool angehakt)
+{
+    if (m_gaensefuesschen && !angehakt) {
+        m_gaensefuesschen = false;
+        loescheGaensefuesschen();
+    } else if (!m_gaensefuesschen && angehakt) {
+        m_gaensefuesschen = true;
+        setzeGaensefuesschen();
+    }
+}
+
+void Schlange::setzeGaensefuesschen()
+{
+    formeElementeUm(setzeInGaensefuesschen);
+}
+
+void Schlange::loescheGaensefuesschen()
+{
+    formeElementeUm(entferneGaensefuesschen);
+}
+
+void Schlange::wendeNurZahlenAn(bool angehakt)
+{
+    // Unticking restores nothing; without elements nothing is re-formed.
+    if (!angehakt || m_vorne < 0)
+        return;
+    const bool gaense = m_optionen.anfuehrungszeichen();
+    formeElementeUm([gaense](const QString &text) { return bildeZahlenform(text, gaense); });
+    // The entry field gets no quotation marks, and a lone minus sign stays there.
+    m_feld.setText(behalteZahlzeichen(m_feld.text()));
 }

@@ -15,6 +15,7 @@ public:
     virtual ~Optionen() = default;
     virtual bool anfuehrungszeichen() const = 0; // quotation marks around elements
     virtual bool nurZahlen() const = 0;          // numbers only
+    virtual int zellbreite() const = 0;          // cell width in layout pixels
 };
 
 class Eingabefeld
@@ -33,18 +34,15 @@ public:
     virtual void zeige(const QString &text, Meldungstyp typ) = 0;
 };
 
-// Whatever brings one end of the row into view (the main window's
-// ansichtAnpassen); called with true towards the back, false towards the front.
-class Ansicht
-{
-public:
-    virtual ~Ansicht() = default;
-    virtual void ansichtAnpassen(bool nachHinten) = 0;
-};
+// Brings one end of the queue into view and fits the row's height to whether
+// it needs its scroll bar: towards the back makes cell 0 current, towards the
+// front cell `vorne`.
+void ansichtAnpassen(CellRow &row, qint32 vorne, bool nachHinten);
 
-// The abstract data type queue as the pupil calls it. The elements' texts
-// live only in the cell row: cell 0 is the back, cell `vorne` the front.
-// Every refused request is answered before anything changes.
+// The abstract data type queue as the pupil calls it, and what a change of
+// the options does to its elements. The elements' texts live only in the cell
+// row: cell 0 is the back, cell `vorne` the front. Every refused request is
+// answered before anything changes.
 class Schlange
 {
 public:
@@ -56,16 +54,14 @@ public:
     static const QString MeldungVorne;
     static const QString MeldungHinten;
 
-    Schlange(CellRow &row, const Optionen &optionen, Eingabefeld &feld, Meldungen &meldungen,
-             Ansicht &ansicht);
-
-    // The options are read through this object at the moment of use.
-    void setOptionen(const Optionen &optionen) { m_optionen = &optionen; }
-    const Optionen &optionen() const { return *m_optionen; }
+    // The options are read through `optionen` at the moment of use.
+    Schlange(CellRow &row, const Optionen &optionen, Eingabefeld &feld, Meldungen &meldungen);
 
     bool schlangeErzeugt() const { return m_schlangeErzeugt; }
     qint32 vorne() const { return m_vorne; }
     qint32 hinten() const { return m_hinten; }
+    // Whether the element texts carry the pair of quotation marks the option adds.
+    bool gaensefuesschen() const { return m_gaensefuesschen; }
 
     void FormCreate();
     void Erzeugen();
@@ -76,20 +72,30 @@ public:
     void AnsehenHinten();
     void Neubeginnen();
 
+    // The pupil changed an option; each takes effect on the row at once.
+    void wendeZellbreiteAn(int breite);
+    void wendeAnfuehrungszeichenAn(bool angehakt);
+    void wendeNurZahlenAn(bool angehakt);
+
 private:
     // Checks the preconditions in their fixed order and reports the first
     // that fails; returns whether the operation may go on.
     bool pruefeErzeugt();
     bool pruefeNichtLeer();
     void bringeInNormalform();
+    void setzeGaensefuesschen();
+    void loescheGaensefuesschen();
+    // Gives every element text the form that `umformung` makes of it.
+    template<typename Umformung>
+    void formeElementeUm(Umformung umformung);
 
     CellRow &m_row;
-    const Optionen *m_optionen;
+    const Optionen &m_optionen;
     Eingabefeld &m_feld;
     Meldungen &m_meldungen;
-    Ansicht &m_ansicht;
 
     bool m_schlangeErzeugt = false;
     qint32 m_vorne = -1;
     qint32 m_hinten = -1;
+    bool m_gaensefuesschen = true;
 };

@@ -1,18 +1,23 @@
 #include "Umformung.h"
 
-QString mitGaensefuesschen(const QString &text)
+QString setzeInGaensefuesschen(const QString &text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
 }
 
-QString ohneGaensefuesschen(const QString &text)
+QString entferneGaensefuesschen(const QString &text)
 {
     if (text.size() < 2)
         return QString();
     return text.mid(1, text.size() - 2);
 }
 
-QString nurZahlzeichen(const QString &text)
+QString ersetzeLoseMinus(const QString &text)
+{
+    return text == QLatin1String("-") ? QStringLiteral("0") : text;
+}
+
+QString behalteZahlzeichen(const QString &text)
 {
     QString ergebnis;
     for (const QChar c : text) {
@@ -25,10 +30,8 @@ QString nurZahlzeichen(const QString &text)
     return ergebnis;
 }
 
-QString zahlenformFuerZelle(const QString &text, bool anfuehrungszeichen)
+QString bildeZahlenform(const QString &text, bool anfuehrungszeichen)
 {
-    QString zahl = nurZahlzeichen(text);
-    if (zahl == QLatin1String("-"))
-        zahl = QStringLiteral("0"); // a lone minus sign stands for zero
-    return anfuehrungszeichen ? mitGaensefuesschen(zahl) : zahl;
+    const QString zahl = ersetzeLoseMinus(behalteZahlzeichen(text));
+    return anfuehrungszeichen ? setzeInGaensefuesschen(zahl) : zahl;
 }

@@ -2,19 +2,22 @@
 
 #include <QString>
 
-// Re-forming of element texts when the options change. Each works on one text;
-// the options dialog applies them to every cell.
+// Forming of element texts: at insertion, and for every cell when the options
+// change. Each works on one text.
 
 // The pair of quotation marks that the quotation-mark option adds.
-QString mitGaensefuesschen(const QString &text);
+QString setzeInGaensefuesschen(const QString &text);
 // Drops the first and the last character, whatever they are; a text of
 // fewer than two characters becomes empty.
-QString ohneGaensefuesschen(const QString &text);
+QString entferneGaensefuesschen(const QString &text);
+
+// A lone minus sign, which the entry rules let through, stands for zero.
+QString ersetzeLoseMinus(const QString &text);
 
 // Keeps the digits, and a minus sign only while nothing has been kept yet;
 // drops everything else. No integer conversion: 007 stays 007.
-QString nurZahlzeichen(const QString &text);
+QString behalteZahlzeichen(const QString &text);
 
-// The numbers-only form of a cell's text: the filtered characters, in a pair of
-// quotation marks when the option is on; a lone minus sign becomes 0.
-QString zahlenformFuerZelle(const QString &text, bool anfuehrungszeichen);
+// The numbers-only form of a cell's text: the kept characters, a lone minus
+// sign as 0, in a pair of quotation marks when the option is on.
+QString bildeZahlenform(const QString &text, bool anfuehrungszeichen);

@@ -2,7 +2,6 @@
 
 #include "ui_Info.h"
 
-#include "Barrierefreiheit.h"
 #include "Fensterskalierung.h"
 
 #include <QDesktopServices>
@@ -29,13 +28,11 @@ TInfoForm::TInfoForm(QWidget *parent)
     , ui(std::make_unique<Ui::TInfoForm>())
 {
     ui->setupUi(this);
-    const double faktor = skaliereFenster(this);
-    setFixedSize(skaliert(306, faktor), skaliert(200, faktor));
+    skaliereFenster(this);
 
     QPalette farben = ui->myLabel2->palette();
     farben.setColor(QPalette::WindowText, Qt::blue);
     ui->myLabel2->setPalette(farben);
-    installiereBarrierefreiheit();
     connect(ui->myLabel2, &LinkLabel::clicked, this, &TInfoForm::myLabel2Click);
 
     connect(ui->SpBSchliessen, &QToolButton::clicked, this, &TInfoForm::SpBSchliessenClick);
@@ -43,14 +40,14 @@ TInfoForm::TInfoForm(QWidget *parent)
     for (const QKeySequence &taste : {QKeySequence(Qt::Key_S), QKeySequence(Qt::SHIFT | Qt::Key_S)})
         connect(new QShortcut(taste, this), &QShortcut::activated, this, [this] { ui->SpBSchliessen->animateClick(); });
 
-    m_popup = new QMenu(this);
-    m_popup->setObjectName(QStringLiteral("PopupMenu1"));
-    QAction *schliessen = m_popup->addAction(QStringLiteral("Schließen"));
+    auto *popup = new QMenu(this);
+    popup->setObjectName(QStringLiteral("PopupMenu1"));
+    QAction *schliessen = popup->addAction(QStringLiteral("Schließen"));
     schliessen->setObjectName(QStringLiteral("Schlieen1"));
     connect(schliessen, &QAction::triggered, this, &TInfoForm::SpBSchliessenClick);
     setContextMenuPolicy(Qt::CustomContextMenu);
     connect(this, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { m_popup->popup(mapToGlobal(pos)); });
+            [this, popup](const QPoint &pos) { popup->popup(mapToGlobal(pos)); });
 
     FormCreate();
 }

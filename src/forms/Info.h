@@ -7,7 +7,6 @@
 namespace Ui {
 class TInfoForm;
 }
-class QMenu;
 
 // The info dialog: the program's name, version and purpose, and the maker's
 // web address as a link. Shown modally, one new dialog per request.
@@ -23,8 +22,6 @@ public:
     explicit TInfoForm(QWidget *parent = nullptr);
     ~TInfoForm() override;
 
-    QMenu *popupMenu() const { return m_popup; }
-
 protected:
     // Enter and Esc do not close this dialog.
     void keyPressEvent(QKeyEvent *event) override;
@@ -37,5 +34,4 @@ private slots:
 
 private:
     std::unique_ptr<Ui::TInfoForm> ui;
-    QMenu *m_popup = nullptr;
 };

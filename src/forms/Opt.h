@@ -10,29 +10,29 @@
 namespace Ui {
 class TFormOpt;
 }
-class THauptForm;
 
 // The options dialog. Its controls are the options themselves: the queue
-// reads the two check boxes at the moment of use. Every change takes effect
-// at once; closing only hides the dialog, so its settings last the whole run.
+// reads the two check boxes at the moment of use. It reports every change the
+// pupil makes at once and leaves what it does to whoever listens; closing
+// only hides it, so its settings last the whole run.
 class TFormOpt : public QWidget, public Optionen
 {
     Q_OBJECT
 
 public:
-    // Serves the main window's options from now on and answers its requests
-    // to show the dialog. The timer starts here.
-    explicit TFormOpt(THauptForm &hauptForm);
+    // Created hidden; the timer starts here.
+    explicit TFormOpt(QWidget *parent = nullptr);
     ~TFormOpt() override;
 
     bool anfuehrungszeichen() const override;
     bool nurZahlen() const override;
+    int zellbreite() const override;
 
-    // Whether the cells carry the quotation marks that the option adds.
-    bool gaensefuesschen() const { return m_gaensefuesschen; }
-
-    // For tests, which cannot wait two seconds a step.
-    void setTimerIntervall(int ms);
+signals:
+    void zellbreiteGeaendert(int breite);
+    void anfuehrungszeichenGeaendert(bool angehakt);
+    void nurZahlenGeaendert(bool angehakt);
+    void verborgen();
 
 public slots:
     void zeigen();
@@ -42,19 +42,12 @@ protected:
 
 private slots:
     void CBAnfuehrungszeichenClick();
-    void loescheGaensefuesschen();
-    void setzeGaensefuesschen();
     void SpinEditChange();
     void CBnurZahlenClick();
     void TimerTimer();
     void SpBSchliessenClick();
 
 private:
-    // Gives every element text the form that `umformung` makes of it.
-    void formeZellenUm(QString (*umformung)(const QString &, bool), bool gaense = false);
-
     std::unique_ptr<Ui::TFormOpt> ui;
-    THauptForm &m_haupt;
-    QTimer Timer;
-    bool m_gaensefuesschen = true;
+    QTimer Timer{this};
 };

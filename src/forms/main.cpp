@@ -2,38 +2,43 @@
 
 #include "ui_main.h"
 
+#include "Anwendung.h"
 #include "Barrierefreiheit.h"
 #include "Eingaberegeln.h"
 #include "Fensterskalierung.h"
 #include "Info.h"
 #include "MessageBox.h"
-#include "Zeichenfilter.h"
+#include "CharacterFilter.h"
+#include "CellRowView.h"
 
 #include <QMenu>
-#include <QPointer>
+#include <QLineEdit>
+#include <QMenuBar>
 
 #include <limits>
 
-THauptForm::THauptForm(QWidget *parent)
+THauptForm::THauptForm(const Optionen &optionen, QWidget *parent)
     : QMainWindow(parent)
     , ui(std::make_unique<Ui::THauptForm>())
+    , m_optionen(optionen)
 {
     ui->setupUi(this);
+    setWindowTitle(Programmtitel);
     // A fixed frame with a minimise box and no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The layout gives the client area; the menu bar comes on top.
+    skaliereFenster(this, menuBar()->sizeHint().height());
 
     Eingabefeld &feld = *this;
     Meldungen &meldungen = *this;
-    Ansicht &ansicht = *this;
-    m_schlange = std::make_unique<Schlange>(m_zellen, m_startOptionen, feld, meldungen, ansicht);
+    m_zellen.setDefaultColWidth(m_optionen.zellbreite());
+    m_schlange = std::make_unique<Schlange>(m_zellen, m_optionen, feld, meldungen);
     ui->GridSchlange->setModel(&m_zellen);
-    ui->GridSchlange->setElementzahl([this] { return qint64(m_schlange->vorne()) + 1; });
 
     // What a screen reader reads: the field is named by its label, and a
     // hidden cell row is not in the tree at all.
-    installiereBarrierefreiheit();
-    ui->EdFeld->setAccessibleName(zugaenglicherName(ui->Label1->text()));
+    ui->EdFeld->setAccessibleName(bildeZugaenglichenNamen(ui->Label1->text()));
     nurSichtbareKinderZugaenglich(ui->centralwidget);
 
     connect(ui->SpBErzeugen, &QToolButton::clicked, this, &THauptForm::SpBErzeugenClick);
@@ -48,14 +53,10 @@ THauptForm::THauptForm(QWidget *parent)
     connect(ui->MenueOptionen, &QAction::triggered, this, &THauptForm::MenueOptionenClick);
     connect(ui->MenueInfo, &QAction::triggered, this, &THauptForm::MenueInfoClick);
     connect(ui->GridSchlange, &CellRowView::entered, this, &THauptForm::GridSchlangeEnter);
-    new Zeichenfilter(ui->EdFeld, [this](QChar &zeichen) { EdFeldKeyPress(zeichen); });
+    new CharacterFilter(ui->EdFeld, [this](QChar &zeichen) { EdFeldKeyPress(zeichen); });
     connect(ui->EdFeld, &QLineEdit::textChanged, this, &THauptForm::EdFeldChange);
     erstellePopupMenue();
 
-    // The layout's pixels hold for a 13-pixel text height; other displays scale.
-    const double faktor = skaliereFenster(this);
-    passeBeschriftungenAn(this);
-    setFixedSize(skaliert(569, faktor), skaliert(136, faktor) + menuBar()->sizeHint().height());
     // The queue has no limit of its own, so neither has the text of an element.
     ui->EdFeld->setMaxLength(std::numeric_limits<int>::max());
     ui->EdFeld->setFocus();
@@ -67,10 +68,10 @@ THauptForm::~THauptForm() = default;
 
 void THauptForm::erstellePopupMenue()
 {
-    m_popup = new QMenu(this);
-    m_popup->setObjectName(QStringLiteral("PopupMenu1"));
-    const auto eintrag = [this](const char *name, const QString &text, void (THauptForm::*handler)()) {
-        QAction *action = m_popup->addAction(text);
+    auto *popup = new QMenu(this);
+    popup->setObjectName(QStringLiteral("PopupMenu1"));
+    const auto eintrag = [this, popup](const char *name, const QString &text, void (THauptForm::*handler)()) {
+        QAction *action = popup->addAction(text);
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
     };
@@ -83,17 +84,7 @@ void THauptForm::erstellePopupMenue()
     // field keeps its own text-editing menu.
     ui->centralwidget->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(ui->centralwidget, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint &pos) { m_popup->popup(ui->centralwidget->mapToGlobal(pos)); });
-}
-
-void THauptForm::setOptionen(const Optionen *optionen)
-{
-    m_schlange->setOptionen(optionen ? *optionen : m_startOptionen);
-}
-
-QLineEdit *THauptForm::eingabefeld() const
-{
-    return ui->EdFeld;
+            [this, popup](const QPoint &pos) { popup->popup(ui->centralwidget->mapToGlobal(pos)); });
 }
 
 QString THauptForm::text() const
@@ -108,17 +99,7 @@ void THauptForm::setText(const QString &text)
 
 void THauptForm::zeige(const QString &text, Meldungstyp typ)
 {
-    zeigeMeldung(this, text, typ);
-}
-
-void THauptForm::ansichtAnpassen(bool nachHinten)
-{
-    ansichtAnpassen(this, nachHinten);
-}
-
-void THauptForm::ansichtAnpassen(QObject *, bool nachHinten)
-{
-    ::ansichtAnpassen(m_zellen, m_schlange->vorne(), nachHinten);
+    showMessage(this, text, typ);
 }
 
 void THauptForm::FormCreate()
@@ -166,6 +147,21 @@ void THauptForm::MenueNeubeginnenClick()
     m_schlange->Neubeginnen();
 }
 
+void THauptForm::wendeZellbreiteAn(int breite)
+{
+    m_schlange->wendeZellbreiteAn(breite);
+}
+
+void THauptForm::wendeAnfuehrungszeichenAn(bool angehakt)
+{
+    m_schlange->wendeAnfuehrungszeichenAn(angehakt);
+}
+
+void THauptForm::wendeNurZahlenAn(bool angehakt)
+{
+    m_schlange->wendeNurZahlenAn(angehakt);
+}
+
 void THauptForm::MenueOptionenClick()
 {
     emit optionenAngefordert();
@@ -173,32 +169,26 @@ void THauptForm::MenueOptionenClick()
 
 void THauptForm::MenueInfoClick()
 {
-    // Whatever goes wrong with the info dialog must not reach the pupil.
-    QPointer<TInfoForm> info;
-    try {
-        info = new TInfoForm();
-        info->exec();
-    } catch (...) {
-    }
-    // Released once this event has been handled; the next request makes a new one.
-    if (info)
-        info->deleteLater();
+    // A new dialog for each request, released when it closes.
+    TInfoForm info(this);
+    info.exec();
+    // Without a window manager nobody hands the activation back.
     activateWindow();
 }
 
 void THauptForm::EdFeldKeyPress(QChar &Key)
 {
-    if (!feldNimmtZeichen(Key, ui->EdFeld->text(), m_schlange->optionen().nurZahlen()))
+    if (!darfInsFeld(Key, ui->EdFeld->text(), m_optionen.nurZahlen()))
         Key = QChar();
 }
 
 void THauptForm::EdFeldChange()
 {
-    if (!m_schlange->optionen().nurZahlen())
+    if (!m_optionen.nurZahlen())
         return;
     QLineEdit *feld = ui->EdFeld;
     const int caret = feld->cursorPosition();
-    const QString neu = ersterMinusNachVorne(feld->text());
+    const QString neu = stelleMinusNachVorne(feld->text());
     // A changed text runs this rule once more, nested; it finds nothing to move.
     if (neu != feld->text())
         feld->setText(neu);

@@ -10,41 +10,27 @@
 namespace Ui {
 class THauptForm;
 }
-class QLineEdit;
-class QMenu;
-
-// The options as they are at program start, until a dialog serves them.
-class StartOptionen : public Optionen
-{
-public:
-    bool anfuehrungszeichen() const override { return true; }
-    bool nurZahlen() const override { return false; }
-};
 
 // The main window: the cell row, the entry field, the operation buttons and
 // the menus. Its handlers read the controls, call the queue and show answers.
-class THauptForm : public QMainWindow, private Eingabefeld, private Meldungen, private Ansicht
+class THauptForm : public QMainWindow, private Eingabefeld, private Meldungen
 {
     Q_OBJECT
 
 public:
-    explicit THauptForm(QWidget *parent = nullptr);
+    // The options are read at the moment of use; they must outlive the window.
+    explicit THauptForm(const Optionen &optionen, QWidget *parent = nullptr);
     ~THauptForm() override;
 
-    // The options are read at the moment of use; the object must outlive the window.
-    void setOptionen(const Optionen *optionen);
-
-    const Schlange &schlange() const { return *m_schlange; }
-    qint32 vorne() const { return m_schlange->vorne(); }
-    CellRow &zellen() { return m_zellen; }
-    QMenu *popupMenu() const { return m_popup; }
-    QLineEdit *eingabefeld() const;
-
-    void ansichtAnpassen(QObject *sender, bool nachHinten);
-
 signals:
-    // The options dialog answers this request.
+    // The pupil asked for the options dialog.
     void optionenAngefordert();
+
+public slots:
+    // The pupil changed an option in the options dialog.
+    void wendeZellbreiteAn(int breite);
+    void wendeAnfuehrungszeichenAn(bool angehakt);
+    void wendeNurZahlenAn(bool angehakt);
 
 private slots:
     void SpBBeendenClick();
@@ -68,14 +54,11 @@ private:
     void setText(const QString &text) override;
     // Meldungen
     void zeige(const QString &text, Meldungstyp typ) override;
-    // Ansicht
-    void ansichtAnpassen(bool nachHinten) override;
 
     void erstellePopupMenue();
 
     std::unique_ptr<Ui::THauptForm> ui;
+    const Optionen &m_optionen;
     CellRow m_zellen;
-    StartOptionen m_startOptionen;
     std::unique_ptr<Schlange> m_schlange;
-    QMenu *m_popup = nullptr;
 };

@@ -22,12 +22,13 @@ Anwendung::Anwendung(int &argc, char **argv)
 
 bool Anwendung::notify(QObject *receiver, QEvent *event)
 {
+    // A handler may still run out of memory or meet a failing library call.
     try {
         return QApplication::notify(receiver, event);
     } catch (const std::exception &fehler) {
-        zeigeFehlerbericht(Programmtitel, QString::fromLocal8Bit(fehler.what()));
+        showErrorReport(Programmtitel, QString::fromLocal8Bit(fehler.what()));
     } catch (...) {
-        zeigeFehlerbericht(Programmtitel, QStringLiteral("Unbekannter Fehler."));
+        showErrorReport(Programmtitel, QStringLiteral("Unbekannter Fehler."));
     }
     return false;
 }

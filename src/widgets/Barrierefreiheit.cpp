@@ -54,7 +54,7 @@ public:
     }
 
     CellRowView *view() const { return static_cast<CellRowView *>(widget()); }
-    qint64 anzahl() const { return view()->isVisible() ? view()->elementzahl() : 0; }
+    qint64 anzahl() const { return view()->isVisible() && view()->model() ? view()->model()->itemCount() : 0; }
 
     int childCount() const override { return int(std::min<qint64>(anzahl(), INT_MAX)); }
 
@@ -82,7 +82,7 @@ public:
     QAccessibleInterface *childAt(int x, int y) const override
     {
         const QPoint punkt = view()->viewport()->mapFromGlobal(QPoint(x, y));
-        const qint64 k = view()->zelleBei(punkt);
+        const qint64 k = view()->cellAt(punkt);
         return k >= 0 && k < anzahl() ? child(int(k)) : nullptr;
     }
 
@@ -138,7 +138,7 @@ QString ZelleAccessible::text(QAccessible::Text t) const
 QRect ZelleAccessible::rect() const
 {
     const CellRowView *view = m_zeile->view();
-    const QRect lokal = view->zellenRechteck(m_index);
+    const QRect lokal = view->cellRect(m_index);
     return lokal.isEmpty() ? QRect() : QRect(view->viewport()->mapToGlobal(lokal.topLeft()), lokal.size());
 }
 
@@ -147,7 +147,7 @@ QAccessible::State ZelleAccessible::state() const
     QAccessible::State s;
     s.readOnly = true;
     s.selectable = false;
-    s.offscreen = m_zeile->view()->zellenRechteck(m_index).isEmpty();
+    s.offscreen = m_zeile->view()->cellRect(m_index).isEmpty();
     s.invisible = !m_zeile->view()->isVisible();
     return s;
 }
@@ -216,14 +216,10 @@ QAccessibleInterface *fabrik(const QString &, QObject *object)
 
 void installiereBarrierefreiheit()
 {
-    static bool installiert = false;
-    if (!installiert) {
-        QAccessible::installFactory(fabrik);
-        installiert = true;
-    }
+    QAccessible::installFactory(fabrik);
 }
 
-QString zugaenglicherName(const QString &beschriftung)
+QString bildeZugaenglichenNamen(const QString &beschriftung)
 {
     QString name;
     for (qsizetype i = 0; i < beschriftung.size(); ++i) {

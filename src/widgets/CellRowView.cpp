@@ -1,32 +1,35 @@
 #include "CellRowView.h"
 
 #include "CellRow.h"
+#include "Fensterskalierung.h"
 
 #include <QAccessible>
 #include <QEvent>
-#include <QWheelEvent>
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
+#include <QWheelEvent>
 
 #include <algorithm>
 #include <climits>
 
 namespace {
 
-// The layout leaves exactly 18 pixels under the cells for the scroll bar.
+// The layout leaves exactly its scroll-bar height under the cells.
 class ScrollBarStyle : public QProxyStyle
 {
 public:
+    int extent = CellRowView::ScrollBarHeight;
+
     int pixelMetric(PixelMetric metric, const QStyleOption *option, const QWidget *widget) const override
     {
         if (metric == PM_ScrollBarExtent)
-            return CellRow::ScrollBarHeight;
+            return extent;
         return QProxyStyle::pixelMetric(metric, option, widget);
     }
 };
 
-int alsInt(qint64 v)
+int toInt(qint64 v)
 {
     return int(std::clamp<qint64>(v, 0, INT_MAX));
 }
@@ -61,88 +64,113 @@ CellRowView::~CellRowView()
     horizontalScrollBar()->setStyle(nullptr);
 }
 
+int CellRowView::scaled(int layoutPixels) const
+{
+    return skaliere(layoutPixels, m_scale);
+}
+
 void CellRowView::setModel(CellRow *model)
 {
     if (m_model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
     if (m_model) {
-        connect(m_model, &CellRow::changed, this, &CellRowView::synchronisiere);
-        connect(m_model, &CellRow::zelleEingefuegt, this,
-                [this](qint64 i) { meldeZugaenglich(QAccessible::ObjectCreated, i); });
-        connect(m_model, &CellRow::zelleWirdEntfernt, this,
-                [this](qint64 i) { meldeZugaenglich(QAccessible::ObjectDestroyed, i); });
-        connect(m_model, &CellRow::zellenTextGeaendert, this,
-                [this](qint64 i) { meldeZugaenglich(QAccessible::NameChanged, i); });
+        connect(m_model, &CellRow::changed, this, &CellRowView::synchronize);
+        connect(m_model, &CellRow::itemInserted, this,
+                [this](qint64 i) { notifyAccessibility(QAccessible::ObjectCreated, i); });
+        connect(m_model, &CellRow::itemAboutToBeRemoved, this,
+                [this](qint64 i) { notifyAccessibility(QAccessible::ObjectDestroyed, i); });
+        connect(m_model, &CellRow::itemTextChanged, this,
+                [this](qint64 i) { notifyAccessibility(QAccessible::NameChanged, i); });
+        connect(m_model, &CellRow::itemsReset, this, &CellRowView::notifyAccessibilityReset);
+        tellModelGeometry();
     }
-    synchronisiere();
+    synchronize();
 }
 
-void CellRowView::synchronisiere()
+void CellRowView::tellModelGeometry()
+{
+    m_scale = ermittleSkalierung(this);
+    static_cast<ScrollBarStyle *>(m_scrollBarStyle.get())->extent = scaled(ScrollBarHeight);
+    if (m_model)
+        m_model->setViewGeometry(contentsRect().width(), m_scale);
+}
+
+void CellRowView::resizeEvent(QResizeEvent *event)
+{
+    QAbstractScrollArea::resizeEvent(event);
+    tellModelGeometry();
+}
+
+void CellRowView::synchronize()
 {
     if (!m_model)
         return;
     // The bar first: a hidden scroll area does not lay out its bars, so a
     // policy set after hiding would only take effect at the next showing.
     QScrollBar *bar = horizontalScrollBar();
-    m_synchronisiert = true;
-    bar->setRange(0, alsInt(m_model->largestFirstVisibleCell()));
-    bar->setPageStep(alsInt(m_model->pageStep()));
-    bar->setValue(alsInt(m_model->FirstVisibleCell()));
-    m_synchronisiert = false;
+    m_synchronizing = true;
+    bar->setRange(0, toInt(m_model->largestFirstVisibleCell()));
+    bar->setPageStep(toInt(m_model->pageStep()));
+    bar->setValue(toInt(m_model->FirstVisibleCell()));
+    m_synchronizing = false;
     const auto policy = m_model->scrollBarShown() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
     if (horizontalScrollBarPolicy() != policy)
         setHorizontalScrollBarPolicy(policy);
-    if (height() != m_model->Height() || width() != m_model->Width())
-        resize(m_model->Width(), m_model->Height());
+    const int rowHeight = scaled(OneLineHeight) + (m_model->hasScrollBarRoom() ? scaled(ScrollBarHeight) : 0);
+    if (height() != rowHeight)
+        resize(width(), rowHeight);
     if (m_model->Visible() != isVisibleTo(parentWidget()))
         setVisible(m_model->Visible());
     viewport()->update();
 }
 
-qint64 CellRowView::elementzahl() const
-{
-    if (m_elementzahl)
-        return m_elementzahl();
-    return m_model ? m_model->ColCount() : 0;
-}
-
-QRect CellRowView::zellenRechteck(qint64 k) const
+QRect CellRowView::cellRect(qint64 k) const
 {
     if (!m_model || k < m_model->FirstVisibleCell() || k >= m_model->ColCount())
         return QRect();
     const qint64 x = (k - m_model->FirstVisibleCell()) * m_model->step();
     if (x >= viewport()->width())
         return QRect();
-    return QRect(int(x), 0, m_model->DefaultColWidth(), CellRow::DefaultRowHeight);
+    return QRect(int(x), 0, m_model->cellWidth(), scaled(CellHeight));
 }
 
-qint64 CellRowView::zelleBei(const QPoint &punkt) const
+qint64 CellRowView::cellAt(const QPoint &point) const
 {
-    if (!m_model || punkt.x() < 0 || punkt.y() < 0 || punkt.y() >= CellRow::DefaultRowHeight)
+    if (!m_model || point.x() < 0 || point.y() < 0 || point.y() >= scaled(CellHeight))
         return -1;
-    const qint64 k = m_model->FirstVisibleCell() + punkt.x() / std::max<qint64>(1, m_model->step());
+    const qint64 k = m_model->FirstVisibleCell() + point.x() / std::max<qint64>(1, m_model->step());
     return k < m_model->ColCount() ? k : -1;
 }
 
-void CellRowView::meldeZugaenglich(int ereignis, qint64 index)
+void CellRowView::notifyAccessibility(int event, qint64 index)
 {
-    if (!isVisible() || index > INT_MAX)
+    if (!QAccessible::isActive() || !isVisible() || index > INT_MAX)
         return;
-    QAccessibleEvent kindereignis(this, QAccessible::Event(ereignis));
-    kindereignis.setChild(int(index));
-    QAccessible::updateAccessibility(&kindereignis);
+    QAccessibleEvent childEvent(this, QAccessible::Event(event));
+    childEvent.setChild(int(index));
+    QAccessible::updateAccessibility(&childEvent);
     // The count in the row's description follows every insertion and removal.
-    if (ereignis != QAccessible::NameChanged) {
-        QAccessibleEvent zeile(this, QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&zeile);
+    if (event != QAccessible::NameChanged) {
+        QAccessibleEvent rowEvent(this, QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&rowEvent);
     }
+}
+
+void CellRowView::notifyAccessibilityReset()
+{
+    if (!QAccessible::isActive() || !isVisible())
+        return;
+    QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
+    QAccessibleEvent rowEvent(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&rowEvent);
 }
 
 void CellRowView::scrollContentsBy(int, int)
 {
     // The scroll bar moved (arrow, page or thumb): follow it by whole cells.
-    if (!m_synchronisiert && m_model)
+    if (!m_synchronizing && m_model)
         m_model->setFirstVisibleCell(horizontalScrollBar()->value());
 }
 
@@ -151,32 +179,33 @@ void CellRowView::paintEvent(QPaintEvent *)
     if (!m_model)
         return;
     QPainter painter(viewport());
-    const int breite = m_model->DefaultColWidth();
-    const int linie = m_model->GridLineWidth();
-    const qint64 schritt = m_model->step();
-    const int sichtbar = viewport()->width();
-    const QColor linienfarbe(0xC0, 0xC0, 0xC0); // silver
+    const int width = m_model->cellWidth();
+    const int height = scaled(CellHeight);
+    const int inset = scaled(TextInset);
+    const int line = m_model->GridLineWidth();
+    const qint64 step = m_model->step();
+    const int visible = viewport()->width();
+    const QColor lineColor(0xC0, 0xC0, 0xC0); // silver
     painter.setPen(palette().color(QPalette::Text));
 
     // Only the cells in view are touched, however long the queue is.
     qint64 x = 0;
-    for (qint64 k = m_model->FirstVisibleCell(); k < m_model->ColCount() && x < sichtbar; ++k) {
-        const QRect zelle(int(x), 0, breite, CellRow::DefaultRowHeight);
+    for (qint64 k = m_model->FirstVisibleCell(); k < m_model->ColCount() && x < visible; ++k) {
+        const QRect cell(int(x), 0, width, height);
         QString text = m_model->Cells(k);
         // A cell shows at most a few characters per pixel; do not lay out more.
-        if (text.size() > 4 * breite)
-            text.truncate(4 * breite);
-        const QRect innen = zelle.adjusted(CellRow::TextInset, CellRow::TextInset, -CellRow::TextInset,
-                                           -CellRow::TextInset);
+        if (text.size() > 4 * width)
+            text.truncate(4 * width);
+        const QRect inner = cell.adjusted(inset, inset, -inset, -inset);
         painter.save();
-        painter.setClipRect(innen);
-        painter.drawText(innen, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
+        painter.setClipRect(inner);
+        painter.drawText(inner, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, text);
         painter.restore();
-        if (linie > 0) {
-            painter.fillRect(QRect(int(x) + breite, 0, linie, CellRow::DefaultRowHeight + linie), linienfarbe);
-            painter.fillRect(QRect(int(x), CellRow::DefaultRowHeight, breite, linie), linienfarbe);
+        if (line > 0) {
+            painter.fillRect(QRect(int(x) + width, 0, line, height + line), lineColor);
+            painter.fillRect(QRect(int(x), height, width, line), lineColor);
         }
-        x += schritt;
+        x += step;
     }
 }
 

@@ -2,20 +2,28 @@
 
 #include <QAbstractScrollArea>
 
-#include <functional>
 #include <memory>
 
 class CellRow;
 class QProxyStyle;
 
 // Paints a CellRow as one line of cells inside a 2-pixel sunken frame and
-// scrolls it by whole cells. It never keeps the keyboard focus: a click on it
-// emits entered(), and the window passes the focus on.
+// scrolls it by whole cells. The row's size is the view's: its width comes
+// from the window's layout, its height is one line of cells or one line and
+// the scroll bar, as the model last asked, in the window's scale. It never
+// keeps the keyboard focus: a click on it emits entered(), and the window
+// passes the focus on.
 class CellRowView : public QAbstractScrollArea
 {
     Q_OBJECT
 
 public:
+    // Layout pixels at 96 dpi; the view scales them with its window.
+    static constexpr int OneLineHeight = 28;
+    static constexpr int ScrollBarHeight = 18;
+    static constexpr int CellHeight = 24;
+    static constexpr int TextInset = 2;
+
     explicit CellRowView(QWidget *parent = nullptr);
     ~CellRowView() override;
 
@@ -23,21 +31,17 @@ public:
     void setModel(CellRow *model);
     CellRow *model() const { return m_model; }
 
-    // How many cells hold elements; all of them unless told otherwise (an
-    // empty queue keeps one empty cell that is no element).
-    void setElementzahl(std::function<qint64()> zaehler) { m_elementzahl = std::move(zaehler); }
-    qint64 elementzahl() const;
-
     // Where cell k lies in the viewport; empty when it is out of view.
-    QRect zellenRechteck(qint64 k) const;
+    QRect cellRect(qint64 k) const;
     // The cell under a viewport point, or -1.
-    qint64 zelleBei(const QPoint &punkt) const;
+    qint64 cellAt(const QPoint &point) const;
 
 signals:
     void entered();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
@@ -47,12 +51,15 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
 
 private:
-    void synchronisiere();
-    // Tells assistive technology what changed (cheap when none listens).
-    void meldeZugaenglich(int ereignis, qint64 index);
+    void synchronize();
+    void tellModelGeometry();
+    int scaled(int layoutPixels) const;
+    // Tells assistive technology what changed; nothing when none listens.
+    void notifyAccessibility(int event, qint64 index);
+    void notifyAccessibilityReset();
 
     CellRow *m_model = nullptr;
     std::unique_ptr<QProxyStyle> m_scrollBarStyle;
-    bool m_synchronisiert = false;
-    std::function<qint64()> m_elementzahl;
+    bool m_synchronizing = false;
+    double m_scale = 1.0;
 };

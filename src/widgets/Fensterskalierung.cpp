@@ -6,35 +6,26 @@
 #include <algorithm>
 #include <cmath>
 
-int skaliert(int wert, double faktor)
+int skaliere(int wert, double faktor)
 {
     return int(std::lround(wert * faktor));
 }
 
-namespace {
-
-QRect skaliertesRechteck(const QRect &r, double faktor)
-{
-    return QRect(skaliert(r.x(), faktor), skaliert(r.y(), faktor), skaliert(r.width(), faktor),
-                 skaliert(r.height(), faktor));
-}
-
-} // namespace
-
-double skaliereFenster(QWidget *fenster)
+double ermittleSkalierung(const QWidget *widget)
 {
     // The text height grows with the display's density, and only that must
     // scale the layout: a substitute font may be 12 or 14 pixels high even at
     // 96 dots per inch, and shrinking the window for it would clip captions.
-    const double faktor = fenster->logicalDpiY() / 96.0;
-    if (std::abs(faktor - 1.0) < 0.01)
-        return 1.0;
-    const auto kinder = fenster->findChildren<QWidget *>();
-    for (QWidget *kind : kinder) {
-        if (!kind->isWindow())
-            kind->setGeometry(skaliertesRechteck(kind->geometry(), faktor));
-    }
-    return faktor;
+    const double faktor = widget->logicalDpiY() / 96.0;
+    return std::abs(faktor - 1.0) < 0.01 ? 1.0 : faktor;
+}
+
+namespace {
+
+QRect skaliereRechteck(const QRect &r, double faktor)
+{
+    return QRect(skaliere(r.x(), faktor), skaliere(r.y(), faktor), skaliere(r.width(), faktor),
+                 skaliere(r.height(), faktor));
 }
 
 void passeBeschriftungenAn(QWidget *fenster)
@@ -46,4 +37,21 @@ void passeBeschriftungenAn(QWidget *fenster)
         const QSize noetig = label->sizeHint();
         label->resize(std::max(label->width(), noetig.width()), std::max(label->height(), noetig.height()));
     }
+}
+
+} // namespace
+
+void skaliereFenster(QWidget *fenster, int zusatzhoehe)
+{
+    const double faktor = ermittleSkalierung(fenster);
+    const QSize layout = fenster->size();
+    if (faktor != 1.0) {
+        const auto kinder = fenster->findChildren<QWidget *>();
+        for (QWidget *kind : kinder) {
+            if (!kind->isWindow())
+                kind->setGeometry(skaliereRechteck(kind->geometry(), faktor));
+        }
+    }
+    passeBeschriftungenAn(fenster);
+    fenster->setFixedSize(skaliere(layout.width(), faktor), skaliere(layout.height(), faktor) + zusatzhoehe);
 }

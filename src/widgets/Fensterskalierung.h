@@ -3,12 +3,13 @@
 class QWidget;
 
 // Layout pixels are given for a 96-dpi display, where the windows' font is 13
-// pixels high. Scales the window's children by the display's density relative
-// to that and returns the factor.
-double skaliereFenster(QWidget *fenster);
+// pixels high. How many of this display's pixels make one layout pixel.
+double ermittleSkalierung(const QWidget *widget);
 
-int skaliert(int wert, double faktor);
+int skaliere(int wert, double faktor);
 
-// Labels grow to their text, as the layout's widths were measured for
-// another font; they keep their top-left corner.
-void passeBeschriftungenAn(QWidget *fenster);
+// Scales the window's children by the display's density and fixes the
+// window's size at its layout size, scaled; `zusatzhoehe` (a menu bar) comes
+// on top. Labels that do not wrap then grow to their text, keeping their
+// top-left corner, as the layout's widths were measured for another font.
+void skaliereFenster(QWidget *fenster, int zusatzhoehe = 0);

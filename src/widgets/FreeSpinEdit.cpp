@@ -9,81 +9,84 @@
 
 #include <algorithm>
 
-bool spinEditNimmtZeichen(QChar c)
-{
-    const char16_t u = c.unicode();
-    if (u == u'\r' || u == u'\n')
-        return false;
-    if (u < 0x20 || u == 0x7F)
-        return true;
-    return (u >= u'0' && u <= u'9') || u == u'+' || u == u'-' || u == u',' || u == u'.';
-}
-
 FreeSpinEdit::FreeSpinEdit(QWidget *parent)
     : QWidget(parent)
     , m_editor(new QLineEdit(this))
-    , m_auf(new QToolButton(this))
-    , m_ab(new QToolButton(this))
+    , m_up(new QToolButton(this))
+    , m_down(new QToolButton(this))
 {
     m_editor->setObjectName(QStringLiteral("SpinEditFeld"));
     m_editor->installEventFilter(this);
     setFocusProxy(m_editor);
     setFocusPolicy(Qt::StrongFocus);
-    for (QToolButton *knopf : {m_auf, m_ab}) {
-        knopf->setFocusPolicy(Qt::NoFocus);
-        knopf->setAutoRepeat(true);
+    for (QToolButton *button : {m_up, m_down}) {
+        button->setFocusPolicy(Qt::NoFocus);
+        button->setAutoRepeat(true);
     }
-    m_auf->setArrowType(Qt::UpArrow);
-    m_ab->setArrowType(Qt::DownArrow);
-    connect(m_auf, &QToolButton::clicked, this, [this] { schritt(+1); });
-    connect(m_ab, &QToolButton::clicked, this, [this] { schritt(-1); });
-    connect(m_editor, &QLineEdit::textChanged, this, &FreeSpinEdit::changed);
+    m_up->setArrowType(Qt::UpArrow);
+    m_down->setArrowType(Qt::DownArrow);
+    connect(m_up, &QToolButton::clicked, this, [this] { stepBy(+1); });
+    connect(m_down, &QToolButton::clicked, this, [this] { stepBy(-1); });
+    connect(m_editor, &QLineEdit::textChanged, this, &FreeSpinEdit::textChanged);
 }
 
-int FreeSpinEdit::Value() const
+int FreeSpinEdit::value() const
 {
     // Any whole number the text holds, also out of range; anything else reads as the minimum.
-    return wandleInGanzzahl(m_editor->text()).value_or(MinValue);
+    return wandleInGanzzahl(m_editor->text()).value_or(m_minimum);
 }
 
 void FreeSpinEdit::setValue(int value)
 {
-    // setText raises changed() only when the text really changes.
-    m_editor->setText(QString::number(std::clamp(value, MinValue, MaxValue)));
+    // setText raises textChanged() only when the text really changes.
+    m_editor->setText(QString::number(std::clamp(value, m_minimum, m_maximum)));
 }
 
-void FreeSpinEdit::setzeZugaenglichenNamen(const QString &name)
+QString FreeSpinEdit::text() const
 {
-    setAccessibleName(name);
-    m_editor->setAccessibleName(name);
-    m_auf->setAccessibleName(QStringLiteral("Erhöhen"));
-    m_ab->setAccessibleName(QStringLiteral("Verringern"));
+    return m_editor->text();
 }
 
-void FreeSpinEdit::schritt(int richtung)
+void FreeSpinEdit::setRange(int minimum, int maximum)
 {
-    const qint64 ziel = qint64(Value()) + qint64(richtung) * Increment;
-    setValue(int(std::clamp<qint64>(ziel, MinValue, MaxValue)));
+    m_minimum = minimum;
+    m_maximum = maximum;
+}
+
+void FreeSpinEdit::setAccessibleNames(const QString &field, const QString &up, const QString &down)
+{
+    setAccessibleName(field);
+    m_editor->setAccessibleName(field);
+    m_up->setAccessibleName(up);
+    m_down->setAccessibleName(down);
+}
+
+void FreeSpinEdit::stepBy(int steps)
+{
+    const qint64 target = qint64(value()) + qint64(steps) * m_singleStep;
+    setValue(int(std::clamp<qint64>(target, m_minimum, m_maximum)));
 }
 
 bool FreeSpinEdit::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == m_editor) {
-        if (event->type() == QEvent::KeyPress) {
-            auto *taste = static_cast<QKeyEvent *>(event);
-            if (taste->key() == Qt::Key_Up || taste->key() == Qt::Key_Down) {
-                schritt(taste->key() == Qt::Key_Up ? +1 : -1);
-                return true;
-            }
-            const QString text = taste->text();
-            if (!text.isEmpty() && !std::all_of(text.begin(), text.end(), spinEditNimmtZeichen)) {
-                QApplication::beep();
-                return true;
-            }
-        } else if (event->type() == QEvent::FocusOut) {
-            const int wert = Value();
-            if (wert < MinValue || wert > MaxValue)
-                setValue(wert);
+    if (watched == m_editor && event->type() == QEvent::FocusOut) {
+        // Leaving for another control of the same window brings the value into
+        // range; switching to another window, or opening a menu, does not.
+        const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
+        const int current = value();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason
+            && (current < m_minimum || current > m_maximum))
+            setValue(current);
+    } else if (watched == m_editor && event->type() == QEvent::KeyPress) {
+        auto *key = static_cast<QKeyEvent *>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            stepBy(key->key() == Qt::Key_Up ? +1 : -1);
+            return true;
+        }
+        const QString text = key->text();
+        if (m_rule && !text.isEmpty() && !std::all_of(text.begin(), text.end(), m_rule)) {
+            QApplication::beep();
+            return true;
         }
     }
     return QWidget::eventFilter(watched, event);
@@ -91,9 +94,9 @@ bool FreeSpinEdit::eventFilter(QObject *watched, QEvent *event)
 
 void FreeSpinEdit::resizeEvent(QResizeEvent *)
 {
-    const int knopfbreite = 15;
+    const int buttonWidth = 15;
     const int h = height();
-    m_editor->setGeometry(0, 0, width() - knopfbreite, h);
-    m_auf->setGeometry(width() - knopfbreite, 0, knopfbreite, h / 2);
-    m_ab->setGeometry(width() - knopfbreite, h / 2, knopfbreite, h - h / 2);
+    m_editor->setGeometry(0, 0, width() - buttonWidth, h);
+    m_up->setGeometry(width() - buttonWidth, 0, buttonWidth, h / 2);
+    m_down->setGeometry(width() - buttonWidth, h / 2, buttonWidth, h - h / 2);
 }

@@ -8,36 +8,56 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
+#include <QTextBoundaryFinder>
 
 #include <algorithm>
 
 namespace {
 
-// A word longer than this many characters may be broken anywhere.
-constexpr int LangesWort = 40;
 // No box shows more than this; it spares measuring a huge text.
-constexpr int HoechstensZeichen = 2000;
+constexpr int MaxCharacters = 2000;
 
-// Long words get break opportunities, so no line is wider than the box may be.
-QString mitUmbruchstellen(const QString &text)
+// A word wider than the box gets a break opportunity between each two of its
+// characters, so no line is wider than the box may be. They go only between
+// grapheme clusters: never inside a surrogate pair or between a letter and
+// its combining marks.
+QString withBreakOpportunities(const QString &text, const QFontMetrics &fm, int width)
 {
-    QString ergebnis;
-    ergebnis.reserve(text.size() + text.size() / LangesWort + 1);
-    int wortlaenge = 0;
-    for (const QChar c : text) {
-        if (c.isSpace()) {
-            wortlaenge = 0;
-        } else if (++wortlaenge > LangesWort) {
-            ergebnis += QChar(0x200B); // zero-width space: a line may break here
-            wortlaenge = 1;
+    QString result;
+    result.reserve(text.size() * 2);
+    QTextBoundaryFinder words(QTextBoundaryFinder::Word, text);
+    qsizetype start = 0;
+    for (qsizetype end = words.toNextBoundary(); end != -1; end = words.toNextBoundary()) {
+        const QString word = text.mid(start, end - start);
+        start = end;
+        if (fm.horizontalAdvance(word) <= width) {
+            result += word;
+            continue;
         }
-        ergebnis += c;
+        QTextBoundaryFinder graphemes(QTextBoundaryFinder::Grapheme, word);
+        qsizetype from = 0;
+        for (qsizetype to = graphemes.toNextBoundary(); to != -1; to = graphemes.toNextBoundary()) {
+            if (from > 0)
+                result += QChar(0x200B); // zero-width space: a line may break here
+            result += QStringView(word).mid(from, to - from);
+            from = to;
+        }
     }
-    return ergebnis;
+    return result;
+}
+
+// The last grapheme boundary at or before `pos`, so a cut text keeps whole characters.
+qsizetype graphemeBoundaryAtOrBefore(const QString &text, qsizetype pos)
+{
+    QTextBoundaryFinder boundaries(QTextBoundaryFinder::Grapheme, text);
+    boundaries.setPosition(pos);
+    if (boundaries.isAtBoundary())
+        return pos;
+    return std::max<qsizetype>(0, boundaries.toPreviousBoundary());
 }
 
 // Centred on the screen, not over the window that asks.
-class Meldungsbox : public QMessageBox
+class CentredMessageBox : public QMessageBox
 {
 public:
     using QMessageBox::QMessageBox;
@@ -46,30 +66,35 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
-        const QScreen *bildschirm = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-        if (!bildschirm)
+        const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
+        if (!screen)
             return;
-        QRect rahmen = frameGeometry();
-        rahmen.moveCenter(bildschirm->geometry().center());
-        move(rahmen.topLeft());
+        QRect frame = frameGeometry();
+        frame.moveCenter(screen->geometry().center());
+        move(frame.topLeft());
     }
 };
 
-void zeige(QWidget *parent, const QString &titel, const QString &text, QMessageBox::Icon icon)
+void show(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon)
 {
-    Meldungsbox box(icon, titel, text, QMessageBox::Ok, parent);
+    CentredMessageBox box(icon, title, text, QMessageBox::Ok, parent);
     box.setTextFormat(Qt::PlainText);
     auto *ok = qobject_cast<QPushButton *>(box.button(QMessageBox::Ok));
     box.setDefaultButton(ok);
     box.setEscapeButton(ok);
-    // Only what the label shows is guarded; ordinary answers pass unchanged.
-    if (auto *label = box.findChild<QLabel *>(QStringLiteral("qt_msgbox_label"))) {
-        const QScreen *bildschirm = parent ? parent->screen() : QGuiApplication::primaryScreen();
-        const QSize flaeche = bildschirm ? bildschirm->availableGeometry().size() : QSize(800, 600);
-        const QString anzeige = anzeigetextFuerMeldung(text, label->fontMetrics(),
-                                                       std::min(flaeche.width() / 2, 500), flaeche.height() / 2);
-        if (anzeige != text)
-            label->setText(anzeige);
+    // Only what the box shows is guarded; ordinary answers pass unchanged.
+    // Assistive technology reads the text as it is, without the break marks.
+    const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
+    const QSize area = screen ? screen->availableGeometry().size() : QSize(800, 600);
+    const QString displayed =
+        displayText(text, QFontMetrics(box.font()), std::min(area.width() / 2, 500), area.height() / 2);
+    if (displayed != text) {
+        box.setText(displayed);
+        const auto labels = box.findChildren<QLabel *>();
+        for (QLabel *label : labels) {
+            if (label->text() == displayed)
+                label->setAccessibleName(text);
+        }
     }
     box.exec();
     // Without a window manager nobody hands the activation back.
@@ -79,37 +104,37 @@ void zeige(QWidget *parent, const QString &titel, const QString &text, QMessageB
 
 } // namespace
 
-QString anzeigetextFuerMeldung(const QString &text, const QFontMetrics &fm, int breite, int hoehe)
+QString displayText(const QString &text, const QFontMetrics &fm, int width, int height)
 {
-    const auto passt = [&](const QString &t) {
-        return fm.boundingRect(QRect(0, 0, breite, 1 << 24), Qt::TextWordWrap, t).height() <= hoehe;
+    const auto fits = [&](const QString &t) {
+        return fm.boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, t).height() <= height;
     };
-    const QString ganz = mitUmbruchstellen(text);
-    if (text.size() <= HoechstensZeichen && passt(ganz))
-        return ganz;
+    const QString whole = withBreakOpportunities(text, fm, width);
+    if (text.size() <= MaxCharacters && fits(whole))
+        return whole;
     // The longest beginning that fits, with an ellipsis to show the cut.
-    const QChar auslassung(0x2026);
-    qsizetype gut = 0;
-    qsizetype schlecht = std::min<qsizetype>(text.size(), HoechstensZeichen) + 1;
-    while (schlecht - gut > 1) {
-        const qsizetype mitte = (gut + schlecht) / 2;
-        if (passt(mitUmbruchstellen(text.left(mitte)) + auslassung))
-            gut = mitte;
+    const QChar ellipsis(0x2026);
+    qsizetype good = 0;
+    qsizetype bad = std::min<qsizetype>(text.size(), MaxCharacters) + 1;
+    while (bad - good > 1) {
+        const qsizetype middle = (good + bad) / 2;
+        if (fits(withBreakOpportunities(text.left(graphemeBoundaryAtOrBefore(text, middle)), fm, width) + ellipsis))
+            good = middle;
         else
-            schlecht = mitte;
+            bad = middle;
     }
-    return mitUmbruchstellen(text.left(gut)) + auslassung;
+    return withBreakOpportunities(text.left(graphemeBoundaryAtOrBefore(text, good)), fm, width) + ellipsis;
 }
 
-void zeigeMeldung(QWidget *parent, const QString &text, Meldungstyp typ)
+void showMessage(QWidget *parent, const QString &text, Meldungstyp type)
 {
-    if (typ == Meldungstyp::Fehler)
-        zeige(parent, QStringLiteral("Fehler"), text, QMessageBox::Critical);
+    if (type == Meldungstyp::Fehler)
+        show(parent, QStringLiteral("Fehler"), text, QMessageBox::Critical);
     else
-        zeige(parent, QStringLiteral("Information"), text, QMessageBox::Information);
+        show(parent, QStringLiteral("Information"), text, QMessageBox::Information);
 }
 
-void zeigeFehlerbericht(const QString &titel, const QString &text)
+void showErrorReport(const QString &title, const QString &text)
 {
-    zeige(QApplication::activeWindow(), titel, text, QMessageBox::Critical);
+    show(QApplication::activeWindow(), title, text, QMessageBox::Critical);
 }

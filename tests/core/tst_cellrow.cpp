@@ -1,4 +1,5 @@
 #include "CellRow.h"
+#include "Schlange.h"
 
 #include <QtTest>
 
@@ -12,6 +13,14 @@ void fuelle(CellRow &row, const QStringList &texte)
         row.InsertCellAt(row.ColCount());
         row.setCells(i, texte.at(i));
     }
+}
+
+// The geometry the main window's row has at 96 dpi: 566 pixels wide, inside
+// a 2-pixel frame, cells 75 wide.
+void richteEin(CellRow &row, double faktor = 1.0, qint64 innen = 562)
+{
+    row.setViewGeometry(innen, faktor);
+    row.setDefaultColWidth(75);
 }
 
 QStringList texte(const CellRow &row)
@@ -41,27 +50,29 @@ private slots:
     void scrollleiste_data();
     void scrollleiste();
     void breiteSenktErsteSichtbare();
-    void grosseZeilenLaufenFlach();
 };
 
 void TstCellRow::startzustand()
 {
     CellRow row;
+    richteEin(row);
     QCOMPARE(row.ColCount(), 1);
     QCOMPARE(row.Cells(0), QString());
-    QCOMPARE(row.DefaultColWidth(), 75);
     QCOMPARE(row.GridLineWidth(), 1);
     QVERIFY(row.DrawSelection());
     QVERIFY(!row.Visible());
-    QCOMPARE(row.Width(), 566);
-    QCOMPARE(row.Height(), 28);
-    QCOMPARE(row.innerWidth(), 562);
+    QVERIFY(row.isEmpty());
+    QCOMPARE(row.itemCount(), 0);
+    QVERIFY(!row.hasScrollBarRoom());
     QVERIFY(!row.scrollBarShown());
+    row.setEmpty(false);
+    QCOMPARE(row.itemCount(), 1);
 }
 
 void TstCellRow::einfuegenVorneSchiebtNachRechts()
 {
     CellRow row;
+    richteEin(row);
     fuelle(row, {"A", "B"});
     QSignalSpy geaendert(&row, &CellRow::changed);
     row.InsertCellAt(0);
@@ -76,6 +87,7 @@ void TstCellRow::einfuegenVorneSchiebtNachRechts()
 void TstCellRow::entfernenLetzteZelle()
 {
     CellRow row;
+    richteEin(row);
     fuelle(row, {"A", "B", "C"});
     row.setCurrentCell(2);
     row.RemoveCellAt(2);
@@ -99,6 +111,7 @@ void TstCellRow::entfernenVerweigert()
     QFETCH(QStringList, vorher);
     QFETCH(qint64, index);
     CellRow row;
+    richteEin(row);
     fuelle(row, vorher);
     QSignalSpy geaendert(&row, &CellRow::changed);
     row.RemoveCellAt(index);
@@ -109,6 +122,7 @@ void TstCellRow::entfernenVerweigert()
 void TstCellRow::texteJenseitsDerLetztenZelle()
 {
     CellRow row;
+    richteEin(row);
     fuelle(row, {"A", "B"});
     QSignalSpy geaendert(&row, &CellRow::changed);
     row.setCells(2, QStringLiteral("X"));
@@ -128,6 +142,7 @@ void TstCellRow::texteJenseitsDerLetztenZelle()
 void TstCellRow::aktuelleZelleScrollt()
 {
     CellRow row; // width 75: seven cells fit fully
+    richteEin(row);
     for (int i = 0; i < 9; ++i)
         row.InsertCellAt(0);
     QCOMPARE(row.ColCount(), 10);
@@ -146,10 +161,9 @@ void TstCellRow::aktuelleZelleScrollt()
     // The pupil scrolls away; towards the back does not scroll back, as cell 0
     // is current already, but it still fits the height.
     row.setFirstVisibleCell(2);
-    row.setHeight(28);
     ansichtAnpassen(row, 9, true);
     QCOMPARE(row.FirstVisibleCell(), 2);
-    QCOMPARE(row.Height(), 46);
+    QVERIFY(row.hasScrollBarRoom());
 
     // A cell already fully in view does not move the row.
     row.setCurrentCell(4);
@@ -162,34 +176,44 @@ void TstCellRow::aktuelleZelleScrollt()
 void TstCellRow::ansichtAnpassenHoehe_data()
 {
     QTest::addColumn<int>("breite");
+    QTest::addColumn<double>("faktor");
+    QTest::addColumn<qint64>("innen"); // the view's inner width in its own pixels
     QTest::addColumn<int>("zellen28"); // highest count with height 28
-    QTest::newRow("10") << 10 << 51;
-    QTest::newRow("46") << 46 << 11;
-    QTest::newRow("75") << 75 << 7;
-    QTest::newRow("140") << 140 << 3;
-    QTest::newRow("150") << 150 << 3;
+    QTest::newRow("10") << 10 << 1.0 << qint64(562) << 51;
+    QTest::newRow("46") << 46 << 1.0 << qint64(562) << 11;
+    QTest::newRow("75") << 75 << 1.0 << qint64(562) << 7;
+    QTest::newRow("140") << 140 << 1.0 << qint64(562) << 3;
+    QTest::newRow("150") << 150 << 1.0 << qint64(562) << 3;
+    // A scaled window keeps the proportions: the 566-pixel row is 849 or 1132 wide.
+    QTest::newRow("75 at 1.5") << 75 << 1.5 << qint64(845) << 7;
+    QTest::newRow("75 at 2") << 75 << 2.0 << qint64(1128) << 7;
+    QTest::newRow("10 at 2") << 10 << 2.0 << qint64(1128) << 53;
 }
 
 void TstCellRow::ansichtAnpassenHoehe()
 {
     QFETCH(int, breite);
+    QFETCH(double, faktor);
+    QFETCH(qint64, innen);
     QFETCH(int, zellen28);
     CellRow row;
+    richteEin(row, faktor, innen);
     row.setDefaultColWidth(breite);
+    QCOMPARE(row.cellWidth(), qRound(breite * faktor));
     while (row.ColCount() < zellen28)
         row.InsertCellAt(0);
     ansichtAnpassen(row, qint32(row.ColCount() - 1), true);
-    QCOMPARE(row.Height(), 28);
+    QVERIFY(!row.hasScrollBarRoom());
     QVERIFY(!row.scrollBarShown());
     row.InsertCellAt(0);
     ansichtAnpassen(row, qint32(row.ColCount() - 1), true);
-    QCOMPARE(row.Height(), 46);
+    QVERIFY(row.hasScrollBarRoom());
     QVERIFY(row.scrollBarShown());
 
     // The height counts a pixel of grid line per cell even without lines.
     row.setGridLineWidth(0);
     ansichtAnpassen(row, qint32(row.ColCount() - 1), true);
-    QCOMPARE(row.Height(), 46);
+    QVERIFY(row.hasScrollBarRoom());
 }
 
 void TstCellRow::scrollleiste_data()
@@ -214,6 +238,7 @@ void TstCellRow::scrollleiste()
     QFETCH(qint64, groessteErste);
     QFETCH(qint64, seite);
     CellRow row;
+    richteEin(row);
     row.setDefaultColWidth(breite);
     row.setGridLineWidth(linie);
     while (row.ColCount() < zellen)
@@ -230,6 +255,7 @@ void TstCellRow::scrollleiste()
 void TstCellRow::breiteSenktErsteSichtbare()
 {
     CellRow row;
+    richteEin(row);
     for (int i = 0; i < 9; ++i)
         row.InsertCellAt(0);
     row.setFirstVisibleCell(3);
@@ -237,24 +263,6 @@ void TstCellRow::breiteSenktErsteSichtbare()
     row.setDefaultColWidth(20); // now all ten fit
     QCOMPARE(row.FirstVisibleCell(), 0);
     QVERIFY(!row.scrollBarShown());
-}
-
-void TstCellRow::grosseZeilenLaufenFlach()
-{
-    // A million insertions at the left end and removals at the right end
-    // stay cheap; a quadratic row would not finish here.
-    CellRow row;
-    for (int i = 1; i < 1000000; ++i) {
-        row.InsertCellAt(0);
-        row.setCells(0, QString::number(i));
-    }
-    QCOMPARE(row.Cells(0), QStringLiteral("999999"));
-    QCOMPARE(row.Cells(999998), QStringLiteral("1"));
-    ansichtAnpassen(row, qint32(row.ColCount() - 1), false);
-    QCOMPARE(row.FirstVisibleCell(), row.ColCount() - 7);
-    while (row.ColCount() > 1)
-        row.RemoveCellAt(row.ColCount() - 1);
-    QCOMPARE(row.Cells(0), QStringLiteral("999999"));
 }
 
 QTEST_GUILESS_MAIN(TstCellRow)

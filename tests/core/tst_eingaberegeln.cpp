@@ -11,6 +11,8 @@ private slots:
     void zeichen();
     void minusNachVorne_data();
     void minusNachVorne();
+    void breitenfeld_data();
+    void breitenfeld();
 };
 
 void TstEingaberegeln::zeichen_data()
@@ -48,7 +50,7 @@ void TstEingaberegeln::zeichen()
     QFETCH(QString, feld);
     QFETCH(QChar, zeichen);
     QFETCH(bool, genommen);
-    QCOMPARE(feldNimmtZeichen(zeichen, feld, nurZahlen), genommen);
+    QCOMPARE(darfInsFeld(zeichen, feld, nurZahlen), genommen);
 }
 
 void TstEingaberegeln::minusNachVorne_data()
@@ -68,8 +70,31 @@ void TstEingaberegeln::minusNachVorne()
 {
     QFETCH(QString, text);
     QFETCH(QString, ergebnis);
-    QCOMPARE(ersterMinusNachVorne(text), ergebnis);
-    QCOMPARE(ersterMinusNachVorne(ergebnis), ergebnis);
+    QCOMPARE(stelleMinusNachVorne(text), ergebnis);
+    QCOMPARE(stelleMinusNachVorne(ergebnis), ergebnis);
+}
+
+void TstEingaberegeln::breitenfeld_data()
+{
+    QTest::addColumn<QChar>("zeichen");
+    QTest::addColumn<bool>("genommen");
+    QTest::newRow("digit") << QChar(u'7') << true;
+    QTest::newRow("minus") << QChar(u'-') << true;
+    QTest::newRow("plus") << QChar(u'+') << true;
+    QTest::newRow("comma") << QChar(u',') << true;
+    QTest::newRow("backspace") << QChar(8) << true;
+    QTest::newRow("ctrl+a") << QChar(1) << true;
+    QTest::newRow("enter") << QChar(u'\r') << false;
+    QTest::newRow("line feed") << QChar(u'\n') << false;
+    QTest::newRow("letter") << QChar(u'a') << false;
+    QTest::newRow("blank") << QChar(u' ') << false;
+}
+
+void TstEingaberegeln::breitenfeld()
+{
+    QFETCH(QChar, zeichen);
+    QFETCH(bool, genommen);
+    QCOMPARE(darfInsBreitenfeld(zeichen), genommen);
 }
 
 QTEST_GUILESS_MAIN(TstEingaberegeln)

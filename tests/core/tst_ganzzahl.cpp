@@ -74,10 +74,10 @@ void TstGanzzahl::konvertiert()
 
 void TstGanzzahl::normalform()
 {
-    QCOMPARE(ganzzahlNormalform(0), QStringLiteral("0"));
-    QCOMPARE(ganzzahlNormalform(-7), QStringLiteral("-7"));
-    QCOMPARE(ganzzahlNormalform(-2147483647 - 1), QStringLiteral("-2147483648"));
-    QCOMPARE(ganzzahlNormalform(2147483647), QStringLiteral("2147483647"));
+    QCOMPARE(bildeNormalform(0), QStringLiteral("0"));
+    QCOMPARE(bildeNormalform(-7), QStringLiteral("-7"));
+    QCOMPARE(bildeNormalform(-2147483647 - 1), QStringLiteral("-2147483648"));
+    QCOMPARE(bildeNormalform(2147483647), QStringLiteral("2147483647"));
 }
 
 QTEST_GUILESS_MAIN(TstGanzzahl)

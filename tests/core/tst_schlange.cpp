@@ -10,6 +10,7 @@ struct FakeOptionen : Optionen {
     bool zahlen = false;
     bool anfuehrungszeichen() const override { return gaense; }
     bool nurZahlen() const override { return zahlen; }
+    int zellbreite() const override { return 75; }
 };
 
 struct FakeFeld : Eingabefeld {
@@ -23,21 +24,19 @@ struct FakeFeld : Eingabefeld {
     }
 };
 
+// Records every message with the row's view at the moment it is shown.
 struct FakeMeldungen : Meldungen {
-    QList<QPair<QString, Meldungstyp>> gezeigt;
-    void zeige(const QString &text, Meldungstyp typ) override { gezeigt.append({text, typ}); }
-};
-
-// Records the directions and shows them on a real row, so the view's state
-// at message time can be checked.
-struct FakeAnsicht : Ansicht {
-    CellRow *row = nullptr;
-    const Schlange *schlange = nullptr;
-    QList<bool> aufrufe;
-    void ansichtAnpassen(bool nachHinten) override
+    struct Meldung {
+        QString text;
+        Meldungstyp typ;
+        qint64 aktuelleZelle;
+        qint64 ersteSichtbare;
+    };
+    const CellRow *row = nullptr;
+    QList<Meldung> gezeigt;
+    void zeige(const QString &text, Meldungstyp typ) override
     {
-        aufrufe << nachHinten;
-        ::ansichtAnpassen(*row, schlange->vorne(), nachHinten);
+        gezeigt.append({text, typ, row->CurrentCell(), row->FirstVisibleCell()});
     }
 };
 
@@ -46,13 +45,14 @@ struct Umgebung {
     FakeOptionen optionen;
     FakeFeld feld;
     FakeMeldungen meldungen;
-    FakeAnsicht ansicht;
-    Schlange schlange{row, optionen, feld, meldungen, ansicht};
+    Schlange schlange{row, optionen, feld, meldungen};
 
     Umgebung()
     {
-        ansicht.row = &row;
-        ansicht.schlange = &schlange;
+        // The main window's row at 96 dpi: 562 pixels inside its frame.
+        row.setViewGeometry(562, 1.0);
+        row.setDefaultColWidth(optionen.zellbreite());
+        meldungen.row = &row;
         schlange.FormCreate();
     }
 
@@ -70,10 +70,10 @@ struct Umgebung {
         return ergebnis;
     }
 
-    // Everything a refused operation must leave alone.
+    // Everything a refused operation must leave alone, the view included.
     QString schnappschuss() const
     {
-        return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9")
+        return QStringLiteral("%1|%2|%3|%4|%5|%6|%7|%8|%9|%10")
             .arg(schlange.schlangeErzeugt())
             .arg(schlange.vorne())
             .arg(schlange.hinten())
@@ -81,8 +81,9 @@ struct Umgebung {
             .arg(row.GridLineWidth())
             .arg(row.Visible())
             .arg(row.CurrentCell())
-            .arg(row.Height())
-            .arg(feld.inhalt);
+            .arg(row.hasScrollBarRoom())
+            .arg(feld.inhalt)
+            .arg(row.FirstVisibleCell());
     }
 };
 
@@ -136,6 +137,10 @@ private slots:
     void neuBeginnen_data();
     void neuBeginnen();
     void ansehenScrolltVorDerMeldung();
+    void anfuehrungszeichenUmschalten();
+    void nurZahlenFormtUm_data();
+    void nurZahlenFormtUm();
+    void zellbreiteWirkt();
 };
 
 void TstSchlange::verweigert_data()
@@ -167,17 +172,15 @@ void TstSchlange::verweigert()
     herstellen(u, zustand);
     u.feld.inhalt = QStringLiteral("bleibt");
     u.feld.schreibvorgaenge.clear();
-    u.ansicht.aufrufe.clear();
     const QString vorher = u.schnappschuss();
 
     ausfuehren(u.schlange, operation);
 
     QCOMPARE(u.meldungen.gezeigt.size(), 1);
-    QCOMPARE(u.meldungen.gezeigt.at(0).first, meldung);
-    QCOMPARE(u.meldungen.gezeigt.at(0).second, Meldungstyp::Fehler);
+    QCOMPARE(u.meldungen.gezeigt.at(0).text, meldung);
+    QCOMPARE(u.meldungen.gezeigt.at(0).typ, Meldungstyp::Fehler);
     QCOMPARE(u.schnappschuss(), vorher);
     QVERIFY(u.feld.schreibvorgaenge.isEmpty());
-    QVERIFY(u.ansicht.aufrufe.isEmpty());
 }
 
 void TstSchlange::antworten_data()
@@ -204,8 +207,8 @@ void TstSchlange::antworten()
     const QStringList vorher = u.zellen();
     ausfuehren(u.schlange, operation);
     QCOMPARE(u.meldungen.gezeigt.size(), 1);
-    QCOMPARE(u.meldungen.gezeigt.at(0).first, meldung);
-    QCOMPARE(u.meldungen.gezeigt.at(0).second, Meldungstyp::Information);
+    QCOMPARE(u.meldungen.gezeigt.at(0).text, meldung);
+    QCOMPARE(u.meldungen.gezeigt.at(0).typ, Meldungstyp::Information);
     QCOMPARE(u.zellen(), vorher);
 }
 
@@ -223,13 +226,13 @@ void TstSchlange::einfuegenUndEntfernen()
     QCOMPARE(u.schlange.vorne(), 2);
     QCOMPARE(u.schlange.hinten(), 0);
     QCOMPARE(u.feld.inhalt, QString());
-    QCOMPARE(u.ansicht.aufrufe, QList<bool>({true, true, true}));
+    QCOMPARE(u.row.CurrentCell(), 0); // each insertion brought the back into view
     QVERIFY(u.meldungen.gezeigt.isEmpty());
 
     u.schlange.EntfernenElement();
     QCOMPARE(u.zellen(), QStringList({"C", "B"}));
     QCOMPARE(u.schlange.vorne(), 1);
-    QCOMPARE(u.ansicht.aufrufe.last(), false);
+    QCOMPARE(u.row.CurrentCell(), 1); // the new front came into view
     QCOMPARE(u.row.GridLineWidth(), 1);
     QVERIFY(u.meldungen.gezeigt.isEmpty());
 }
@@ -245,9 +248,9 @@ void TstSchlange::ersteEinfuegungNutztVorhandeneZelle()
     QCOMPARE(u.schlange.vorne(), 0);
     QCOMPARE(u.schlange.hinten(), 0);
     u.schlange.AnsehenHinten();
-    QCOMPARE(u.meldungen.gezeigt.last().first, Schlange::MeldungHinten + QStringLiteral("\"\""));
+    QCOMPARE(u.meldungen.gezeigt.last().text, Schlange::MeldungHinten + QStringLiteral("\"\""));
     u.schlange.AnsehenVorne();
-    QCOMPARE(u.meldungen.gezeigt.last().first, Schlange::MeldungVorne + QStringLiteral("\"\""));
+    QCOMPARE(u.meldungen.gezeigt.last().text, Schlange::MeldungVorne + QStringLiteral("\"\""));
 }
 
 void TstSchlange::letztesElementEntfernen()
@@ -255,16 +258,15 @@ void TstSchlange::letztesElementEntfernen()
     Umgebung u;
     u.schlange.Erzeugen();
     u.einfuegen(QStringLiteral("A"));
-    u.ansicht.aufrufe.clear();
     u.schlange.EntfernenElement();
     QCOMPARE(u.zellen(), QStringList({""}));
     QCOMPARE(u.schlange.vorne(), -1);
     QCOMPARE(u.schlange.hinten(), -1);
     QCOMPARE(u.row.GridLineWidth(), 0);
     QVERIFY(u.row.Visible());
-    QVERIFY(u.ansicht.aufrufe.isEmpty());
+    QVERIFY(u.row.isEmpty());
     u.schlange.EntfernenElement();
-    QCOMPARE(u.meldungen.gezeigt.last().first, Schlange::MeldungLeer);
+    QCOMPARE(u.meldungen.gezeigt.last().text, Schlange::MeldungLeer);
 }
 
 void TstSchlange::elementtext_data()
@@ -330,7 +332,7 @@ void TstSchlange::neuBeginnen()
     Umgebung u;
     herstellen(u, zustand);
     u.feld.inhalt = QStringLiteral("text");
-    const int hoehe = u.row.Height();
+    const bool hoehe = u.row.hasScrollBarRoom();
     u.schlange.Neubeginnen();
     QVERIFY(!u.schlange.schlangeErzeugt());
     QCOMPARE(u.schlange.vorne(), -1);
@@ -338,7 +340,8 @@ void TstSchlange::neuBeginnen()
     QCOMPARE(u.zellen(), QStringList({""}));
     QVERIFY(!u.row.Visible());
     QCOMPARE(u.row.GridLineWidth(), 0);
-    QCOMPARE(u.row.Height(), hoehe);
+    QCOMPARE(u.row.hasScrollBarRoom(), hoehe);
+    QVERIFY(u.row.isEmpty());
     QCOMPARE(u.feld.inhalt, QString());
     QVERIFY(u.meldungen.gezeigt.isEmpty());
     u.schlange.Erzeugen();
@@ -352,19 +355,101 @@ void TstSchlange::ansehenScrolltVorDerMeldung()
     u.schlange.Erzeugen();
     for (int i = 0; i < 10; ++i)
         u.einfuegen(QString::number(i));
-    QCOMPARE(u.row.Height(), 46);
+    QVERIFY(u.row.hasScrollBarRoom());
     QCOMPARE(u.row.FirstVisibleCell(), 0);
     u.schlange.AnsehenVorne();
-    QCOMPARE(u.row.CurrentCell(), 9);
-    QCOMPARE(u.row.FirstVisibleCell(), 3);
-    QCOMPARE(u.meldungen.gezeigt.last().first, Schlange::MeldungVorne + QStringLiteral("\"0\""));
+    // The box saw the row scrolled to the front already.
+    QCOMPARE(u.meldungen.gezeigt.last().text, Schlange::MeldungVorne + QStringLiteral("\"0\""));
+    QCOMPARE(u.meldungen.gezeigt.last().aktuelleZelle, 9);
+    QCOMPARE(u.meldungen.gezeigt.last().ersteSichtbare, 3);
     // The pupil scrolls back; the front cell is current already, so no scrolling.
     u.row.setFirstVisibleCell(0);
     u.schlange.AnsehenVorne();
-    QCOMPARE(u.row.FirstVisibleCell(), 0);
+    QCOMPARE(u.meldungen.gezeigt.last().ersteSichtbare, 0);
+    u.row.setFirstVisibleCell(2);
     u.schlange.AnsehenHinten();
+    QCOMPARE(u.meldungen.gezeigt.last().text, Schlange::MeldungHinten + QStringLiteral("\"9\""));
+    QCOMPARE(u.meldungen.gezeigt.last().aktuelleZelle, 0);
+    QCOMPARE(u.meldungen.gezeigt.last().ersteSichtbare, 0);
+}
+
+void TstSchlange::anfuehrungszeichenUmschalten()
+{
+    Umgebung u;
+    u.schlange.wendeAnfuehrungszeichenAn(false); // no queue: nothing to re-form, the flag follows
+    QVERIFY(!u.schlange.gaensefuesschen());
+    u.schlange.wendeAnfuehrungszeichenAn(true);
+    u.schlange.Erzeugen();
+    u.schlange.wendeAnfuehrungszeichenAn(false);
+    u.schlange.wendeAnfuehrungszeichenAn(true); // an empty queue's blank cell stays blank
+    QCOMPARE(u.zellen(), QStringList({""}));
+    u.einfuegen(QStringLiteral("A"));
+    u.einfuegen(QStringLiteral("B"));
+    u.schlange.wendeAnfuehrungszeichenAn(false);
+    QCOMPARE(u.zellen(), QStringList({"B", "A"}));
+    u.schlange.wendeAnfuehrungszeichenAn(false); // the same state twice changes nothing
+    QCOMPARE(u.zellen(), QStringList({"B", "A"}));
+    u.schlange.wendeAnfuehrungszeichenAn(true);
+    QCOMPARE(u.zellen(), QStringList({"\"B\"", "\"A\""}));
+    QVERIFY(u.schlange.gaensefuesschen());
+}
+
+void TstSchlange::nurZahlenFormtUm_data()
+{
+    QTest::addColumn<bool>("gaense");
+    QTest::addColumn<QStringList>("vorher"); // as typed, inserted in this order
+    QTest::addColumn<QString>("feldVorher");
+    QTest::addColumn<QStringList>("nachher"); // cells from 0 on
+    QTest::addColumn<QString>("feldNachher");
+    QTest::newRow("quoted") << true << QStringList{"007", "abc", "-", "1-2-", "x-3", "12a"} << "a-1b2"
+                            << QStringList{"\"12\"", "\"-3\"", "\"12\"", "\"0\"", "\"\"", "\"007\""} << "-12";
+    QTest::newRow("plain") << false << QStringList{"-0", "--", "", "12a"} << "12-"
+                           << QStringList{"12", "", "0", "-0"} << "12";
+    QTest::newRow("lone minus stays in the field") << false << QStringList{"x"} << "-" << QStringList{""} << "-";
+    QTest::newRow("no element: nothing") << false << QStringList{} << "12-" << QStringList{""} << "12-";
+}
+
+void TstSchlange::nurZahlenFormtUm()
+{
+    QFETCH(bool, gaense);
+    QFETCH(QStringList, vorher);
+    QFETCH(QString, feldVorher);
+    QFETCH(QStringList, nachher);
+    QFETCH(QString, feldNachher);
+    Umgebung u;
+    u.optionen.gaense = gaense;
+    u.schlange.wendeAnfuehrungszeichenAn(gaense);
+    u.schlange.Erzeugen();
+    for (const QString &t : vorher)
+        u.einfuegen(t);
+    u.feld.inhalt = feldVorher;
+    u.optionen.zahlen = true;
+    u.schlange.wendeNurZahlenAn(true);
+    QCOMPARE(u.zellen(), nachher);
+    QCOMPARE(u.feld.inhalt, feldNachher);
+    // Unticking restores nothing.
+    u.optionen.zahlen = false;
+    u.schlange.wendeNurZahlenAn(false);
+    QCOMPARE(u.zellen(), nachher);
+}
+
+void TstSchlange::zellbreiteWirkt()
+{
+    Umgebung u;
+    u.schlange.wendeZellbreiteAn(140); // no queue yet: one cell fits, the row keeps one line
+    QCOMPARE(u.row.DefaultColWidth(), 140);
+    QVERIFY(!u.row.hasScrollBarRoom());
+    u.schlange.Erzeugen();
+    for (int i = 0; i < 4; ++i)
+        u.einfuegen(QString::number(i));
+    QVERIFY(u.row.hasScrollBarRoom()); // 4 x 141 + 2 is not less than 566
+    u.schlange.AnsehenVorne();
+    QCOMPARE(u.row.FirstVisibleCell(), 1);
+    // A narrower width brings the back into view and fits the height.
+    u.schlange.wendeZellbreiteAn(46);
+    QCOMPARE(u.row.FirstVisibleCell(), 0);
     QCOMPARE(u.row.CurrentCell(), 0);
-    QCOMPARE(u.meldungen.gezeigt.last().first, Schlange::MeldungHinten + QStringLiteral("\"9\""));
+    QVERIFY(!u.row.hasScrollBarRoom());
 }
 
 QTEST_GUILESS_MAIN(TstSchlange)

@@ -9,10 +9,10 @@ class TstUmformung : public QObject
 private slots:
     void gaensefuesschenSindUmkehrbar_data();
     void gaensefuesschenSindUmkehrbar();
-    void zahlenformFuerZelle_data();
-    void zahlenformFuerZelle();
-    void nurZahlzeichenImFeld_data();
-    void nurZahlzeichenImFeld();
+    void bildeZahlenform_data();
+    void bildeZahlenform();
+    void behalteZahlzeichenImFeld_data();
+    void behalteZahlzeichenImFeld();
 };
 
 void TstUmformung::gaensefuesschenSindUmkehrbar_data()
@@ -27,14 +27,14 @@ void TstUmformung::gaensefuesschenSindUmkehrbar_data()
 void TstUmformung::gaensefuesschenSindUmkehrbar()
 {
     QFETCH(QString, text);
-    const QString mit = mitGaensefuesschen(text);
+    const QString mit = setzeInGaensefuesschen(text);
     QCOMPARE(mit, QLatin1Char('"') + text + QLatin1Char('"'));
-    QCOMPARE(ohneGaensefuesschen(mit), text);
+    QCOMPARE(entferneGaensefuesschen(mit), text);
     // Whatever the first and last characters are, they go.
-    QCOMPARE(ohneGaensefuesschen(QStringLiteral("x") + text + QStringLiteral("y")), text);
+    QCOMPARE(entferneGaensefuesschen(QStringLiteral("x") + text + QStringLiteral("y")), text);
 }
 
-void TstUmformung::zahlenformFuerZelle_data()
+void TstUmformung::bildeZahlenform_data()
 {
     QTest::addColumn<QString>("zelle");
     QTest::addColumn<bool>("gaense");
@@ -57,17 +57,17 @@ void TstUmformung::zahlenformFuerZelle_data()
     QTest::newRow("non-latin digits dropped") << QString(QChar(0x0663)) + "5" << false << "5";
 }
 
-void TstUmformung::zahlenformFuerZelle()
+void TstUmformung::bildeZahlenform()
 {
     QFETCH(QString, zelle);
     QFETCH(bool, gaense);
     QFETCH(QString, ergebnis);
-    QCOMPARE(::zahlenformFuerZelle(zelle, gaense), ergebnis);
+    QCOMPARE(::bildeZahlenform(zelle, gaense), ergebnis);
     // Idempotent: a second pass changes nothing.
-    QCOMPARE(::zahlenformFuerZelle(ergebnis, gaense), ergebnis);
+    QCOMPARE(::bildeZahlenform(ergebnis, gaense), ergebnis);
 }
 
-void TstUmformung::nurZahlzeichenImFeld_data()
+void TstUmformung::behalteZahlzeichenImFeld_data()
 {
     QTest::addColumn<QString>("feld");
     QTest::addColumn<QString>("ergebnis");
@@ -77,11 +77,11 @@ void TstUmformung::nurZahlzeichenImFeld_data()
     QTest::newRow("lone minus stays") << "-" << "-";
 }
 
-void TstUmformung::nurZahlzeichenImFeld()
+void TstUmformung::behalteZahlzeichenImFeld()
 {
     QFETCH(QString, feld);
     QFETCH(QString, ergebnis);
-    QCOMPARE(nurZahlzeichen(feld), ergebnis);
+    QCOMPARE(behalteZahlzeichen(feld), ergebnis);
 }
 
 QTEST_GUILESS_MAIN(TstUmformung)

@@ -1,14 +1,50 @@
 #pragma once
 
+#include "Fenster.h"
+
 #include <QList>
 #include <QObject>
 #include <QString>
 #include <QUrl>
 
 class CellRow;
+class QLineEdit;
 
 // The row's cell texts from cell 0 on, joined by "|".
-QString zellenText(const CellRow &row);
+QString verbindeZellen(const CellRow &row);
+
+// A window test's program: both lasting windows, wired as at start-up.
+class Testprogramm
+{
+public:
+    Fenster fenster;
+    THauptForm &haupt = fenster.HauptForm;
+    TFormOpt &opt = fenster.FormOpt;
+
+    // Shows the main window and waits until it is active (Xvfb has no window
+    // manager to activate it); false when it never became active.
+    bool zeige();
+
+    // A control of either window by its object name; the test stops without it.
+    template<typename T>
+    T *kind(const char *name) const
+    {
+        T *w = haupt.findChild<T *>(QLatin1String(name));
+        if (!w)
+            w = opt.findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("missing %s", name);
+        return w;
+    }
+
+    CellRow &zellen() const;
+    QLineEdit *feld() const;
+    // Clicks a button of the main window with the mouse.
+    void klicke(const char *knopf) const;
+    void einfuegen(const QString &text) const;
+    // Layout pixels in this display's pixels.
+    int px(int layoutPixel) const;
+};
 
 // Stands in for the desktop's browser: records what it is asked to open
 // (QDesktopServices::setUrlHandler with the slot "oeffne").
@@ -22,3 +58,6 @@ public:
 public slots:
     void oeffne(const QUrl &url) { geoeffnet << url; }
 };
+
+// Fails the test on any message Qt prints: nothing is logged in normal use.
+void verbieteQtMeldungen();

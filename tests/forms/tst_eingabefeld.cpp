@@ -1,6 +1,6 @@
 #include "Anwendung.h"
-#include "Opt.h"
-#include "main.h"
+#include "CellRow.h"
+#include "Testhilfen.h"
 
 #include <QCheckBox>
 #include <QClipboard>
@@ -30,30 +30,26 @@ private slots:
 private:
     void setzeNurZahlen(bool an)
     {
-        auto *box = m_opt->findChild<QCheckBox *>(QStringLiteral("CBnurZahlen"));
+        auto *box = m_p->kind<QCheckBox>("CBnurZahlen");
         if (box->isChecked() != an)
             box->click();
     }
 
-    std::unique_ptr<THauptForm> m_haupt;
-    std::unique_ptr<TFormOpt> m_opt;
+    std::unique_ptr<Testprogramm> m_p;
     QLineEdit *m_feld = nullptr;
 };
 
 void TstEingabefeld::init()
 {
-    m_haupt = std::make_unique<THauptForm>();
-    m_opt = std::make_unique<TFormOpt>(*m_haupt);
-    m_feld = m_haupt->eingabefeld();
-    m_haupt->show();
-    m_haupt->activateWindow(); // Xvfb has no window manager to do it
-    QVERIFY(QTest::qWaitForWindowActive(m_haupt.get()));
+    verbieteQtMeldungen();
+    m_p = std::make_unique<Testprogramm>();
+    m_feld = m_p->feld();
+    QVERIFY(m_p->zeige());
 }
 
 void TstEingabefeld::cleanup()
 {
-    m_opt.reset();
-    m_haupt.reset();
+    m_p.reset();
 }
 
 void TstEingabefeld::tippen_data()
@@ -177,13 +173,13 @@ void TstEingabefeld::programmschreibungenBleiben()
 {
     setzeNurZahlen(true);
     QSignalSpy aenderungen(m_feld, &QLineEdit::textChanged);
-    m_haupt->findChild<QToolButton *>(QStringLiteral("SpBErzeugen"))->click();
+    m_p->kind<QToolButton>("SpBErzeugen")->click();
     m_feld->setText(QStringLiteral("-"));
-    m_haupt->findChild<QToolButton *>(QStringLiteral("SpBEinfuegenElement"))->click();
-    QCOMPARE(m_haupt->zellen().Cells(0), QStringLiteral("\"0\""));
+    m_p->kind<QToolButton>("SpBEinfuegenElement")->click();
+    QCOMPARE(m_p->zellen().Cells(0), QStringLiteral("\"0\""));
     m_feld->setText(QStringLiteral("007"));
-    m_haupt->findChild<QToolButton *>(QStringLiteral("SpBEinfuegenElement"))->click();
-    QCOMPARE(m_haupt->zellen().Cells(0), QStringLiteral("\"7\""));
+    m_p->kind<QToolButton>("SpBEinfuegenElement")->click();
+    QCOMPARE(m_p->zellen().Cells(0), QStringLiteral("\"7\""));
     QCOMPARE(m_feld->text(), QString());
     // Every write was a plain change: "-", "0", "", "007", "7", "". None moved a minus.
     QCOMPARE(aenderungen.count(), 6);

@@ -1,10 +1,13 @@
 #include "Anwendung.h"
+#include "CellRow.h"
 #include "CellRowView.h"
 #include "MessageBox.h"
 #include "Testhilfen.h"
-#include "main.h"
 
+#include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
+#include <QTextBoundaryFinder>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
@@ -30,6 +33,7 @@ struct Meldung {
     int knoepfe = 0;
     bool okIstStandardUndAbbruch = false;
     QRect geometrie;
+    QString vorgelesen; // what assistive technology reads from the box's text label
 };
 
 // Waits for the next modal message box, records it and closes it with Esc.
@@ -53,6 +57,11 @@ public:
             QAbstractButton *ok = box->button(QMessageBox::Ok);
             m.okIstStandardUndAbbruch = ok && box->defaultButton() == ok && box->escapeButton() == ok;
             m.geometrie = box->frameGeometry();
+            for (const QLabel *label : box->findChildren<QLabel *>()) {
+                if (label->text() == m.text)
+                    m.vorgelesen = QAccessible::queryAccessibleInterface(const_cast<QLabel *>(label))
+                                       ->text(QAccessible::Name);
+            }
             meldungen << m;
             QTest::keyClick(box, Qt::Key_Escape);
         });
@@ -87,33 +96,32 @@ private slots:
     void langerTextSprengtKeinenBildschirm();
     void mausradScrolltNicht();
     void vieleZeilenbruecheSprengenKeinenBildschirm();
+    void langeWoerterBrechenZwischenZeichen_data();
+    void langeWoerterBrechenZwischenZeichen();
     void entwischterFehlerWirdGemeldet();
 
 private:
     template<typename T>
-    T *kind(const char *name)
+    T *kind(const char *name) const
     {
-        auto *w = m_form->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("missing %s", name);
-        return w;
+        return m_p->kind<T>(name);
     }
-    void klicke(const char *knopf) { QTest::mouseClick(kind<QToolButton>(knopf), Qt::LeftButton); }
+    void klicke(const char *knopf) const { m_p->klicke(knopf); }
+    int px(int layoutPixel) const { return m_p->px(layoutPixel); }
 
-    std::unique_ptr<THauptForm> m_form;
+    std::unique_ptr<Testprogramm> m_p;
 };
 
 void TstHauptForm::init()
 {
-    m_form = std::make_unique<THauptForm>();
-    m_form->show();
-    m_form->activateWindow(); // Xvfb has no window manager to do it
-    QVERIFY(QTest::qWaitForWindowActive(m_form.get()));
+    verbieteQtMeldungen();
+    m_p = std::make_unique<Testprogramm>();
+    QVERIFY(m_p->zeige());
 }
 
 void TstHauptForm::cleanup()
 {
-    m_form.reset();
+    m_p.reset();
 }
 
 void TstHauptForm::fensterUndSteuerelemente_data()
@@ -143,15 +151,16 @@ void TstHauptForm::fensterUndSteuerelemente()
     QFETCH(QString, name);
     QFETCH(QRect, lage);
     QFETCH(QString, text);
-    auto *w = m_form->findChild<QWidget *>(name);
+    auto *w = m_p->haupt.findChild<QWidget *>(name);
     QVERIFY2(w, qPrintable(name));
+    const QRect skaliert(px(lage.x()), px(lage.y()), px(lage.width()), px(lage.height()));
     if (auto *label = qobject_cast<QLabel *>(w)) {
         // Labels keep their corner and grow to show their whole caption.
-        QCOMPARE(w->pos(), lage.topLeft());
-        QVERIFY(w->width() >= lage.width() && w->width() >= label->sizeHint().width());
-        QVERIFY(w->height() >= lage.height() && w->height() >= label->sizeHint().height());
+        QCOMPARE(w->pos(), skaliert.topLeft());
+        QVERIFY(w->width() >= skaliert.width() && w->width() >= label->sizeHint().width());
+        QVERIFY(w->height() >= skaliert.height() && w->height() >= label->sizeHint().height());
     } else {
-        QCOMPARE(w->geometry(), lage);
+        QCOMPARE(w->geometry(), skaliert);
     }
     if (auto *knopf = qobject_cast<QToolButton *>(w)) {
         QCOMPARE(knopf->text(), text);
@@ -166,11 +175,11 @@ void TstHauptForm::fensterUndSteuerelemente()
 
 void TstHauptForm::fensterRahmen()
 {
-    QCOMPARE(m_form->windowTitle(), QStringLiteral("Wartolin - Demonstration der Funktionalität"));
-    QCOMPARE(m_form->centralWidget()->size(), QSize(569, 136));
-    QCOMPARE(m_form->minimumSize(), m_form->maximumSize());
-    QVERIFY(!(m_form->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(m_form->windowFlags() & Qt::WindowMinimizeButtonHint);
+    QCOMPARE(m_p->haupt.windowTitle(), QStringLiteral("Wartolin - Demonstration der Funktionalität"));
+    QCOMPARE(m_p->haupt.centralWidget()->size(), QSize(px(569), px(136)));
+    QCOMPARE(m_p->haupt.minimumSize(), m_p->haupt.maximumSize());
+    QVERIFY(!(m_p->haupt.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QVERIFY(m_p->haupt.windowFlags() & Qt::WindowMinimizeButtonHint);
     QVERIFY(!kind<CellRowView>("GridSchlange")->isVisible());
     QCOMPARE(QApplication::focusWidget(), kind<QLineEdit>("EdFeld"));
 
@@ -234,32 +243,36 @@ void TstHauptForm::einfuegenZeigtZeile()
     auto *zeile = kind<CellRowView>("GridSchlange");
     klicke("SpBErzeugen");
     QVERIFY(zeile->isVisible());
-    QCOMPARE(zeile->height(), 28);
+    // The row keeps the layout's proportions in the display's scale.
+    QCOMPARE(zeile->width(), px(566));
+    QCOMPARE(zeile->height(), px(28));
     for (int i = 1; i <= 7; ++i) {
         feld->setText(QString::number(i));
         klicke("SpBEinfuegenElement");
     }
+    QCOMPARE(m_p->zellen().cellWidth(), px(75));
     QCOMPARE(feld->text(), QString());
-    QCOMPARE(zeile->height(), 28);
+    QCOMPARE(zeile->height(), px(28));
     QVERIFY(!zeile->horizontalScrollBar()->isVisible());
     feld->setText(QStringLiteral("8"));
     klicke("SpBEinfuegenElement");
-    QCOMPARE(zeile->height(), 46);
+    QCOMPARE(zeile->height(), px(46));
+    QCOMPARE(zeile->width(), px(566));
     QVERIFY(zeile->horizontalScrollBar()->isVisible());
-    QCOMPARE(zeile->horizontalScrollBar()->height(), 18);
-    QCOMPARE(zeile->viewport()->height(), 24);
-    QCOMPARE(zellenText(m_form->zellen()), QStringLiteral("\"8\"|\"7\"|\"6\"|\"5\"|\"4\"|\"3\"|\"2\"|\"1\""));
+    QCOMPARE(zeile->horizontalScrollBar()->height(), px(18));
+    QCOMPARE(zeile->viewport()->height(), px(46) - px(18) - 4);
+    QCOMPARE(verbindeZellen(m_p->zellen()), QStringLiteral("\"8\"|\"7\"|\"6\"|\"5\"|\"4\"|\"3\"|\"2\"|\"1\""));
 
     // Dragging the scroll bar moves the cells without touching the current cell.
     zeile->horizontalScrollBar()->setValue(1);
-    QCOMPARE(m_form->zellen().FirstVisibleCell(), 1);
-    QCOMPARE(m_form->zellen().CurrentCell(), 0);
+    QCOMPARE(m_p->zellen().FirstVisibleCell(), 1);
+    QCOMPARE(m_p->zellen().CurrentCell(), 0);
 
     // Neu beginnen hides the row and keeps its height.
     kind<QAction>("MenueNeubeginnen")->trigger();
     QVERIFY(!zeile->isVisible());
-    QCOMPARE(zeile->height(), 46);
-    QCOMPARE(m_form->zellen().ColCount(), 1);
+    QCOMPARE(zeile->height(), px(46));
+    QCOMPARE(m_p->zellen().ColCount(), 1);
 }
 
 void TstHauptForm::zeileWirdGemalt()
@@ -267,27 +280,29 @@ void TstHauptForm::zeileWirdGemalt()
     auto *feld = kind<QLineEdit>("EdFeld");
     auto *zeile = kind<CellRowView>("GridSchlange");
     klicke("SpBErzeugen");
+    const int b = px(75); // a cell's width in this display's pixels; lines stay one pixel
+    const int y = px(10);
     QImage bild = zeile->grab().toImage();
     // An empty queue: a blank white bar without lines.
-    QCOMPARE(bild.pixelColor(2 + 75, 10), QColor(Qt::white));
+    QCOMPARE(bild.pixelColor(2 + b, y), QColor(Qt::white));
     feld->setText(QStringLiteral("&"));
     klicke("SpBEinfuegenElement");
     feld->setText(QStringLiteral("b"));
     klicke("SpBEinfuegenElement");
     bild = zeile->grab().toImage();
     const QColor silber(0xC0, 0xC0, 0xC0);
-    QCOMPARE(bild.pixelColor(2 + 75, 10), silber);         // line after cell 0
-    QCOMPARE(bild.pixelColor(2 + 75 + 1 + 75, 10), silber); // line after cell 1
-    QCOMPARE(bild.pixelColor(2 + 40, 2 + 20), QColor(Qt::white));
-    QCOMPARE(bild.pixelColor(2 + 2 * 76 + 10, 10), QColor(Qt::white)); // nothing past the cells
-    // Text starts two pixels inside the cell and the ampersand is drawn.
+    QCOMPARE(bild.pixelColor(2 + b, y), silber);         // line after cell 0
+    QCOMPARE(bild.pixelColor(2 + b + 1 + b, y), silber); // line after cell 1
+    QCOMPARE(bild.pixelColor(2 + b / 2, 2 + px(20)), QColor(Qt::white));
+    QCOMPARE(bild.pixelColor(2 + 2 * (b + 1) + 10, y), QColor(Qt::white)); // nothing past the cells
+    // Text starts inside the cell and the ampersand is drawn.
     bool text = false;
-    for (int x = 2 + 76 + 2; x < 2 + 76 + 20 && !text; ++x)
-        for (int y = 4; y < 20 && !text; ++y)
-            text = bild.pixelColor(x, y).lightness() < 128;
+    for (int x = 2 + b + 1 + px(2); x < 2 + b + 1 + px(20) && !text; ++x)
+        for (int yy = 4; yy < px(20) && !text; ++yy)
+            text = bild.pixelColor(x, yy).lightness() < 128;
     QVERIFY(text);
-    for (int y = 2; y < 26; ++y)
-        QCOMPARE(bild.pixelColor(2 + 76, y).lightness() >= 200, true); // nothing left of the inset
+    for (int yy = 2; yy < 2 + px(24); ++yy)
+        QCOMPARE(bild.pixelColor(2 + b + 1, yy).lightness() >= 200, true); // nothing left of the inset
 }
 
 void TstHauptForm::zugriffstasten()
@@ -296,10 +311,10 @@ void TstHauptForm::zugriffstasten()
     klicke("SpBErzeugen");
     QTest::keyClicks(feld, QStringLiteral("f"));
     QCOMPARE(feld->text(), QStringLiteral("f"));
-    QCOMPARE(m_form->vorne(), -1);
+    QCOMPARE(m_p->zellen().isEmpty(), true);
     QTest::keyClick(feld, Qt::Key_F, Qt::AltModifier);
-    QTRY_COMPARE(m_form->vorne(), 0);
-    QCOMPARE(m_form->zellen().Cells(0), QStringLiteral("\"f\""));
+    QTRY_COMPARE(m_p->zellen().isEmpty(), false);
+    QCOMPARE(m_p->zellen().Cells(0), QStringLiteral("\"f\""));
     QCOMPARE(QApplication::focusWidget(), feld);
 
     // Label1's access key reaches the field.
@@ -320,14 +335,14 @@ void TstHauptForm::klickAufZeileGibtFeldDenFokus()
     QCOMPARE(feld->selectedText(), QStringLiteral("abc"));
     QTest::mouseDClick(zeile->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
     QCOMPARE(QApplication::focusWidget(), feld);
-    QCOMPARE(m_form->zellen().CurrentCell(), 0);
+    QCOMPARE(m_p->zellen().CurrentCell(), 0);
     QCOMPARE(zeile->focusPolicy(), Qt::NoFocus);
     QCOMPARE(zeile->horizontalScrollBar()->focusPolicy(), Qt::NoFocus);
 }
 
 void TstHauptForm::popupMenue()
 {
-    QMenu *popup = m_form->popupMenu();
+    auto *popup = kind<QMenu>("PopupMenu1");
     QStringList eintraege;
     for (const QAction *a : popup->actions())
         eintraege << a->objectName() + QLatin1Char('=') + a->text();
@@ -336,7 +351,7 @@ void TstHauptForm::popupMenue()
 
     klicke("SpBErzeugen");
     for (const char *ziel : {"GroupBox1", "SpBErzeugen", "Label2", "GridSchlange"}) {
-        auto *w = m_form->findChild<QWidget *>(QLatin1String(ziel));
+        auto *w = m_p->haupt.findChild<QWidget *>(QLatin1String(ziel));
         QContextMenuEvent ereignis(QContextMenuEvent::Mouse, QPoint(5, 5), w->mapToGlobal(QPoint(5, 5)));
         QApplication::sendEvent(w, &ereignis);
         QTRY_VERIFY2(popup->isVisible(), ziel);
@@ -354,7 +369,8 @@ void TstHauptForm::popupMenue()
 
     // The pop-up item runs the same handler as the menu bar.
     popup->actions().at(0)->trigger();
-    QVERIFY(!m_form->schlange().schlangeErzeugt());
+    QVERIFY(!kind<CellRowView>("GridSchlange")->isVisible());
+    klicke("SpBErzeugen"); // a new queue may be made: the old one is gone
 }
 
 void TstHauptForm::feldBehaeltDeutschesMenue()
@@ -373,17 +389,53 @@ void TstHauptForm::langerTextSprengtKeinenBildschirm()
     QApplication::clipboard()->setText(QString(100000, QLatin1Char('W')));
     feld->paste();
     klicke("SpBEinfuegenElement");
-    QCOMPARE(m_form->zellen().Cells(0).size(), 100002); // nothing of the pasted text is lost
+    QCOMPARE(m_p->zellen().Cells(0).size(), 100002); // nothing of the pasted text is lost
     Meldungsfaenger faenger;
     klicke("SpBAnsehenHinten");
     QTRY_COMPARE(faenger.meldungen.size(), 1);
-    const QRect bildschirm = m_form->screen()->geometry();
+    const QRect bildschirm = m_p->haupt.screen()->geometry();
     QVERIFY2(bildschirm.contains(faenger.meldungen.first().geometrie),
              qPrintable(QStringLiteral("%1x%2").arg(faenger.meldungen.first().geometrie.width())
                             .arg(faenger.meldungen.first().geometrie.height())));
     // The answer is cut, visibly.
-    QVERIFY(faenger.meldungen.first().text.startsWith(Schlange::MeldungHinten + QStringLiteral("\"WWW")));
+    QVERIFY(QString(faenger.meldungen.first().text).remove(QChar(0x200B)).startsWith(Schlange::MeldungHinten + QStringLiteral("\"WWW")));
     QVERIFY(faenger.meldungen.first().text.endsWith(QChar(0x2026)));
+}
+
+void TstHauptForm::langeWoerterBrechenZwischenZeichen_data()
+{
+    QTest::addColumn<QString>("wort");
+    QTest::newRow("emoji") << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(120);
+    QTest::newRow("combining marks") << QString::fromUtf8("e\xCC\x81" "a\xCC\x88").repeated(60);
+    QTest::newRow("plain") << QStringLiteral("W").repeated(150);
+}
+
+void TstHauptForm::langeWoerterBrechenZwischenZeichen()
+{
+    QFETCH(QString, wort);
+    m_p->feld()->setText(wort);
+    klicke("SpBErzeugen");
+    m_p->kind<QCheckBox>("CBAnfuehrungszeichen")->click(); // the element is the word alone
+    klicke("SpBEinfuegenElement");
+    Meldungsfaenger faenger;
+    klicke("SpBAnsehenHinten");
+    QTRY_COMPARE(faenger.meldungen.size(), 1);
+    const Meldung &m = faenger.meldungen.first();
+    const QString gespeichert = Schlange::MeldungHinten + wort;
+    QVERIFY(m_p->haupt.screen()->geometry().contains(m.geometrie));
+    QCOMPARE(QString(m.text).remove(QChar(0x200B)), gespeichert);
+    // Every break opportunity stands between two grapheme clusters.
+    const QString ohne = QString(m.text).remove(QChar(0x200B));
+    QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, ohne);
+    qsizetype entfernt = 0;
+    for (qsizetype i = 0; i < m.text.size(); ++i) {
+        if (m.text.at(i) != QChar(0x200B))
+            continue;
+        grenzen.setPosition(i - entfernt++);
+        QVERIFY2(grenzen.isAtBoundary(), qPrintable(QString::number(i)));
+    }
+    // Assistive technology reads the text as stored.
+    QCOMPARE(m.vorgelesen, gespeichert);
 }
 
 void TstHauptForm::vieleZeilenbruecheSprengenKeinenBildschirm()
@@ -396,7 +448,7 @@ void TstHauptForm::vieleZeilenbruecheSprengenKeinenBildschirm()
     Meldungsfaenger faenger;
     klicke("SpBAnsehenVorne");
     QTRY_COMPARE(faenger.meldungen.size(), 1);
-    QVERIFY(m_form->screen()->geometry().contains(faenger.meldungen.first().geometrie));
+    QVERIFY(m_p->haupt.screen()->geometry().contains(faenger.meldungen.first().geometrie));
 }
 
 void TstHauptForm::mausradScrolltNicht()
@@ -412,7 +464,7 @@ void TstHauptForm::mausradScrolltNicht()
         QWheelEvent rad(QPointF(5, 5), QPointF(ziel->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, -120), Qt::NoButton,
                         Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(ziel, &rad);
-        QCOMPARE(m_form->zellen().FirstVisibleCell(), 0);
+        QCOMPARE(m_p->zellen().FirstVisibleCell(), 0);
     }
 }
 

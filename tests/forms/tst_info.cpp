@@ -1,7 +1,7 @@
 #include "Anwendung.h"
 #include "Info.h"
 #include "Testhilfen.h"
-#include "main.h"
+#include "Fensterskalierung.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -34,6 +34,7 @@ private:
 
 void TstInfo::init()
 {
+    verbieteQtMeldungen();
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &m_browser, "oeffne");
     m_browser.geoeffnet.clear();
     m_info = std::make_unique<TInfoForm>();
@@ -51,7 +52,7 @@ void TstInfo::cleanup()
 void TstInfo::texteUndLayout()
 {
     QCOMPARE(m_info->windowTitle(), QStringLiteral("Info"));
-    QCOMPARE(m_info->size(), QSize(306, 200));
+    QCOMPARE(m_info->size(), QSize(skaliere(306, ermittleSkalierung(m_info.get())), skaliere(200, ermittleSkalierung(m_info.get()))));
     const auto *text = m_info->findChild<QLabel *>(QStringLiteral("myLabel1"));
     const QStringList zeilen = text->text().split(QLatin1Char('\n'));
     QCOMPARE(zeilen.size(), 6);
@@ -97,16 +98,29 @@ void TstInfo::tastenSchliessenNicht()
 
 void TstInfo::schliessen_data()
 {
-    QTest::addColumn<int>("modifier");
-    QTest::newRow("S") << int(Qt::NoModifier);
-    QTest::newRow("Alt+S") << int(Qt::AltModifier);
-    QTest::newRow("Shift+S") << int(Qt::ShiftModifier);
+    QTest::addColumn<QString>("weg");
+    QTest::newRow("S") << "S";
+    QTest::newRow("Alt+S") << "Alt+S";
+    QTest::newRow("Shift+S") << "Shift+S";
+    QTest::newRow("pop-up item") << "Schließen";
+    QTest::newRow("close box") << "close";
 }
 
 void TstInfo::schliessen()
 {
-    QFETCH(int, modifier);
-    QTest::keyClick(m_info.get(), Qt::Key_S, Qt::KeyboardModifiers(modifier));
+    QFETCH(QString, weg);
+    if (weg == QLatin1String("Schließen")) {
+        const auto eintraege = m_info->findChild<QMenu *>(QStringLiteral("PopupMenu1"))->actions();
+        QCOMPARE(eintraege.size(), 1);
+        QCOMPARE(eintraege.at(0)->text(), weg);
+        eintraege.at(0)->trigger();
+    } else if (weg == QLatin1String("close")) {
+        m_info->close();
+    } else {
+        QTest::keyClick(m_info.get(), Qt::Key_S,
+                        weg == QLatin1String("S") ? Qt::NoModifier
+                                                  : weg == QLatin1String("Alt+S") ? Qt::AltModifier : Qt::ShiftModifier);
+    }
     QTRY_VERIFY(!m_info->isVisible());
 }
 
@@ -118,17 +132,13 @@ void TstInfo::linkOeffnetJedesMal()
     const QUrl erwartet(QStringLiteral("http://") + TInfoForm::Webadresse);
     QCOMPARE(m_browser.geoeffnet, QList<QUrl>({erwartet, erwartet}));
     QVERIFY(m_info->isVisible());
-    // The pop-up menu's one item closes the dialog.
-    QCOMPARE(m_info->popupMenu()->actions().size(), 1);
-    QCOMPARE(m_info->popupMenu()->actions().at(0)->text(), QStringLiteral("Schließen"));
-    m_info->popupMenu()->actions().at(0)->trigger();
-    QVERIFY(!m_info->isVisible());
 }
 
 void TstInfo::jedesMalEinNeuerDialog()
 {
     m_info.reset();
-    THauptForm haupt;
+    Testprogramm p;
+    THauptForm &haupt = p.haupt;
     haupt.show();
     QList<QPointer<TInfoForm>> dialoge;
     QTimer schliesser;
@@ -141,7 +151,7 @@ void TstInfo::jedesMalEinNeuerDialog()
     });
     schliesser.start(10);
     haupt.findChild<QAction *>(QStringLiteral("MenueInfo"))->trigger();
-    haupt.popupMenu()->actions().at(2)->trigger();
+    haupt.findChild<QMenu *>(QStringLiteral("PopupMenu1"))->actions().at(2)->trigger();
     QCOMPARE(dialoge.size(), 2);
     QTRY_VERIFY(dialoge.at(0).isNull()); // released after it closed
     QTRY_VERIFY(dialoge.at(1).isNull());

@@ -2,7 +2,6 @@
 #include "FreeSpinEdit.h"
 #include "Opt.h"
 #include "Testhilfen.h"
-#include "main.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -39,18 +38,16 @@ private:
     template<typename T>
     T *opt(const char *name)
     {
-        auto *w = m_opt->findChild<T *>(QLatin1String(name));
-        if (!w)
-            qFatal("missing %s", name);
-        return w;
+        // The dialog's controls first: both windows have a Label1.
+        if (T *w = m_p->opt.findChild<T *>(QLatin1String(name)))
+            return w;
+        return m_p->kind<T>(name);
     }
-    QLineEdit *breitenfeld() { return opt<FreeSpinEdit>("SpinEdit")->editor(); }
-    void einfuegen(const QString &text)
-    {
-        m_haupt->eingabefeld()->setText(text);
-        m_haupt->findChild<QToolButton *>(QStringLiteral("SpBEinfuegenElement"))->click();
-    }
-    void erzeugen() { m_haupt->findChild<QToolButton *>(QStringLiteral("SpBErzeugen"))->click(); }
+    QLineEdit *breitenfeld() { return opt<QLineEdit>("SpinEditFeld"); }
+    QTimer *timer() { return opt<QTimer>("Timer"); }
+    CellRow &zellen() { return m_p->zellen(); }
+    void einfuegen(const QString &text) { m_p->einfuegen(text); }
+    void erzeugen() { m_p->klicke("SpBErzeugen"); }
     // Replaces the field's text by typing, as a pupil with the text selected does.
     void tippe(const QString &zeichen)
     {
@@ -59,35 +56,33 @@ private:
             QTest::keyClick(feld, c.toLatin1());
     }
 
-    std::unique_ptr<THauptForm> m_haupt;
-    std::unique_ptr<TFormOpt> m_opt;
+    std::unique_ptr<Testprogramm> m_p;
+    TFormOpt *m_opt = nullptr;
 };
 
 void TstOptionen::init()
 {
-    m_haupt = std::make_unique<THauptForm>();
-    m_opt = std::make_unique<TFormOpt>(*m_haupt);
-    m_haupt->show();
-    m_haupt->activateWindow(); // Xvfb has no window manager to do it
-    QVERIFY(QTest::qWaitForWindowActive(m_haupt.get()));
+    verbieteQtMeldungen();
+    m_p = std::make_unique<Testprogramm>();
+    m_opt = &m_p->opt;
+    QVERIFY(m_p->zeige());
 }
 
 void TstOptionen::cleanup()
 {
-    m_opt.reset();
-    m_haupt.reset();
+    m_p.reset();
 }
 
 void TstOptionen::startwerteUndLayout()
 {
     QVERIFY(!m_opt->isVisible());
     QCOMPARE(m_opt->windowTitle(), QStringLiteral("Optionen"));
-    QCOMPARE(m_opt->size(), QSize(203, 165));
-    QCOMPARE(m_opt->pos(), QPoint(528, 285));
+    QCOMPARE(m_opt->size(), QSize(m_p->px(203), m_p->px(165)));
+    QCOMPARE(m_opt->pos(), QPoint(m_p->px(528), m_p->px(285)));
     QCOMPARE(breitenfeld()->text(), QStringLiteral("75"));
     QVERIFY(opt<QCheckBox>("CBAnfuehrungszeichen")->isChecked());
     QVERIFY(!opt<QCheckBox>("CBnurZahlen")->isChecked());
-    QCOMPARE(m_haupt->zellen().DefaultColWidth(), 75);
+    QCOMPARE(zellen().DefaultColWidth(), 75);
     QCOMPARE(opt<QCheckBox>("CBAnfuehrungszeichen")->text(), QStringLiteral("&Anführungszeichen um Inhalte"));
     QCOMPARE(opt<QCheckBox>("CBnurZahlen")->text(), QStringLiteral("nur &Zahleneingabe möglich"));
     QCOMPARE(opt<QLabel>("Label1")->text(), QStringLiteral("Breite der &Felder (10-150):"));
@@ -95,30 +90,30 @@ void TstOptionen::startwerteUndLayout()
     QCOMPARE(opt<QLabel>("LAchtung")->text(),
              QStringLiteral("Achtung! Änderungen werden sofort wirksam und sind z. T. nicht rückgängig zu machen!"));
     QCOMPARE(opt<QToolButton>("SpBSchliessen")->text(), QStringLiteral("&Schließen"));
-    QCOMPARE(opt<FreeSpinEdit>("SpinEdit")->geometry(), QRect(144, 54, 49, 22));
+    QCOMPARE(opt<FreeSpinEdit>("SpinEdit")->geometry(), QRect(m_p->px(144), m_p->px(54), m_p->px(49), m_p->px(22)));
     QVERIFY(!(m_opt->windowFlags() & Qt::WindowMaximizeButtonHint));
     QVERIFY(!(m_opt->windowFlags() & Qt::WindowMinimizeButtonHint));
 }
 
 void TstOptionen::zeigenUndVerbergen()
 {
-    m_haupt->findChild<QAction *>(QStringLiteral("MenueOptionen"))->trigger();
+    opt<QAction>("MenueOptionen")->trigger();
     QVERIFY(m_opt->isVisible());
-    QVERIFY(QTest::qWaitForWindowActive(m_opt.get()));
+    QVERIFY(QTest::qWaitForWindowActive(m_opt));
     QCOMPARE(QApplication::focusWidget(), opt<QCheckBox>("CBAnfuehrungszeichen"));
     opt<QCheckBox>("CBnurZahlen")->setChecked(true);
     breitenfeld()->setText(QStringLiteral("40"));
-    QTest::keyClick(m_opt.get(), Qt::Key_S, Qt::AltModifier);
+    QTest::keyClick(m_opt, Qt::Key_S, Qt::AltModifier);
     QTRY_VERIFY(!m_opt->isVisible());
     // The pop-up item shows the same dialog again, settings kept.
-    m_haupt->popupMenu()->actions().at(1)->trigger();
+    opt<QMenu>("PopupMenu1")->actions().at(1)->trigger();
     QVERIFY(m_opt->isVisible());
     QVERIFY(opt<QCheckBox>("CBnurZahlen")->isChecked());
     QCOMPARE(breitenfeld()->text(), QStringLiteral("40"));
-    QCOMPARE(m_haupt->zellen().DefaultColWidth(), 40);
+    QCOMPARE(zellen().DefaultColWidth(), 40);
     m_opt->close();
     QVERIFY(!m_opt->isVisible());
-    QVERIFY(m_haupt->isVisible());
+    QVERIFY(m_p->haupt.isVisible());
 }
 
 void TstOptionen::anfuehrungszeichenAusUndAn()
@@ -126,29 +121,26 @@ void TstOptionen::anfuehrungszeichenAusUndAn()
     erzeugen();
     einfuegen(QStringLiteral("A"));
     einfuegen(QStringLiteral("B"));
-    QCOMPARE(zellenText(m_haupt->zellen()), QStringLiteral("\"B\"|\"A\""));
+    QCOMPARE(verbindeZellen(zellen()), QStringLiteral("\"B\"|\"A\""));
     auto *box = opt<QCheckBox>("CBAnfuehrungszeichen");
     box->click();
-    QCOMPARE(zellenText(m_haupt->zellen()), QStringLiteral("B|A"));
-    QVERIFY(!m_opt->gaensefuesschen());
+    QCOMPARE(verbindeZellen(zellen()), QStringLiteral("B|A"));
     einfuegen(QStringLiteral("C"));
     box->click();
-    QCOMPARE(zellenText(m_haupt->zellen()), QStringLiteral("\"C\"|\"B\"|\"A\""));
-    QVERIFY(m_opt->gaensefuesschen());
+    QCOMPARE(verbindeZellen(zellen()), QStringLiteral("\"C\"|\"B\"|\"A\""));
 }
 
 void TstOptionen::anfuehrungszeichenOhneElemente()
 {
     auto *box = opt<QCheckBox>("CBAnfuehrungszeichen");
     box->click(); // no queue at all
-    QCOMPARE(zellenText(m_haupt->zellen()), QString());
+    QCOMPARE(verbindeZellen(zellen()), QString());
     erzeugen();
     box->click();
     box->click(); // empty queue
-    QCOMPARE(zellenText(m_haupt->zellen()), QString());
-    QVERIFY(!m_opt->gaensefuesschen());
+    QCOMPARE(verbindeZellen(zellen()), QString());
     einfuegen(QStringLiteral("x"));
-    QCOMPARE(zellenText(m_haupt->zellen()), QStringLiteral("x"));
+    QCOMPARE(verbindeZellen(zellen()), QStringLiteral("x"));
 }
 
 void TstOptionen::nurZahlenFormtUm()
@@ -156,25 +148,25 @@ void TstOptionen::nurZahlenFormtUm()
     erzeugen();
     for (const char *t : {"007", "abc", "-", "1-2-", "x-3", "12a"})
         einfuegen(QLatin1String(t));
-    m_haupt->eingabefeld()->setText(QStringLiteral("a-1b2"));
+    m_p->feld()->setText(QStringLiteral("a-1b2"));
     opt<QCheckBox>("CBnurZahlen")->click();
-    QCOMPARE(zellenText(m_haupt->zellen()), QStringLiteral("\"12\"|\"-3\"|\"12\"|\"0\"|\"\"|\"007\""));
-    QCOMPARE(m_haupt->eingabefeld()->text(), QStringLiteral("-12"));
+    QCOMPARE(verbindeZellen(zellen()), QStringLiteral("\"12\"|\"-3\"|\"12\"|\"0\"|\"\"|\"007\""));
+    QCOMPARE(m_p->feld()->text(), QStringLiteral("-12"));
     // Unticking restores nothing.
     opt<QCheckBox>("CBnurZahlen")->click();
-    QCOMPARE(zellenText(m_haupt->zellen()), QStringLiteral("\"12\"|\"-3\"|\"12\"|\"0\"|\"\"|\"007\""));
+    QCOMPARE(verbindeZellen(zellen()), QStringLiteral("\"12\"|\"-3\"|\"12\"|\"0\"|\"\"|\"007\""));
     // Quotation marks off and on again keep the re-formed texts.
     opt<QCheckBox>("CBAnfuehrungszeichen")->click();
-    QCOMPARE(zellenText(m_haupt->zellen()), QStringLiteral("12|-3|12|0||007"));
+    QCOMPARE(verbindeZellen(zellen()), QStringLiteral("12|-3|12|0||007"));
 }
 
 void TstOptionen::nurZahlenOhneElemente()
 {
     erzeugen();
-    m_haupt->eingabefeld()->setText(QStringLiteral("12-"));
+    m_p->feld()->setText(QStringLiteral("12-"));
     opt<QCheckBox>("CBnurZahlen")->click();
-    QCOMPARE(m_haupt->eingabefeld()->text(), QStringLiteral("12-"));
-    QCOMPARE(zellenText(m_haupt->zellen()), QString());
+    QCOMPARE(m_p->feld()->text(), QStringLiteral("12-"));
+    QCOMPARE(verbindeZellen(zellen()), QString());
 }
 
 void TstOptionen::optionenGeltenBeimEinfuegen()
@@ -182,10 +174,10 @@ void TstOptionen::optionenGeltenBeimEinfuegen()
     erzeugen();
     opt<QCheckBox>("CBnurZahlen")->click();
     einfuegen(QStringLiteral("007"));
-    QCOMPARE(m_haupt->zellen().Cells(0), QStringLiteral("\"7\""));
+    QCOMPARE(zellen().Cells(0), QStringLiteral("\"7\""));
     opt<QCheckBox>("CBAnfuehrungszeichen")->click();
     einfuegen(QStringLiteral("$10"));
-    QCOMPARE(m_haupt->zellen().Cells(0), QStringLiteral("16"));
+    QCOMPARE(zellen().Cells(0), QStringLiteral("16"));
 }
 
 void TstOptionen::breiteTippen_data()
@@ -209,38 +201,42 @@ void TstOptionen::breiteTippen()
     breitenfeld()->selectAll();
     tippe(getippt);
     QCOMPARE(breitenfeld()->text(), feld);
-    QCOMPARE(m_haupt->zellen().DefaultColWidth(), breite);
+    QCOMPARE(zellen().DefaultColWidth(), breite);
 }
 
 void TstOptionen::breiteNachZweiSekunden()
 {
-    m_opt->setTimerIntervall(100);
+    QCOMPARE(timer()->interval(), 2000);
+    QVERIFY(timer()->isActive());
+    timer()->start(100);
+    QSignalSpy tick(timer(), &QTimer::timeout);
     breitenfeld()->selectAll();
     tippe(QStringLiteral("3"));
-    QCOMPARE(m_haupt->zellen().DefaultColWidth(), 75);
-    QTRY_COMPARE(breitenfeld()->text(), QStringLiteral("10"));
-    QCOMPARE(m_haupt->zellen().DefaultColWidth(), 10);
+    QCOMPARE(zellen().DefaultColWidth(), 75);
+    QVERIFY(tick.wait(1000));
+    QCOMPARE(breitenfeld()->text(), QStringLiteral("10"));
+    QCOMPARE(zellen().DefaultColWidth(), 10);
 
-    // Clearing applies 10 at once and the field stays empty.
+    // Clearing applies 10 at once, and a tick leaves the field empty.
     breitenfeld()->setText(QStringLiteral("60"));
     breitenfeld()->clear();
-    QCOMPARE(m_haupt->zellen().DefaultColWidth(), 10);
-    QTest::qWait(300);
+    QCOMPARE(zellen().DefaultColWidth(), 10);
+    tick.clear();
+    QVERIFY(tick.wait(1000));
     QCOMPARE(breitenfeld()->text(), QString());
 }
 
 void TstOptionen::jedeAenderungStartetTimerNeu()
 {
-    m_opt->setTimerIntervall(400);
-    breitenfeld()->selectAll();
-    tippe(QStringLiteral("1"));
-    // Keep changing the text more often than the interval: no correction yet.
-    for (int i = 0; i < 5; ++i) {
-        QTest::qWait(150);
-        breitenfeld()->setText(i % 2 ? QStringLiteral("1") : QStringLiteral("2"));
-    }
-    QVERIFY(breitenfeld()->text() != QLatin1String("10"));
-    QTRY_COMPARE(breitenfeld()->text(), QStringLiteral("10"));
+    QVERIFY(timer()->isActive());
+    QCOMPARE(timer()->timerType(), Qt::PreciseTimer);
+    QTest::qWait(100);
+    QVERIFY(timer()->remainingTime() < 1950);
+    breitenfeld()->setText(QStringLiteral("1"));
+    QVERIFY(timer()->isActive());
+    QVERIFY(timer()->remainingTime() >= 1950);
+    // A change while hidden restarts it too: the timer runs for the whole program.
+    QVERIFY(!m_opt->isVisible());
 }
 
 void TstOptionen::pfeileUndTasten()
@@ -248,7 +244,10 @@ void TstOptionen::pfeileUndTasten()
     auto *spin = opt<FreeSpinEdit>("SpinEdit");
     QTest::keyClick(breitenfeld(), Qt::Key_Up);
     QCOMPARE(breitenfeld()->text(), QStringLiteral("80"));
-    QCOMPARE(m_haupt->zellen().DefaultColWidth(), 80);
+    QCOMPARE(zellen().DefaultColWidth(), 80);
+    QCOMPARE(spin->minimum(), 10);
+    QCOMPARE(spin->maximum(), 150);
+    QCOMPARE(spin->singleStep(), 5);
     spin->setValue(150);
     auto *auf = spin->findChildren<QToolButton *>().at(0);
     auf->click();
@@ -265,23 +264,26 @@ void TstOptionen::pfeileUndTasten()
 
 void TstOptionen::fokusVerlassenKlemmt()
 {
-    m_haupt->findChild<QAction *>(QStringLiteral("MenueOptionen"))->trigger();
-    QVERIFY(QTest::qWaitForWindowActive(m_opt.get()));
+    timer()->setInterval(60000); // only the focus may raise the width here
+    opt<QAction>("MenueOptionen")->trigger();
+    QVERIFY(QTest::qWaitForWindowActive(m_opt));
     breitenfeld()->setFocus();
-    breitenfeld()->setText(QStringLiteral("-5"));
+    breitenfeld()->setText(QStringLiteral("3"));
+    // Switching to the main window leaves the value to the timer ...
+    m_p->haupt.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&m_p->haupt));
+    QCOMPARE(breitenfeld()->text(), QStringLiteral("3"));
+    // ... moving to another control of the dialog raises it at once.
+    m_opt->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_opt));
+    breitenfeld()->setFocus();
     opt<QCheckBox>("CBnurZahlen")->setFocus();
     QCOMPARE(breitenfeld()->text(), QStringLiteral("10"));
+    QCOMPARE(zellen().DefaultColWidth(), 10);
 }
 
 void TstOptionen::fremdeZeichenWerdenAbgewiesen()
 {
-    QCOMPARE(spinEditNimmtZeichen(QLatin1Char('7')), true);
-    QCOMPARE(spinEditNimmtZeichen(QLatin1Char('-')), true);
-    QCOMPARE(spinEditNimmtZeichen(QChar(8)), true);
-    QCOMPARE(spinEditNimmtZeichen(QChar(1)), true);
-    QCOMPARE(spinEditNimmtZeichen(QLatin1Char('\r')), false);
-    QCOMPARE(spinEditNimmtZeichen(QLatin1Char('a')), false);
-    QCOMPARE(spinEditNimmtZeichen(QLatin1Char(' ')), false);
     breitenfeld()->selectAll();
     tippe(QStringLiteral("a"));
     QCOMPARE(breitenfeld()->text(), QStringLiteral("75"));

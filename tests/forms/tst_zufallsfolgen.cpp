@@ -1,8 +1,7 @@
 #include "Anwendung.h"
 #include "CellRowView.h"
 #include "FreeSpinEdit.h"
-#include "Opt.h"
-#include "main.h"
+#include "Testhilfen.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -91,10 +90,9 @@ private slots:
 
 private:
     void pruefe(const Referenz &r, bool nachAnpassung);
-    QToolButton *knopf(const char *name) { return m_haupt->findChild<QToolButton *>(QLatin1String(name)); }
+    QToolButton *knopf(const char *name) { return m_p->kind<QToolButton>(name); }
 
-    std::unique_ptr<THauptForm> m_haupt;
-    std::unique_ptr<TFormOpt> m_opt;
+    std::unique_ptr<Testprogramm> m_p;
     quint32 m_seed = 0;
     QString m_letzteMeldung;
     QTimer m_schliesser;
@@ -102,11 +100,8 @@ private:
 
 void TstZufallsfolgen::init()
 {
-    m_haupt = std::make_unique<THauptForm>();
-    m_opt = std::make_unique<TFormOpt>(*m_haupt);
-    m_haupt->show();
-    m_haupt->activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(m_haupt.get()));
+    m_p = std::make_unique<Testprogramm>();
+    QVERIFY(m_p->zeige());
     m_letzteMeldung.clear();
     // Every message box is read and closed as soon as it is open.
     connect(&m_schliesser, &QTimer::timeout, this, [this] {
@@ -124,18 +119,15 @@ void TstZufallsfolgen::cleanup()
     disconnect(&m_schliesser, nullptr, this, nullptr);
     if (QTest::currentTestFailed())
         qWarning("replay with WARTOLIN_SEED=%u", m_seed);
-    m_opt.reset();
-    m_haupt.reset();
+    m_p.reset();
 }
 
 void TstZufallsfolgen::pruefe(const Referenz &r, bool nachAnpassung)
 {
-    const CellRow &row = m_haupt->zellen();
+    const CellRow &row = m_p->zellen();
     const QString seed = QStringLiteral(" (seed %1)").arg(m_seed);
     const qint64 n = qint64(r.elemente.size());
-    QVERIFY2(m_haupt->schlange().schlangeErzeugt() == r.erzeugt, qPrintable(seed));
-    QVERIFY2(m_haupt->vorne() == n - 1, qPrintable(QStringLiteral("vorne %1, n %2").arg(m_haupt->vorne()).arg(n) + seed));
-    QVERIFY2(m_haupt->schlange().hinten() == (n > 0 ? 0 : -1), qPrintable(seed));
+    QVERIFY2(row.itemCount() == n, qPrintable(QStringLiteral("items %1, n %2").arg(row.itemCount()).arg(n) + seed));
     QVERIFY2(row.ColCount() == std::max<qint64>(1, n), qPrintable(seed));
     for (qint64 k = 0; k < n; ++k)
         QVERIFY2(row.Cells(k) == r.elemente[size_t(k)],
@@ -145,14 +137,14 @@ void TstZufallsfolgen::pruefe(const Referenz &r, bool nachAnpassung)
     QVERIFY2(row.Visible() == r.erzeugt, qPrintable(seed));
     if (r.erzeugt)
         QVERIFY2(row.GridLineWidth() == (n > 0 ? 1 : 0), qPrintable(seed));
-    QVERIFY2(m_haupt->eingabefeld()->text() == r.feld,
-             qPrintable(m_haupt->eingabefeld()->text() + QStringLiteral(" != ") + r.feld + seed));
+    QVERIFY2(m_p->feld()->text() == r.feld,
+             qPrintable(m_p->feld()->text() + QStringLiteral(" != ") + r.feld + seed));
     QVERIFY2(row.DefaultColWidth() == r.breite, qPrintable(seed));
-    auto *ansicht = m_haupt->findChild<CellRowView *>(QStringLiteral("GridSchlange"));
+    auto *ansicht = m_p->kind<CellRowView>("GridSchlange");
     QVERIFY2(ansicht->horizontalScrollBar()->isVisibleTo(ansicht) == row.scrollBarShown(),
              qPrintable(QStringLiteral("bar %1, model %2, count %3, policy %4").arg(ansicht->horizontalScrollBar()->isVisibleTo(ansicht)).arg(row.scrollBarShown()).arg(row.ColCount()).arg(int(ansicht->horizontalScrollBarPolicy())) + seed));
     if (nachAnpassung)
-        QVERIFY2(row.Height() == (row.scrollBarShown() ? 46 : 28), qPrintable(seed));
+        QVERIFY2(ansicht->height() == m_p->px(row.scrollBarShown() ? 46 : 28), qPrintable(seed));
 }
 
 void TstZufallsfolgen::folge_data()
@@ -175,9 +167,9 @@ void TstZufallsfolgen::folge()
     QRandomGenerator zufall(seed);
     Referenz r;
     const QString zeichen = QStringLiteral("0123456789--  +$xX\"aZ&ä");
-    auto *gaense = m_opt->findChild<QCheckBox *>(QStringLiteral("CBAnfuehrungszeichen"));
-    auto *zahlen = m_opt->findChild<QCheckBox *>(QStringLiteral("CBnurZahlen"));
-    auto *spin = m_opt->findChild<FreeSpinEdit *>(QStringLiteral("SpinEdit"));
+    auto *gaense = m_p->kind<QCheckBox>("CBAnfuehrungszeichen");
+    auto *zahlen = m_p->kind<QCheckBox>("CBnurZahlen");
+    auto *spin = m_p->kind<FreeSpinEdit>("SpinEdit");
 
     for (int i = 0; i < schritte; ++i) {
         // Insertions weigh more, so the queue grows past the scroll bar's threshold.
@@ -241,7 +233,7 @@ void TstZufallsfolgen::folge()
             }
             break;
         case Neu:
-            m_haupt->findChild<QAction *>(QStringLiteral("MenueNeubeginnen"))->trigger();
+            m_p->kind<QAction>("MenueNeubeginnen")->trigger();
             r.erzeugt = false;
             r.elemente.clear();
             r.feld.clear();
@@ -251,7 +243,7 @@ void TstZufallsfolgen::folge()
             const int laenge = int(zufall.bounded(6));
             for (int k = 0; k < laenge; ++k)
                 t += zeichen.at(int(zufall.bounded(int(zeichen.size()))));
-            m_haupt->eingabefeld()->setText(t);
+            m_p->feld()->setText(t);
             r.setzeFeld(t);
             break;
         }

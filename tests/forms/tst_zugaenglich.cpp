@@ -1,9 +1,8 @@
 #include "Anwendung.h"
+#include "Barrierefreiheit.h"
 #include "CellRowView.h"
 #include "Info.h"
-#include "Opt.h"
 #include "Testhilfen.h"
-#include "main.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -41,24 +40,19 @@ private slots:
 private:
     QAccessibleInterface *zeile()
     {
-        return QAccessible::queryAccessibleInterface(m_haupt->findChild<CellRowView *>(QStringLiteral("GridSchlange")));
+        return QAccessible::queryAccessibleInterface(m_p->kind<CellRowView>("GridSchlange"));
     }
-    void klicke(const char *name) { m_haupt->findChild<QToolButton *>(QLatin1String(name))->click(); }
-    void einfuegen(const QString &text)
-    {
-        m_haupt->eingabefeld()->setText(text);
-        klicke("SpBEinfuegenElement");
-    }
+    void klicke(const char *name) { m_p->kind<QToolButton>(name)->click(); }
+    void einfuegen(const QString &text) { m_p->einfuegen(text); }
 
-    std::unique_ptr<THauptForm> m_haupt;
-    std::unique_ptr<TFormOpt> m_opt;
+    std::unique_ptr<Testprogramm> m_p;
 };
 
 void TstZugaenglich::init()
 {
-    m_haupt = std::make_unique<THauptForm>();
-    m_opt = std::make_unique<TFormOpt>(*m_haupt);
-    m_haupt->show();
+    verbieteQtMeldungen();
+    m_p = std::make_unique<Testprogramm>();
+    m_p->haupt.show();
     ereignisse.clear();
 }
 
@@ -66,28 +60,27 @@ void TstZugaenglich::cleanup()
 {
     QAccessible::installUpdateHandler(nullptr);
     QAccessible::setActive(false);
-    m_opt.reset();
-    m_haupt.reset();
+    m_p.reset();
 }
 
 void TstZugaenglich::namenOhneZugriffszeichen()
 {
     const auto name = [](QObject *o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
-    QCOMPARE(name(m_haupt->eingabefeld()), QStringLiteral("Eintrag"));
-    QCOMPARE(name(m_haupt->findChild<QToolButton *>(QStringLiteral("SpBEinfuegenElement"))),
+    QCOMPARE(name(m_p->feld()), QStringLiteral("Eintrag"));
+    QCOMPARE(name(m_p->kind<QToolButton>("SpBEinfuegenElement")),
              QStringLiteral("EinfuegenElement"));
-    QCOMPARE(name(m_haupt->findChild<QToolButton *>(QStringLiteral("SpBBeenden"))), QStringLiteral("Programmende"));
-    QCOMPARE(name(m_opt->findChild<QCheckBox *>(QStringLiteral("CBnurZahlen"))),
+    QCOMPARE(name(m_p->kind<QToolButton>("SpBBeenden")), QStringLiteral("Programmende"));
+    QCOMPARE(name(m_p->kind<QCheckBox>("CBnurZahlen")),
              QStringLiteral("nur Zahleneingabe möglich"));
-    QCOMPARE(name(m_opt->findChild<QLineEdit *>(QStringLiteral("SpinEditFeld"))),
+    QCOMPARE(name(m_p->kind<QLineEdit>("SpinEditFeld")),
              QStringLiteral("Breite der Felder (10-150)"));
-    QCOMPARE(name(m_opt->findChild<QToolButton *>(QStringLiteral("SpBSchliessen"))), QStringLiteral("Schließen"));
+    QCOMPARE(name(m_p->kind<QToolButton>("SpBSchliessen")), QStringLiteral("Schließen"));
 }
 
 void TstZugaenglich::zeileAlsListe()
 {
     // Hidden: not among the client area's children.
-    QAccessibleInterface *flaeche = QAccessible::queryAccessibleInterface(m_haupt->centralWidget());
+    QAccessibleInterface *flaeche = QAccessible::queryAccessibleInterface(m_p->haupt.centralWidget());
     for (int i = 0; i < flaeche->childCount(); ++i)
         QVERIFY(flaeche->child(i)->object() != zeile()->object());
 
@@ -115,7 +108,7 @@ void TstZugaenglich::zeileAlsListe()
     QCOMPARE(namen, QStringList({"\"x&y\"", "\"\"", "\"A\""}));
     QCOMPARE(beschreibungen, QStringList({"hinten", "", "vorne"}));
 
-    m_opt->findChild<QCheckBox *>(QStringLiteral("CBAnfuehrungszeichen"))->click();
+    m_p->kind<QCheckBox>("CBAnfuehrungszeichen")->click();
     QCOMPARE(liste->child(1)->text(QAccessible::Name), QStringLiteral("leer"));
 }
 
@@ -134,11 +127,20 @@ void TstZugaenglich::ereignisseBeiAenderungen()
     klicke("SpBLoeschenElement");
     QVERIFY(ereignisse.contains({QAccessible::ObjectDestroyed, 1}));
     ereignisse.clear();
-    m_opt->findChild<QCheckBox *>(QStringLiteral("CBAnfuehrungszeichen"))->click();
-    QVERIFY(ereignisse.contains({QAccessible::NameChanged, 0}));
+    // A change of every cell is one event for the whole row, not one per cell.
+    m_p->kind<QCheckBox>("CBAnfuehrungszeichen")->click();
+    QCOMPARE(ereignisse.count({QAccessible::TableModelChanged, -1}), 1);
+    QVERIFY(!ereignisse.contains({QAccessible::NameChanged, 0}));
     ereignisse.clear();
-    m_haupt->findChild<QAction *>(QStringLiteral("MenueNeubeginnen"))->trigger();
-    QVERIFY(!ereignisse.isEmpty());
+    // The last element goes: the list is told, and nothing speaks of a cell that is none.
+    klicke("SpBLoeschenElement");
+    QCOMPARE(ereignisse, (QList<QPair<QAccessible::Event, int>>{{QAccessible::ObjectDestroyed, 0},
+                                                               {QAccessible::DescriptionChanged, -1}}));
+    QCOMPARE(zeile()->childCount(), 0);
+    ereignisse.clear();
+    einfuegen(QStringLiteral("C"));
+    m_p->kind<QAction>("MenueNeubeginnen")->trigger();
+    QVERIFY(ereignisse.contains({QAccessible::TableModelChanged, -1}));
 }
 
 void TstZugaenglich::linkHatDrueckAktion()
@@ -158,6 +160,7 @@ void TstZugaenglich::linkHatDrueckAktion()
 int main(int argc, char **argv)
 {
     Anwendung app(argc, argv);
+    installiereBarrierefreiheit();
     TstZugaenglich test;
     return QTest::qExec(&test, argc, argv);
 }
