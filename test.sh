@@ -1,16 +1,28 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds Wartolin with its tests and runs every test:
-# the tests (offscreen and on Xvfb), the same tests under sanitizers, and short fuzz runs.
+# Installs what is missing, builds Wartolin with its tests and runs them.
+#   ./test.sh         every ctest test: rules, windows offscreen and on Xvfb,
+#                     end-to-end, AT-SPI, install check (a few minutes)
+#   ./test.sh --all   adds the sanitizer build, the fuzz runs, the Qt 5.15
+#                     build and the Windows build with its tests under Wine
 set -euo pipefail
 cd "$(dirname "$0")"
-scripts/install-deps.sh test
-echo "== Tests: rules, windows offscreen, windows and the program on Xvfb =="
-cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo
+alles=false
+case "${1:-}" in
+  "") ;;
+  --all) alles=true ;;
+  *) echo "usage: $0 [--all]" >&2; exit 2 ;;
+esac
+if $alles; then scripts/install-deps.sh all; else scripts/install-deps.sh test; fi
+echo "== Tests: rules, windows offscreen and on Xvfb, the program end to end =="
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWARTOLIN_WERROR=$($alles && echo ON || echo OFF)
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure
+$alles || exit 0
 echo "== Sanitizer run: AddressSanitizer and UndefinedBehaviorSanitizer =="
 scripts/test-sanitizers.sh
 echo "== Fuzz runs: libFuzzer =="
 scripts/fuzz.sh 20
 echo "== Qt 5.15: build and tests =="
 scripts/test-qt5.sh
+echo "== Windows: cross-build, tests under Wine, the download =="
+windows/build.sh

@@ -1,11 +1,11 @@
 // Cost of the queue operations, painting and re-forming as the queue grows,
 // through the real window handlers on the offscreen platform. Prints a table.
+#include "Accessibility.h"
 #include "Anwendung.h"
-#include "Barrierefreiheit.h"
-#include "CellRowView.h"
-#include "FreeSpinEdit.h"
 #include "CellRow.h"
+#include "CellRowView.h"
 #include "Fenster.h"
+#include "FreeSpinEdit.h"
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -151,10 +151,12 @@ int main(int argc, char **argv)
         p.fuelleBis(100000);
         CellRow &row = *p.zeile->model();
         const qint32 vorne = qint32(row.itemCount() - 1);
-        const double anpassen = nsJe(1000, [&] {
-            ansichtAnpassen(row, vorne, false);
-            ansichtAnpassen(row, vorne, true);
-        }) / 2;
+        const double anpassen = nsJe(1000,
+                                     [&] {
+                                         ansichtAnpassen(row, vorne, false);
+                                         ansichtAnpassen(row, vorne, true);
+                                     })
+                                / 2;
         zeile("ansichtAnpassen", "100000", anpassen / 1000, "us");
         auto *gaense = p.opt.findChild<QCheckBox *>(QStringLiteral("CBAnfuehrungszeichen"));
         const double quotes = nsJe(10, [&] { gaense->click(); });

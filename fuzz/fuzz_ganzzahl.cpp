@@ -9,8 +9,14 @@
 
 namespace {
 
-bool istDezimal(char16_t c) { return c >= u'0' && c <= u'9'; }
-bool istHex(char16_t c) { return istDezimal(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F'); }
+bool istDezimal(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+bool istHex(char16_t c)
+{
+    return istDezimal(c) || (c >= u'a' && c <= u'f') || (c >= u'A' && c <= u'F');
+}
 
 std::optional<qint32> referenz(const std::u16string &text)
 {

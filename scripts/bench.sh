@@ -16,7 +16,7 @@ build-bench/bench/bench_wartolin 2>/dev/null
 
 # Start-up: from the process start until its main window is mapped.
 . scripts/xvfb.sh
-starte_xvfb 191 240
+starte_xvfb
 trap 'kill $XVFB_PID 2>/dev/null; wait 2>/dev/null' EXIT
 export QT_QPA_PLATFORM=xcb
 wartolin=(); nackt=(); text=()

@@ -1,11 +1,17 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: `run` for building and
-# starting the program, `test` (the default) for every test as well.
+# starting the program, `test` (the default) for the ctest tests as well,
+# `all` for the sanitizer, fuzz, Qt 5.15 and Windows runs on top.
 set -euo pipefail
 pakete=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation2)
-if [ "${1:-test}" = test ]; then
-  pakete+=(xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream clang libclang-rt-14-dev
-           qtbase5-dev qttranslations5-l10n at-spi2-core python3-pyatspi dbus)
+stufe=${1:-test}
+if [ "$stufe" = test ] || [ "$stufe" = all ]; then
+  pakete+=(xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream
+           at-spi2-core python3-pyatspi dbus)
+fi
+if [ "$stufe" = all ]; then
+  pakete+=(clang libclang-rt-14-dev qtbase5-dev qttranslations5-l10n
+           g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix ninja-build wine64 fonts-wine icoutils zip unzip)
 fi
 fehlend=()
 for p in "${pakete[@]}"; do

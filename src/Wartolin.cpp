@@ -1,5 +1,5 @@
+#include "Accessibility.h"
 #include "Anwendung.h"
-#include "Barrierefreiheit.h"
 #include "Fenster.h"
 
 #include <QGuiApplication>
@@ -11,9 +11,12 @@ int main(int argc, char **argv)
     Anwendung app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Wartolin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WARTOLIN_VERSION));
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/wartolin.png")));
+    QIcon symbol;
+    for (const char *groesse : {"32", "48", "256"})
+        symbol.addFile(QStringLiteral(":/wartolin-%1.png").arg(QLatin1String(groesse)));
+    QApplication::setWindowIcon(symbol);
     ladeDeutscheTexte(app);
-    installiereBarrierefreiheit();
+    installAccessibility();
 
     Fenster fenster; // the options dialog stays hidden until asked for; its timer runs from now on
     THauptForm &HauptForm = fenster.HauptForm;

@@ -7,7 +7,7 @@ stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 for f in usr/bin/Wartolin usr/share/applications/wartolin.desktop \
-         usr/share/icons/hicolor/32x32/apps/wartolin.png usr/share/metainfo/org.example.Wartolin.metainfo.xml; do
+         usr/share/icons/hicolor/32x32/apps/wartolin.png usr/share/icons/hicolor/48x48/apps/wartolin.png usr/share/icons/hicolor/256x256/apps/wartolin.png usr/share/metainfo/org.example.Wartolin.metainfo.xml; do
   [ -e "$stage/$f" ] || { echo "missing: $f"; exit 1; }
 done
 desktop-file-validate "$stage/usr/share/applications/wartolin.desktop"

@@ -24,8 +24,7 @@ Schlange::Schlange(CellRow &row, const Optionen &optionen, Eingabefeld &feld, Me
     , m_optionen(optionen)
     , m_feld(feld)
     , m_meldungen(meldungen)
-{
-}
+{}
 
 bool Schlange::pruefeErzeugt()
 {

@@ -11,5 +11,5 @@ struct Fenster {
     Fenster();
 
     TFormOpt FormOpt;
-    THauptForm HauptForm{FormOpt};
+    THauptForm HauptForm {FormOpt};
 };

@@ -12,14 +12,14 @@
 #include <QShortcut>
 #include <QUrl>
 
-const QString TInfoForm::Infotext = QStringLiteral(
-    "Wartolin 1.1\n"
-    "\n"
-    "Ein Programm zur Demonstration der Prozeduren und Funktionen des abstrakten Datentyps im "
-    "Informatikunterricht\n"
-    "\n"
-    "\n"
-    "Wartolin-Team, November und Dezember 2026");
+const QString TInfoForm::Infotext =
+    QStringLiteral("Wartolin 1.1\n"
+                   "\n"
+                   "Ein Programm zur Demonstration der Prozeduren und Funktionen des abstrakten Datentyps im "
+                   "Informatikunterricht\n"
+                   "\n"
+                   "\n"
+                   "Wartolin-Team, November und Dezember 2026");
 
 const QString TInfoForm::Webadresse = QStringLiteral(WARTOLIN_WEBADRESSE);
 
@@ -76,11 +76,8 @@ void TInfoForm::keyPressEvent(QKeyEvent *event)
     switch (event->key()) {
     case Qt::Key_Escape:
     case Qt::Key_Return:
-    case Qt::Key_Enter:
-        event->accept();
-        return;
-    default:
-        QDialog::keyPressEvent(event);
+    case Qt::Key_Enter: event->accept(); return;
+    default: QDialog::keyPressEvent(event);
     }
 }
 

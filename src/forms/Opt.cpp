@@ -2,7 +2,7 @@
 
 #include "ui_Opt.h"
 
-#include "Barrierefreiheit.h"
+#include "Accessibility.h"
 #include "Eingaberegeln.h"
 #include "Fensterskalierung.h"
 
@@ -14,7 +14,7 @@ TFormOpt::TFormOpt(QWidget *parent)
     // Closing the main window ends the program even while this one shows.
     setAttribute(Qt::WA_QuitOnClose, false);
     ui->SpinEdit->setCharacterRule(darfInsBreitenfeld);
-    ui->SpinEdit->setAccessibleNames(bildeZugaenglichenNamen(ui->Label1->text()), QStringLiteral("Erhöhen"),
+    ui->SpinEdit->setAccessibleNames(accessibleNameOf(ui->Label1->text()), QStringLiteral("Erhöhen"),
                                      QStringLiteral("Verringern"));
 
     skaliereFenster(this);

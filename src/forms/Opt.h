@@ -49,5 +49,5 @@ private slots:
 
 private:
     std::unique_ptr<Ui::TFormOpt> ui;
-    QTimer Timer{this};
+    QTimer Timer {this};
 };

@@ -2,17 +2,17 @@
 
 #include "ui_main.h"
 
+#include "Accessibility.h"
 #include "Anwendung.h"
-#include "Barrierefreiheit.h"
+#include "CellRowView.h"
+#include "CharacterFilter.h"
 #include "Eingaberegeln.h"
 #include "Fensterskalierung.h"
 #include "Info.h"
 #include "MessageBox.h"
-#include "CharacterFilter.h"
-#include "CellRowView.h"
 
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMenuBar>
 
 #include <limits>
@@ -38,8 +38,8 @@ THauptForm::THauptForm(const Optionen &optionen, QWidget *parent)
 
     // What a screen reader reads: the field is named by its label, and a
     // hidden cell row is not in the tree at all.
-    ui->EdFeld->setAccessibleName(bildeZugaenglichenNamen(ui->Label1->text()));
-    nurSichtbareKinderZugaenglich(ui->centralwidget);
+    ui->EdFeld->setAccessibleName(accessibleNameOf(ui->Label1->text()));
+    setOnlyVisibleChildrenAccessible(ui->centralwidget);
 
     connect(ui->SpBErzeugen, &QToolButton::clicked, this, &THauptForm::SpBErzeugenClick);
     connect(ui->SpBEinfuegenElement, &QToolButton::clicked, this, &THauptForm::SpBEinfuegenElementClick);

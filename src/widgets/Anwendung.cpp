@@ -41,9 +41,14 @@ void ladeDeutscheTexte(QCoreApplication &app)
 #else
     const QString pfad = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
 #endif
+    // Where Qt is installed; a program handed out as a folder (Windows) brings
+    // the catalogue along in translations/ beside the exe.
     auto *uebersetzung = new QTranslator(&app);
-    if (uebersetzung->load(QStringLiteral("qtbase_de"), pfad))
-        QCoreApplication::installTranslator(uebersetzung);
-    else
-        delete uebersetzung;
+    for (const QString &ort : {pfad, QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}) {
+        if (uebersetzung->load(QStringLiteral("qtbase_de"), ort)) {
+            QCoreApplication::installTranslator(uebersetzung);
+            return;
+        }
+    }
+    delete uebersetzung;
 }

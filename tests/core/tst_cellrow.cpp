@@ -101,9 +101,9 @@ void TstCellRow::entfernenVerweigert_data()
 {
     QTest::addColumn<QStringList>("vorher");
     QTest::addColumn<qint64>("index");
-    QTest::newRow("only cell") << QStringList{"A"} << qint64(0);
-    QTest::newRow("negative") << QStringList{"A", "B"} << qint64(-1);
-    QTest::newRow("at ColCount") << QStringList{"A", "B"} << qint64(2);
+    QTest::newRow("only cell") << QStringList {"A"} << qint64(0);
+    QTest::newRow("negative") << QStringList {"A", "B"} << qint64(-1);
+    QTest::newRow("at ColCount") << QStringList {"A", "B"} << qint64(2);
 }
 
 void TstCellRow::entfernenVerweigert()

@@ -57,13 +57,20 @@ void TstEingaberegeln::minusNachVorne_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("ergebnis");
-    QTest::newRow("at the end") << "12-" << "-12";
-    QTest::newRow("in the middle") << "1-2" << "-12";
-    QTest::newRow("only the first moves") << "1-2-3" << "-12-3";
-    QTest::newRow("in front already") << "-12-" << "-12-";
-    QTest::newRow("none") << "12" << "12";
-    QTest::newRow("empty") << "" << "";
-    QTest::newRow("other characters stay") << "a b-\"" << "-a b\"";
+    QTest::newRow("at the end") << "12-"
+                                << "-12";
+    QTest::newRow("in the middle") << "1-2"
+                                   << "-12";
+    QTest::newRow("only the first moves") << "1-2-3"
+                                          << "-12-3";
+    QTest::newRow("in front already") << "-12-"
+                                      << "-12-";
+    QTest::newRow("none") << "12"
+                          << "12";
+    QTest::newRow("empty") << ""
+                           << "";
+    QTest::newRow("other characters stay") << "a b-\""
+                                           << "-a b\"";
 }
 
 void TstEingaberegeln::minusNachVorne()

@@ -45,7 +45,7 @@ struct Umgebung {
     FakeOptionen optionen;
     FakeFeld feld;
     FakeMeldungen meldungen;
-    Schlange schlange{row, optionen, feld, meldungen};
+    Schlange schlange {row, optionen, feld, meldungen};
 
     Umgebung()
     {
@@ -159,8 +159,7 @@ void TstSchlange::verweigert_data()
     QTest::newRow("empty: remove") << Zustand::Leer << Operation::Entfernen << Schlange::MeldungLeer;
     QTest::newRow("empty: front") << Zustand::Leer << Operation::Vorne << Schlange::MeldungLeer;
     QTest::newRow("empty: back") << Zustand::Leer << Operation::Hinten << Schlange::MeldungLeer;
-    QTest::newRow("two: create") << Zustand::ZweiElemente << Operation::Erzeugen
-                                 << Schlange::MeldungSchonErzeugt;
+    QTest::newRow("two: create") << Zustand::ZweiElemente << Operation::Erzeugen << Schlange::MeldungSchonErzeugt;
 }
 
 void TstSchlange::verweigert()
@@ -277,24 +276,39 @@ void TstSchlange::elementtext_data()
     QTest::addColumn<QString>("zelle");
     QTest::addColumn<QStringList>("feldschreibungen");
 
-    QTest::newRow("007") << true << false << "007" << "7" << QStringList{"7", ""};
-    QTest::newRow("-0") << true << false << "-0" << "0" << QStringList{"0", ""};
-    QTest::newRow("lone minus") << true << false << "-" << "0" << QStringList{"0", "0", ""};
-    QTest::newRow("+5") << true << false << "+5" << "5" << QStringList{"5", ""};
-    QTest::newRow("blanks 12") << true << false << "  12" << "12" << QStringList{"12", ""};
-    QTest::newRow("$1F") << true << false << "$1F" << "31" << QStringList{"31", ""};
-    QTest::newRow("0x10") << true << false << "0x10" << "16" << QStringList{"16", ""};
-    QTest::newRow("$FFFFFFFF") << true << false << "$FFFFFFFF" << "-1" << QStringList{"-1", ""};
-    QTest::newRow("lowest") << true << false << "-2147483648" << "-2147483648"
-                            << QStringList{"-2147483648", ""};
+    QTest::newRow("007") << true << false << "007"
+                         << "7" << QStringList {"7", ""};
+    QTest::newRow("-0") << true << false << "-0"
+                        << "0" << QStringList {"0", ""};
+    QTest::newRow("lone minus") << true << false << "-"
+                                << "0" << QStringList {"0", "0", ""};
+    QTest::newRow("+5") << true << false << "+5"
+                        << "5" << QStringList {"5", ""};
+    QTest::newRow("blanks 12") << true << false << "  12"
+                               << "12" << QStringList {"12", ""};
+    QTest::newRow("$1F") << true << false << "$1F"
+                         << "31" << QStringList {"31", ""};
+    QTest::newRow("0x10") << true << false << "0x10"
+                          << "16" << QStringList {"16", ""};
+    QTest::newRow("$FFFFFFFF") << true << false << "$FFFFFFFF"
+                               << "-1" << QStringList {"-1", ""};
+    QTest::newRow("lowest") << true << false << "-2147483648"
+                            << "-2147483648" << QStringList {"-2147483648", ""};
     // Already in normal form: writing the same text back is harmless.
-    QTest::newRow("too large") << true << false << "2147483648" << "2147483648" << QStringList{""};
-    QTest::newRow("12a") << true << false << "12a" << "12a" << QStringList{""};
-    QTest::newRow("empty") << true << false << "" << "" << QStringList{""};
-    QTest::newRow("007 quoted") << true << true << "007" << "\"7\"" << QStringList{"7", ""};
-    QTest::newRow("minus quoted") << true << true << "-" << "\"0\"" << QStringList{"0", "0", ""};
-    QTest::newRow("007 as text") << false << false << "007" << "007" << QStringList{""};
-    QTest::newRow("text quoted") << false << true << "a&b" << "\"a&b\"" << QStringList{""};
+    QTest::newRow("too large") << true << false << "2147483648"
+                               << "2147483648" << QStringList {""};
+    QTest::newRow("12a") << true << false << "12a"
+                         << "12a" << QStringList {""};
+    QTest::newRow("empty") << true << false << ""
+                           << "" << QStringList {""};
+    QTest::newRow("007 quoted") << true << true << "007"
+                                << "\"7\"" << QStringList {"7", ""};
+    QTest::newRow("minus quoted") << true << true << "-"
+                                  << "\"0\"" << QStringList {"0", "0", ""};
+    QTest::newRow("007 as text") << false << false << "007"
+                                 << "007" << QStringList {""};
+    QTest::newRow("text quoted") << false << true << "a&b"
+                                 << "\"a&b\"" << QStringList {""};
 }
 
 void TstSchlange::elementtext()
@@ -401,12 +415,12 @@ void TstSchlange::nurZahlenFormtUm_data()
     QTest::addColumn<QString>("feldVorher");
     QTest::addColumn<QStringList>("nachher"); // cells from 0 on
     QTest::addColumn<QString>("feldNachher");
-    QTest::newRow("quoted") << true << QStringList{"007", "abc", "-", "1-2-", "x-3", "12a"} << "a-1b2"
-                            << QStringList{"\"12\"", "\"-3\"", "\"12\"", "\"0\"", "\"\"", "\"007\""} << "-12";
-    QTest::newRow("plain") << false << QStringList{"-0", "--", "", "12a"} << "12-"
-                           << QStringList{"12", "", "0", "-0"} << "12";
-    QTest::newRow("lone minus stays in the field") << false << QStringList{"x"} << "-" << QStringList{""} << "-";
-    QTest::newRow("no element: nothing") << false << QStringList{} << "12-" << QStringList{""} << "12-";
+    QTest::newRow("quoted") << true << QStringList {"007", "abc", "-", "1-2-", "x-3", "12a"} << "a-1b2"
+                            << QStringList {"\"12\"", "\"-3\"", "\"12\"", "\"0\"", "\"\"", "\"007\""} << "-12";
+    QTest::newRow("plain") << false << QStringList {"-0", "--", "", "12a"} << "12-" << QStringList {"12", "", "0", "-0"}
+                           << "12";
+    QTest::newRow("lone minus stays in the field") << false << QStringList {"x"} << "-" << QStringList {""} << "-";
+    QTest::newRow("no element: nothing") << false << QStringList {} << "12-" << QStringList {""} << "12-";
 }
 
 void TstSchlange::nurZahlenFormtUm()

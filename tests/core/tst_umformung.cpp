@@ -71,10 +71,14 @@ void TstUmformung::behalteZahlzeichenImFeld_data()
 {
     QTest::addColumn<QString>("feld");
     QTest::addColumn<QString>("ergebnis");
-    QTest::newRow("a-1b2") << "a-1b2" << "-12";
-    QTest::newRow("12-") << "12-" << "12";
-    QTest::newRow("x") << "x" << "";
-    QTest::newRow("lone minus stays") << "-" << "-";
+    QTest::newRow("a-1b2") << "a-1b2"
+                           << "-12";
+    QTest::newRow("12-") << "12-"
+                         << "12";
+    QTest::newRow("x") << "x"
+                       << "";
+    QTest::newRow("lone minus stays") << "-"
+                                      << "-";
 }
 
 void TstUmformung::behalteZahlzeichenImFeld()

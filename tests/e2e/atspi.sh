@@ -16,7 +16,7 @@ aufraeumen() {
 trap aufraeumen EXIT
 # shellcheck source=../../scripts/xvfb.sh
 . "$(dirname "$(readlink -f "$0")")/../../scripts/xvfb.sh"
-starte_xvfb 141 190
+starte_xvfb
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bpid=$!
 sleep 0.5

@@ -4,9 +4,20 @@
 # screenshots sampled at known pixels. Every process it starts is stopped by
 # its PID; the whole run is bounded by `timeout`.
 set -euo pipefail
+# The whole run is bounded: a hanging step ends it after two minutes.
+if [ -z "${WARTOLIN_E2E_BEGRENZT:-}" ]; then
+  WARTOLIN_E2E_BEGRENZT=1 exec timeout --kill-after=5 120 "$0" "$@"
+fi
 programm=$(readlink -f "$1")
 arbeit=$(mktemp -d)
 apid=""
+schritt="start"
+# Whatever ends the run early says where, and shows what the program printed.
+abbruch() {
+  echo "ABORT in step '$schritt' (line $1, exit $2)"
+  echo "--- program log ---"; cat "$arbeit/programm.log" 2>/dev/null || true
+}
+trap 'abbruch $LINENO $?' ERR
 aufraeumen() {
   [ -n "$apid" ] && kill "$apid" 2>/dev/null || true
   [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
@@ -17,7 +28,7 @@ trap aufraeumen EXIT
 
 # shellcheck source=../../scripts/xvfb.sh
 . "$(dirname "$(readlink -f "$0")")/../../scripts/xvfb.sh"
-starte_xvfb 90 140
+starte_xvfb
 
 QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/programm.log" 2>&1 &
 apid=$!
@@ -35,6 +46,7 @@ warte_auf_fenster() { # title
   done
   return 1
 }
+schritt="main window appears"
 fenster=$(warte_auf_fenster "Wartolin - Demonstration der Funktionalität")
 eval "$(xdotool getwindowgeometry --shell "$fenster")" # X, Y, WIDTH, HEIGHT
 menuehoehe=$((HEIGHT - 136))
@@ -52,16 +64,19 @@ klick() { xdotool mousemove "$(sx "$1")" "$(sy "$2")" click 1; sleep 0.3; }
 taste() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 tippe() { xdotool type --delay 30 "$1"; sleep 0.2; }
 
+schritt="first look"
 aufnahme
 pruefe "width and client height" "$([ "$WIDTH" = 569 ] && [ "$menuehoehe" -gt 10 ]; echo $?)"
 pruefe "row hidden at start" "$(nicht 40 10 "$weiss")"
 
+schritt="Erzeugen"
 # Erzeugen by a click at its place in the group box: a blank bar, no lines.
 klick $((10 + 50)) $((60 + 21 + 11))
 aufnahme
 pruefe "blank bar after Erzeugen" "$(ist 40 10 "$weiss")"
 pruefe "no grid line on an empty queue" "$(ist $((2 + 75)) 10 "$weiss")"
 
+schritt="refusal of a second Erzeugen"
 # A refusal: Erzeugen again shows a box; Esc closes it.
 taste alt+e
 box=$(warte_auf_fenster "Fehler") && pruefe "error box for a second Erzeugen" 0 || pruefe "error box for a second Erzeugen" 1
@@ -69,6 +84,7 @@ taste Escape
 sleep 0.3
 pruefe "Esc closes the box" "$( ! xdotool search --onlyvisible --name '^Fehler$' >/dev/null 2>&1; echo $?)"
 
+schritt="seven insertions"
 # Typing goes into the field; Alt+F inserts; cells appear boxed.
 for i in 1 2 3 4 5 6 7; do tippe "E$i"; taste alt+f; done
 aufnahme
@@ -77,27 +93,34 @@ pruefe "grid line after cell 6" "$(ist $((2 + 7 * 76 - 1)) 10 "$silber")"
 pruefe "seven cells: height 28, no scroll bar" "$(nicht 40 36 "$weiss")"
 pruefe "below the row is the window" "$(ist 200 40 "$(pixel 200 50)")"
 
+schritt="eighth insertion"
 # The eighth element at width 75 brings the scroll bar and the height 46.
 tippe "E8"; taste alt+f
 aufnahme
 pruefe "scroll bar under the row" "$(nicht 280 36 "$(pixel 280 52)")"
 pruefe "row ends at 46" "$(ist 280 48 "$(pixel 280 52)")"
 
+schritt="AnsehenVorne"
 # Ansehen via its button: an information box, closed with Return.
 klick $((226 + 50)) $((60 + 21 + 11))
 warte_auf_fenster "Information" >/dev/null && pruefe "information box for AnsehenVorne" 0 || pruefe "information box for AnsehenVorne" 1
 taste Return
 
+schritt="Neu beginnen"
 # Neu beginnen through the menu: the row disappears.
 taste alt+d
 taste n
 aufnahme
 pruefe "row hidden after Neu beginnen" "$(nicht 40 10 "$weiss")"
 
+schritt="Programmende"
 # Programmende ends the process.
 taste alt+p
 for _ in $(seq 50); do kill -0 "$apid" 2>/dev/null || break; sleep 0.1; done
 pruefe "Programmende ends the program" "$( ! kill -0 "$apid" 2>/dev/null; echo $?)"
 apid=""
 
+if [ "$fehler" != 0 ]; then
+  echo "--- program log ---"; cat "$arbeit/programm.log"
+fi
 exit $fehler

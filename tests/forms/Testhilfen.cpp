@@ -58,7 +58,8 @@ QtMessageHandler vorheriger = nullptr;
 void faengeMeldung(QtMsgType typ, const QMessageLogContext &kontext, const QString &text)
 {
     vorheriger(typ, kontext, text);
-    if ((typ == QtWarningMsg || typ == QtCriticalMsg) && !text.startsWith(QLatin1String("This plugin does not support")))
+    if ((typ == QtWarningMsg || typ == QtCriticalMsg)
+        && !text.startsWith(QLatin1String("This plugin does not support")))
         QTest::qFail(qPrintable(QStringLiteral("Qt warned: ") + text), kontext.file, kontext.line);
 }
 

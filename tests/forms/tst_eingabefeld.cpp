@@ -108,8 +108,7 @@ void TstEingabefeld::echteXTasten_data()
     QTest::newRow("delete passes, on") << true << int(Qt::Key_Delete) << 0 << "\x7f" << 0 << "72";
     // Ctrl+A selects all; the typed 7 then replaces the selection.
     QTest::newRow("ctrl+a, off") << false << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01" << 2 << "7";
-    QTest::newRow("ctrl+a refused, on") << true << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01" << 2
-                                        << "127";
+    QTest::newRow("ctrl+a refused, on") << true << int(Qt::Key_A) << int(Qt::ControlModifier) << "\x01" << 2 << "127";
     QTest::newRow("enter refused, on") << true << int(Qt::Key_Return) << 0 << "\r" << 2 << "127";
     QTest::newRow("escape refused, on") << true << int(Qt::Key_Escape) << 0 << "\x1b" << 2 << "127";
 }
@@ -137,9 +136,12 @@ void TstEingabefeld::einfuegen_data()
 {
     QTest::addColumn<QString>("ablage");
     QTest::addColumn<QString>("nachher");
-    QTest::newRow("1-2") << "1-2" << "-12";
-    QTest::newRow("1-2-3") << "1-2-3" << "-12-3";
-    QTest::newRow("letters are not filtered") << "a\"-b" << "-a\"b";
+    QTest::newRow("1-2") << "1-2"
+                         << "-12";
+    QTest::newRow("1-2-3") << "1-2-3"
+                           << "-12-3";
+    QTest::newRow("letters are not filtered") << "a\"-b"
+                                              << "-a\"b";
 }
 
 void TstEingabefeld::einfuegen()

@@ -7,7 +7,6 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
-#include <QTextBoundaryFinder>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QLabel>
@@ -18,6 +17,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QTextBoundaryFinder>
 #include <QToolButton>
 #include <QtTest>
 
@@ -59,8 +59,8 @@ public:
             m.geometrie = box->frameGeometry();
             for (const QLabel *label : box->findChildren<QLabel *>()) {
                 if (label->text() == m.text)
-                    m.vorgelesen = QAccessible::queryAccessibleInterface(const_cast<QLabel *>(label))
-                                       ->text(QAccessible::Name);
+                    m.vorgelesen =
+                        QAccessible::queryAccessibleInterface(const_cast<QLabel *>(label))->text(QAccessible::Name);
             }
             meldungen << m;
             QTest::keyClick(box, Qt::Key_Escape);
@@ -137,12 +137,10 @@ void TstHauptForm::fensterUndSteuerelemente_data()
     QTest::newRow("GroupBox1") << "GroupBox1" << QRect(0, 60, 343, 73) << "Prozeduren und Funktionen ";
     QTest::newRow("SpBBeenden") << "SpBBeenden" << QRect(485, 108, 81, 22) << "&Programmende";
     QTest::newRow("SpBErzeugen") << "SpBErzeugen" << QRect(10, 21, 105, 22) << "&Erzeugen";
-    QTest::newRow("SpBEinfuegenElement") << "SpBEinfuegenElement" << QRect(118, 21, 105, 22)
-                                         << "Ein&fuegenElement";
+    QTest::newRow("SpBEinfuegenElement") << "SpBEinfuegenElement" << QRect(118, 21, 105, 22) << "Ein&fuegenElement";
     QTest::newRow("SpBAnsehenVorne") << "SpBAnsehenVorne" << QRect(226, 21, 105, 22) << "Ansehen&Vorne";
     QTest::newRow("SpBSchlangeLeer") << "SpBSchlangeLeer" << QRect(10, 45, 105, 22) << "Schlange&Leer";
-    QTest::newRow("SpBLoeschenElement") << "SpBLoeschenElement" << QRect(118, 45, 105, 22)
-                                        << "En&tfernenElement";
+    QTest::newRow("SpBLoeschenElement") << "SpBLoeschenElement" << QRect(118, 45, 105, 22) << "En&tfernenElement";
     QTest::newRow("SpBAnsehenHinten") << "SpBAnsehenHinten" << QRect(226, 45, 105, 22) << "Ansehen&Hinten";
 }
 
@@ -202,17 +200,16 @@ void TstHauptForm::meldungenUeberKnoepfe_data()
 
     const int fehler = QMessageBox::Critical;
     const int info = QMessageBox::Information;
-    QTest::newRow("insert without queue") << QStringList{"SpBEinfuegenElement"} << "Fehler" << fehler
-                                          << "Es existiert noch keine Schlange!";
-    QTest::newRow("create twice") << QStringList{"SpBErzeugen", "SpBErzeugen"} << "Fehler" << fehler
+    QTest::newRow("insert without queue")
+        << QStringList {"SpBEinfuegenElement"} << "Fehler" << fehler << "Es existiert noch keine Schlange!";
+    QTest::newRow("create twice") << QStringList {"SpBErzeugen", "SpBErzeugen"} << "Fehler" << fehler
                                   << "Es existiert schon eine Schlange.\r\nMehr sind in dieser Demo nicht möglich!";
-    QTest::newRow("remove from empty") << QStringList{"SpBErzeugen", "SpBLoeschenElement"} << "Fehler" << fehler
+    QTest::newRow("remove from empty") << QStringList {"SpBErzeugen", "SpBLoeschenElement"} << "Fehler" << fehler
                                        << "Die Schlange ist leer!";
-    QTest::newRow("empty? on empty") << QStringList{"SpBErzeugen", "SpBSchlangeLeer"} << "Information" << info
+    QTest::newRow("empty? on empty") << QStringList {"SpBErzeugen", "SpBSchlangeLeer"} << "Information" << info
                                      << "Rückgabewert TRUE:\r\nDie Schlange ist leer!";
-    QTest::newRow("look at front") << QStringList{"SpBErzeugen", "SpBEinfuegenElement", "SpBAnsehenVorne"}
-                                   << "Information" << info
-                                   << "Folgender Eintrag steht ganz vorne:\r\n\r\n\"Hallo\"";
+    QTest::newRow("look at front") << QStringList {"SpBErzeugen", "SpBEinfuegenElement", "SpBAnsehenVorne"}
+                                   << "Information" << info << "Folgender Eintrag steht ganz vorne:\r\n\r\n\"Hallo\"";
 }
 
 void TstHauptForm::meldungenUeberKnoepfe()
@@ -346,8 +343,8 @@ void TstHauptForm::popupMenue()
     QStringList eintraege;
     for (const QAction *a : popup->actions())
         eintraege << a->objectName() + QLatin1Char('=') + a->text();
-    QCOMPARE(eintraege, QStringList({"Neubeginnen2=Neu beginnen", "Optionen1=Optionen", "Info1=Info",
-                                     "Beenden1=Beenden"}));
+    QCOMPARE(eintraege,
+             QStringList({"Neubeginnen2=Neu beginnen", "Optionen1=Optionen", "Info1=Info", "Beenden1=Beenden"}));
 
     klicke("SpBErzeugen");
     for (const char *ziel : {"GroupBox1", "SpBErzeugen", "Label2", "GridSchlange"}) {
@@ -395,10 +392,13 @@ void TstHauptForm::langerTextSprengtKeinenBildschirm()
     QTRY_COMPARE(faenger.meldungen.size(), 1);
     const QRect bildschirm = m_p->haupt.screen()->geometry();
     QVERIFY2(bildschirm.contains(faenger.meldungen.first().geometrie),
-             qPrintable(QStringLiteral("%1x%2").arg(faenger.meldungen.first().geometrie.width())
+             qPrintable(QStringLiteral("%1x%2")
+                            .arg(faenger.meldungen.first().geometrie.width())
                             .arg(faenger.meldungen.first().geometrie.height())));
     // The answer is cut, visibly.
-    QVERIFY(QString(faenger.meldungen.first().text).remove(QChar(0x200B)).startsWith(Schlange::MeldungHinten + QStringLiteral("\"WWW")));
+    QVERIFY(QString(faenger.meldungen.first().text)
+                .remove(QChar(0x200B))
+                .startsWith(Schlange::MeldungHinten + QStringLiteral("\"WWW")));
     QVERIFY(faenger.meldungen.first().text.endsWith(QChar(0x2026)));
 }
 
@@ -406,7 +406,9 @@ void TstHauptForm::langeWoerterBrechenZwischenZeichen_data()
 {
     QTest::addColumn<QString>("wort");
     QTest::newRow("emoji") << QString::fromUtf8("\xF0\x9F\x98\x80").repeated(120);
-    QTest::newRow("combining marks") << QString::fromUtf8("e\xCC\x81" "a\xCC\x88").repeated(60);
+    QTest::newRow("combining marks") << QString::fromUtf8("e\xCC\x81"
+                                                          "a\xCC\x88")
+                                            .repeated(60);
     QTest::newRow("plain") << QStringLiteral("W").repeated(150);
 }
 
@@ -423,9 +425,14 @@ void TstHauptForm::langeWoerterBrechenZwischenZeichen()
     const Meldung &m = faenger.meldungen.first();
     const QString gespeichert = Schlange::MeldungHinten + wort;
     QVERIFY(m_p->haupt.screen()->geometry().contains(m.geometrie));
-    QCOMPARE(QString(m.text).remove(QChar(0x200B)), gespeichert);
-    // Every break opportunity stands between two grapheme clusters.
+    // Shown whole, or cut at the end where the screen is small.
     const QString ohne = QString(m.text).remove(QChar(0x200B));
+    QString gezeigt = ohne;
+    if (gezeigt.endsWith(QChar(0x2026)))
+        gezeigt.chop(1);
+    QVERIFY(gespeichert.startsWith(gezeigt));
+    QVERIFY(gezeigt.size() > Schlange::MeldungHinten.size() + 20);
+    // Every break opportunity stands between two grapheme clusters.
     QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, ohne);
     qsizetype entfernt = 0;
     for (qsizetype i = 0; i < m.text.size(); ++i) {
@@ -461,8 +468,8 @@ void TstHauptForm::mausradScrolltNicht()
         klicke("SpBEinfuegenElement");
     }
     for (QWidget *ziel : {zeile->viewport(), static_cast<QWidget *>(zeile->horizontalScrollBar())}) {
-        QWheelEvent rad(QPointF(5, 5), QPointF(ziel->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, -120), Qt::NoButton,
-                        Qt::NoModifier, Qt::NoScrollPhase, false);
+        QWheelEvent rad(QPointF(5, 5), QPointF(ziel->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, -120),
+                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
         QApplication::sendEvent(ziel, &rad);
         QCOMPARE(m_p->zellen().FirstVisibleCell(), 0);
     }

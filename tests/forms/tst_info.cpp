@@ -1,7 +1,7 @@
 #include "Anwendung.h"
+#include "Fensterskalierung.h"
 #include "Info.h"
 #include "Testhilfen.h"
-#include "Fensterskalierung.h"
 
 #include <QAction>
 #include <QDesktopServices>
@@ -52,7 +52,8 @@ void TstInfo::cleanup()
 void TstInfo::texteUndLayout()
 {
     QCOMPARE(m_info->windowTitle(), QStringLiteral("Info"));
-    QCOMPARE(m_info->size(), QSize(skaliere(306, ermittleSkalierung(m_info.get())), skaliere(200, ermittleSkalierung(m_info.get()))));
+    QCOMPARE(m_info->size(),
+             QSize(skaliere(306, ermittleSkalierung(m_info.get())), skaliere(200, ermittleSkalierung(m_info.get()))));
     const auto *text = m_info->findChild<QLabel *>(QStringLiteral("myLabel1"));
     const QStringList zeilen = text->text().split(QLatin1Char('\n'));
     QCOMPARE(zeilen.size(), 6);
@@ -69,15 +70,15 @@ void TstInfo::texteUndLayout()
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
     QCOMPARE(m_info->findChild<QWidget *>(QStringLiteral("Panel1"))->geometry(), QRect(6, 6, 295, 139));
-    QCOMPARE(m_info->findChild<QToolButton *>(QStringLiteral("SpBSchliessen"))->geometry(),
-             QRect(84, 162, 139, 25));
+    QCOMPARE(m_info->findChild<QToolButton *>(QStringLiteral("SpBSchliessen"))->geometry(), QRect(84, 162, 139, 25));
     // Every line fits: the last line stands on its baseline inside the label
     // (only a pixel of descent may fall outside, as it did in the original layout).
     const QFontMetrics fm(text->font());
     const int zeilenzahl = text->heightForWidth(text->width()) / fm.lineSpacing();
     QCOMPARE(zeilenzahl, 8);
     QVERIFY2((zeilenzahl - 1) * fm.lineSpacing() + fm.ascent() < text->height(),
-             qPrintable(QStringLiteral("%1 lines of %2 (height %3)").arg(zeilenzahl).arg(fm.lineSpacing()).arg(fm.height())));
+             qPrintable(
+                 QStringLiteral("%1 lines of %2 (height %3)").arg(zeilenzahl).arg(fm.lineSpacing()).arg(fm.height())));
 }
 
 void TstInfo::tastenSchliessenNicht_data()
@@ -118,8 +119,9 @@ void TstInfo::schliessen()
         m_info->close();
     } else {
         QTest::keyClick(m_info.get(), Qt::Key_S,
-                        weg == QLatin1String("S") ? Qt::NoModifier
-                                                  : weg == QLatin1String("Alt+S") ? Qt::AltModifier : Qt::ShiftModifier);
+                        weg == QLatin1String("S")       ? Qt::NoModifier
+                        : weg == QLatin1String("Alt+S") ? Qt::AltModifier
+                                                        : Qt::ShiftModifier);
     }
     QTRY_VERIFY(!m_info->isVisible());
 }

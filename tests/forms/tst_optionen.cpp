@@ -6,8 +6,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QLabel>
-#include <QMenu>
 #include <QLineEdit>
+#include <QMenu>
 #include <QToolButton>
 #include <QtTest>
 
@@ -185,12 +185,18 @@ void TstOptionen::breiteTippen_data()
     QTest::addColumn<QString>("getippt");
     QTest::addColumn<QString>("feld");
     QTest::addColumn<int>("breite");
-    QTest::newRow("1 then 5") << "15" << "15" << 15;
-    QTest::newRow("1 alone waits") << "1" << "1" << 75;
-    QTest::newRow("2, 0, 0 is cut") << "200" << "150" << 150;
-    QTest::newRow("minus five waits; the sign read 10") << "-5" << "-5" << 10;
-    QTest::newRow("sign alone reads 10") << "+" << "+" << 10;
-    QTest::newRow("decimal separator reads 10") << "1," << "1," << 10;
+    QTest::newRow("1 then 5") << "15"
+                              << "15" << 15;
+    QTest::newRow("1 alone waits") << "1"
+                                   << "1" << 75;
+    QTest::newRow("2, 0, 0 is cut") << "200"
+                                    << "150" << 150;
+    QTest::newRow("minus five waits; the sign read 10") << "-5"
+                                                        << "-5" << 10;
+    QTest::newRow("sign alone reads 10") << "+"
+                                         << "+" << 10;
+    QTest::newRow("decimal separator reads 10") << "1,"
+                                                << "1," << 10;
 }
 
 void TstOptionen::breiteTippen()

@@ -130,19 +130,24 @@ void TstZufallsfolgen::pruefe(const Referenz &r, bool nachAnpassung)
     QVERIFY2(row.itemCount() == n, qPrintable(QStringLiteral("items %1, n %2").arg(row.itemCount()).arg(n) + seed));
     QVERIFY2(row.ColCount() == std::max<qint64>(1, n), qPrintable(seed));
     for (qint64 k = 0; k < n; ++k)
-        QVERIFY2(row.Cells(k) == r.elemente[size_t(k)],
-                 qPrintable(QStringLiteral("cell %1: %2 != %3").arg(k).arg(row.Cells(k), r.elemente[size_t(k)]) + seed));
+        QVERIFY2(
+            row.Cells(k) == r.elemente[size_t(k)],
+            qPrintable(QStringLiteral("cell %1: %2 != %3").arg(k).arg(row.Cells(k), r.elemente[size_t(k)]) + seed));
     if (n == 0)
         QVERIFY2(row.Cells(0).isEmpty(), qPrintable(seed));
     QVERIFY2(row.Visible() == r.erzeugt, qPrintable(seed));
     if (r.erzeugt)
         QVERIFY2(row.GridLineWidth() == (n > 0 ? 1 : 0), qPrintable(seed));
-    QVERIFY2(m_p->feld()->text() == r.feld,
-             qPrintable(m_p->feld()->text() + QStringLiteral(" != ") + r.feld + seed));
+    QVERIFY2(m_p->feld()->text() == r.feld, qPrintable(m_p->feld()->text() + QStringLiteral(" != ") + r.feld + seed));
     QVERIFY2(row.DefaultColWidth() == r.breite, qPrintable(seed));
     auto *ansicht = m_p->kind<CellRowView>("GridSchlange");
     QVERIFY2(ansicht->horizontalScrollBar()->isVisibleTo(ansicht) == row.scrollBarShown(),
-             qPrintable(QStringLiteral("bar %1, model %2, count %3, policy %4").arg(ansicht->horizontalScrollBar()->isVisibleTo(ansicht)).arg(row.scrollBarShown()).arg(row.ColCount()).arg(int(ansicht->horizontalScrollBarPolicy())) + seed));
+             qPrintable(QStringLiteral("bar %1, model %2, count %3, policy %4")
+                            .arg(ansicht->horizontalScrollBar()->isVisibleTo(ansicht))
+                            .arg(row.scrollBarShown())
+                            .arg(row.ColCount())
+                            .arg(int(ansicht->horizontalScrollBarPolicy()))
+                        + seed));
     if (nachAnpassung)
         QVERIFY2(ansicht->height() == m_p->px(row.scrollBarShown() ? 46 : 28), qPrintable(seed));
 }
@@ -275,8 +280,7 @@ void TstZufallsfolgen::folge()
             r.breite = std::clamp(w, 10, 150);
             break;
         }
-        case Anzahl:
-            break;
+        case Anzahl: break;
         }
         pruefe(r, angepasst);
         if (QTest::currentTestFailed())

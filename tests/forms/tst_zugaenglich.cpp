@@ -1,5 +1,5 @@
+#include "Accessibility.h"
 #include "Anwendung.h"
-#include "Barrierefreiheit.h"
 #include "CellRowView.h"
 #include "Info.h"
 #include "Testhilfen.h"
@@ -67,13 +67,10 @@ void TstZugaenglich::namenOhneZugriffszeichen()
 {
     const auto name = [](QObject *o) { return QAccessible::queryAccessibleInterface(o)->text(QAccessible::Name); };
     QCOMPARE(name(m_p->feld()), QStringLiteral("Eintrag"));
-    QCOMPARE(name(m_p->kind<QToolButton>("SpBEinfuegenElement")),
-             QStringLiteral("EinfuegenElement"));
+    QCOMPARE(name(m_p->kind<QToolButton>("SpBEinfuegenElement")), QStringLiteral("EinfuegenElement"));
     QCOMPARE(name(m_p->kind<QToolButton>("SpBBeenden")), QStringLiteral("Programmende"));
-    QCOMPARE(name(m_p->kind<QCheckBox>("CBnurZahlen")),
-             QStringLiteral("nur Zahleneingabe möglich"));
-    QCOMPARE(name(m_p->kind<QLineEdit>("SpinEditFeld")),
-             QStringLiteral("Breite der Felder (10-150)"));
+    QCOMPARE(name(m_p->kind<QCheckBox>("CBnurZahlen")), QStringLiteral("nur Zahleneingabe möglich"));
+    QCOMPARE(name(m_p->kind<QLineEdit>("SpinEditFeld")), QStringLiteral("Breite der Felder (10-150)"));
     QCOMPARE(name(m_p->kind<QToolButton>("SpBSchliessen")), QStringLiteral("Schließen"));
 }
 
@@ -134,8 +131,8 @@ void TstZugaenglich::ereignisseBeiAenderungen()
     ereignisse.clear();
     // The last element goes: the list is told, and nothing speaks of a cell that is none.
     klicke("SpBLoeschenElement");
-    QCOMPARE(ereignisse, (QList<QPair<QAccessible::Event, int>>{{QAccessible::ObjectDestroyed, 0},
-                                                               {QAccessible::DescriptionChanged, -1}}));
+    QCOMPARE(ereignisse, (QList<QPair<QAccessible::Event, int>> {{QAccessible::ObjectDestroyed, 0},
+                                                                 {QAccessible::DescriptionChanged, -1}}));
     QCOMPARE(zeile()->childCount(), 0);
     ereignisse.clear();
     einfuegen(QStringLiteral("C"));
@@ -148,7 +145,8 @@ void TstZugaenglich::linkHatDrueckAktion()
     Browser browser;
     QDesktopServices::setUrlHandler(QStringLiteral("http"), &browser, "oeffne");
     TInfoForm info;
-    QAccessibleInterface *link = QAccessible::queryAccessibleInterface(info.findChild<QWidget *>(QStringLiteral("myLabel2")));
+    QAccessibleInterface *link =
+        QAccessible::queryAccessibleInterface(info.findChild<QWidget *>(QStringLiteral("myLabel2")));
     QCOMPARE(link->role(), QAccessible::Link);
     QCOMPARE(link->text(QAccessible::Name), TInfoForm::Webadresse);
     QVERIFY(link->actionInterface()->actionNames().contains(QAccessibleActionInterface::pressAction()));
@@ -160,7 +158,7 @@ void TstZugaenglich::linkHatDrueckAktion()
 int main(int argc, char **argv)
 {
     Anwendung app(argc, argv);
-    installiereBarrierefreiheit();
+    installAccessibility();
     TstZugaenglich test;
     return QTest::qExec(&test, argc, argv);
 }

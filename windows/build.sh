@@ -1,0 +1,62 @@
+#!/usr/bin/env bash
+# Wartolin for 64-bit Windows: cross-builds the program and its tests with
+# the Qt that windows/qt-mingw.sh makes (or takes from WARTOLIN_QT_MINGW),
+# runs the rule and window tests under Wine on a private Xvfb server, makes
+# the download build-win/Wartolin-<version>-win64.zip, checks the exe's
+# version record and icon, and drives the zip's program under Wine.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+wurzel=$PWD
+bau=$wurzel/build-win
+
+export WARTOLIN_QT_WIN
+WARTOLIN_QT_WIN=$(windows/qt-mingw.sh | tail -n 1)
+echo "Qt for Windows: $WARTOLIN_QT_WIN"
+
+echo "-- build"
+"$WARTOLIN_QT_WIN/bin/qt-cmake" -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWARTOLIN_WERROR=ON \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$wurzel/windows/wine-run.sh" >/dev/null
+cmake --build "$bau" -j"$(nproc)"
+
+# A private Wine prefix and X server for everything below.
+export WINEPREFIX=$bau/wineprefix WINEDEBUG=-all
+. scripts/xvfb.sh
+starte_xvfb
+trap 'kill $XVFB_PID 2>/dev/null; /usr/lib/wine/wineserver64 -k 2>/dev/null || true; wait 2>/dev/null || true' EXIT
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+  echo "-- Wine prefix"
+  /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || true
+fi
+
+echo "-- tests under Wine"
+ctest --test-dir "$bau" --output-on-failure
+
+echo "-- the download"
+version=$(sed -n 's/^project(Wartolin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt | cut -d. -f1-3)
+name=Wartolin-$version-win64
+stufe=$bau/$name
+rm -rf "$stufe" "$bau/$name.zip"
+mkdir -p "$stufe/platforms" "$stufe/styles" "$stufe/translations"
+cp "$bau/Wartolin.exe" "$stufe/"
+for dll in Qt6Core Qt6Gui Qt6Widgets; do cp "$WARTOLIN_QT_WIN/bin/$dll.dll" "$stufe/"; done
+cp "$WARTOLIN_QT_WIN/plugins/platforms/qwindows.dll" "$stufe/platforms/"
+cp "$WARTOLIN_QT_WIN/plugins/styles/qwindowsvistastyle.dll" "$stufe/styles/"
+for dll in libstdc++-6.dll libgcc_s_seh-1.dll; do
+  cp "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)" "$stufe/"
+done
+cp /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$stufe/"
+x86_64-w64-mingw32-strip --strip-unneeded "$stufe"/*.exe "$stufe"/lib*.dll
+# Qt's German texts; the catalogues do not depend on the platform.
+cp /usr/share/qt6/translations/qtbase_de.qm "$stufe/translations/"
+(cd "$bau" && zip -q -r -X "$name.zip" "$name")
+echo "$bau/$name.zip: $(du -k "$bau/$name.zip" | cut -f1) KiB"
+unzip -l "$bau/$name.zip"
+
+echo "-- resources of the exe"
+windows/check-resources.sh "$stufe/Wartolin.exe"
+
+echo "-- the zip's program under Wine"
+pruef=$bau/zip-test
+rm -rf "$pruef" && mkdir -p "$pruef"
+(cd "$pruef" && unzip -q "$bau/$name.zip")
+windows/wine-e2e.sh "$pruef/$name/Wartolin.exe" "$bau/wine-shot.png"

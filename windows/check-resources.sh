@@ -1,0 +1,27 @@
+#!/usr/bin/env bash
+# Reads the exe's resources from Linux: the Windows GUI subsystem, the icon
+# (32 x 32 in 16 colours first, then 48 and 256) and the version record
+# (1.0.0.0, German, "Demo zum Wartolin").
+set -euo pipefail
+exe=$1
+arbeit=$(mktemp -d)
+trap 'rm -rf "$arbeit"' EXIT
+fehler=0
+pruefe() { if [ "$2" = 0 ]; then echo "ok   $1"; else echo "FAIL $1"; fehler=1; fi; }
+
+subsystem=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^Subsystem[[:space:]]*//p')
+pruefe "GUI subsystem, no console window ($subsystem)" "$(case "$subsystem" in 00000002*) echo 0 ;; *) echo 1 ;; esac)"
+
+wrestool -x --type=group_icon -o "$arbeit/symbol.ico" "$exe" 2>/dev/null || wrestool -x --type=14 -o "$arbeit/symbol.ico" "$exe"
+groessen=$(icotool -l "$arbeit"/*.ico | sed -n 's/.*--width=\([0-9]*\) --height=[0-9]* --bit-depth=\([0-9]*\).*/\1x\2/p' | tr '\n' ' ')
+pruefe "icon sizes and depths: $groessen" "$([ "$groessen" = "32x4 48x32 256x32 " ]; echo $?)"
+
+wrestool -x --type=version -o "$arbeit/version.bin" "$exe" 2>/dev/null || wrestool -x --type=16 -o "$arbeit/version.bin" "$exe"
+texte=$(iconv -f UTF-16LE -t UTF-8 "$arbeit/version.bin" 2>/dev/null | tr -c '[:print:]' '\n' | grep -v '^$' || true)
+for erwartet in "FileDescription" "Demo zum Wartolin" "FileVersion" "1.0.0.0" "ProductVersion" "040704E4"; do
+  pruefe "version record holds \"$erwartet\"" "$(grep -qxF "$erwartet" <<<"$texte"; echo $?)"
+done
+# The fixed part: file and product version 1.0.0.0 as numbers.
+fest=$(od -A n -t x4 -v "$arbeit/version.bin" | tr -s ' \n' ' ')
+pruefe "fixed file and product version 1,0,0,0" "$(grep -q 'feef04bd 00010000 00010000 00000000 00010000 00000000' <<<"$fest"; echo $?)"
+exit $fehler

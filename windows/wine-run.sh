@@ -1,0 +1,14 @@
+#!/usr/bin/env bash
+# Runs a Windows program of the cross-build under Wine, on the X server in
+# DISPLAY, with the Qt for Windows and the MinGW runtime on its DLL path.
+# Used by CTest as the cross-compiling emulator and by the scripts here.
+#   WARTOLIN_QT_WIN   the Qt for Windows (its bin/ and plugins/)
+#   WINEPREFIX        a prefix that windows/build.sh prepared
+set -euo pipefail
+: "${WARTOLIN_QT_WIN:?}" "${WINEPREFIX:?}" "${DISPLAY:?}"
+gcc_dll=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
+pthread_dll=/usr/x86_64-w64-mingw32/lib
+export WINEPATH="$(winepath_of() { printf 'Z:%s' "$(echo "$1" | tr / '\\\\')"; }; winepath_of "$WARTOLIN_QT_WIN/bin");$(printf 'Z:%s' "$(echo "$gcc_dll" | tr / '\\\\')");$(printf 'Z:%s' "$(echo "$pthread_dll" | tr / '\\\\')")"
+export QT_PLUGIN_PATH="Z:$(echo "$WARTOLIN_QT_WIN/plugins" | tr / '\\\\')"
+export WINEDEBUG=${WINEDEBUG:--all}
+exec /usr/lib/wine/wine64 "$@"
