@@ -29,6 +29,9 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
 fi
 
 echo "-- tests under Wine"
+# The tests load Qt's German texts from where the Qt they run with lives.
+mkdir -p "$WARTOLIN_QT_WIN/translations"
+cp /usr/share/qt6/translations/qtbase_de.qm "$WARTOLIN_QT_WIN/translations/"
 ctest --test-dir "$bau" --output-on-failure
 
 echo "-- the download"

@@ -11,4 +11,16 @@ pthread_dll=/usr/x86_64-w64-mingw32/lib
 export WINEPATH="$(winepath_of() { printf 'Z:%s' "$(echo "$1" | tr / '\\\\')"; }; winepath_of "$WARTOLIN_QT_WIN/bin");$(printf 'Z:%s' "$(echo "$gcc_dll" | tr / '\\\\')");$(printf 'Z:%s' "$(echo "$pthread_dll" | tr / '\\\\')")"
 export QT_PLUGIN_PATH="Z:$(echo "$WARTOLIN_QT_WIN/plugins" | tr / '\\\\')"
 export WINEDEBUG=${WINEDEBUG:--all}
+case "$(basename "$1")" in
+  tst_*.exe)
+    # What a Qt test writes to its standard output does not come through
+    # Wine's console here; the test writes its log to a file instead.
+    protokoll=$(mktemp --suffix=.txt)
+    trap 'rm -f "$protokoll"' EXIT
+    status=0
+    /usr/lib/wine/wine64 "$@" -o "Z:$(echo "$protokoll" | tr / '\\'),txt" || status=$?
+    cat "$protokoll"
+    exit $status
+    ;;
+esac
 exec /usr/lib/wine/wine64 "$@"

@@ -6,6 +6,10 @@
 #include "Eingaberegeln.h"
 #include "Fensterskalierung.h"
 
+#include <QScreen>
+
+#include <algorithm>
+
 TFormOpt::TFormOpt(QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::TFormOpt>())
@@ -52,6 +56,16 @@ int TFormOpt::zellbreite() const
 
 void TFormOpt::zeigen()
 {
+    // Where the layout puts it, but whole on the screen, also a small one.
+    if (const QScreen *bildschirm = screen()) {
+        const QRect platz = bildschirm->availableGeometry();
+        QRect rahmen = frameGeometry();
+        rahmen.moveRight(std::min(rahmen.right(), platz.right()));
+        rahmen.moveBottom(std::min(rahmen.bottom(), platz.bottom()));
+        rahmen.moveLeft(std::max(rahmen.left(), platz.left()));
+        rahmen.moveTop(std::max(rahmen.top(), platz.top()));
+        move(rahmen.topLeft());
+    }
     show();
     raise();
     activateWindow();

@@ -13,7 +13,6 @@
 
 #include <QLineEdit>
 #include <QMenu>
-#include <QMenuBar>
 
 #include <limits>
 
@@ -27,8 +26,7 @@ THauptForm::THauptForm(const Optionen &optionen, QWidget *parent)
     // A fixed frame with a minimise box and no maximise box.
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                    | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    // The layout gives the client area; the menu bar comes on top.
-    skaliereFenster(this, menuBar()->sizeHint().height());
+    skaliereFenster(this);
 
     Eingabefeld &feld = *this;
     Meldungen &meldungen = *this;

@@ -1,6 +1,8 @@
 #include "Fensterskalierung.h"
 
 #include <QLabel>
+#include <QLayout>
+#include <QMainWindow>
 #include <QWidget>
 
 #include <algorithm>
@@ -41,7 +43,7 @@ void passeBeschriftungenAn(QWidget *fenster)
 
 } // namespace
 
-void skaliereFenster(QWidget *fenster, int zusatzhoehe)
+void skaliereFenster(QWidget *fenster)
 {
     const double faktor = ermittleSkalierung(fenster);
     const QSize layout = fenster->size();
@@ -53,5 +55,13 @@ void skaliereFenster(QWidget *fenster, int zusatzhoehe)
         }
     }
     passeBeschriftungenAn(fenster);
-    fenster->setFixedSize(skaliere(layout.width(), faktor), skaliere(layout.height(), faktor) + zusatzhoehe);
+    const QSize groesse(skaliere(layout.width(), faktor), skaliere(layout.height(), faktor));
+    if (auto *hauptfenster = qobject_cast<QMainWindow *>(fenster)) {
+        // The menu bar comes on top of the client area, as high as it is.
+        hauptfenster->centralWidget()->setFixedSize(groesse);
+        hauptfenster->layout()->setSizeConstraint(QLayout::SetFixedSize);
+        hauptfenster->layout()->activate(); // the size holds from now on, before the first showing
+    } else {
+        fenster->setFixedSize(groesse);
+    }
 }

@@ -9,7 +9,8 @@ double ermittleSkalierung(const QWidget *widget);
 int skaliere(int wert, double faktor);
 
 // Scales the window's children by the display's density and fixes the
-// window's size at its layout size, scaled; `zusatzhoehe` (a menu bar) comes
-// on top. Labels that do not wrap then grow to their text, keeping their
-// top-left corner, as the layout's widths were measured for another font.
-void skaliereFenster(QWidget *fenster, int zusatzhoehe = 0);
+// window's size at its layout size, scaled; a main window's layout size is
+// its client area, with the menu bar on top. Labels that do not wrap then
+// grow to their text, keeping their top-left corner, as the layout's widths
+// were measured for another font.
+void skaliereFenster(QWidget *fenster);

@@ -156,12 +156,16 @@ void TstZufallsfolgen::folge_data()
 {
     QTest::addColumn<quint32>("seed");
     QTest::addColumn<int>("schritte");
-    QTest::newRow("seed 1") << 1u << 3000;
-    QTest::newRow("seed 2") << 2u << 3000;
-    QTest::newRow("seed 3") << 3u << 3000;
+    // Fewer steps where each one is slow (under Wine).
+    bool gesetzt = false;
+    const int n = qEnvironmentVariableIntValue("WARTOLIN_SCHRITTE", &gesetzt);
+    const int schritte = gesetzt ? n : 3000;
+    QTest::newRow("seed 1") << 1u << schritte;
+    QTest::newRow("seed 2") << 2u << schritte;
+    QTest::newRow("seed 3") << 3u << schritte;
     const QByteArray vorgabe = qgetenv("WARTOLIN_SEED");
     const quint32 zufall = vorgabe.isEmpty() ? QRandomGenerator::global()->generate() : vorgabe.toUInt();
-    QTest::newRow("this run's seed") << zufall << 3000;
+    QTest::newRow("this run's seed") << zufall << schritte;
 }
 
 void TstZufallsfolgen::folge()
