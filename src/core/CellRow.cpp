@@ -106,12 +106,13 @@ void CellRow::setEmpty(bool empty)
 {
     if (empty == m_empty)
         return;
-    m_empty = empty;
+    // The item is told of while it still exists, and only once it exists.
     if (m_batchDepth > 0)
         m_itemsTouched = true;
     else if (empty)
         emit itemAboutToBeRemoved(0);
-    else
+    m_empty = empty;
+    if (!empty && m_batchDepth == 0)
         emit itemInserted(0);
     notifyChanged();
 }

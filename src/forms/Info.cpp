@@ -3,6 +3,7 @@
 #include "ui_Info.h"
 
 #include "Fensterskalierung.h"
+#include "ImmediateAccessKeys.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -36,9 +37,10 @@ TInfoForm::TInfoForm(QWidget *parent)
     connect(ui->myLabel2, &LinkLabel::clicked, this, &TInfoForm::myLabel2Click);
 
     connect(ui->SpBSchliessen, &QToolButton::clicked, this, &TInfoForm::SpBSchliessenClick);
+    ImmediateAccessKeys::install(this);
     // With no field to type into, the plain letter works the button as well.
     for (const QKeySequence &taste : {QKeySequence(Qt::Key_S), QKeySequence(Qt::SHIFT | Qt::Key_S)})
-        connect(new QShortcut(taste, this), &QShortcut::activated, this, [this] { ui->SpBSchliessen->animateClick(); });
+        connect(new QShortcut(taste, this), &QShortcut::activated, this, [this] { ui->SpBSchliessen->click(); });
 
     auto *popup = new QMenu(this);
     popup->setObjectName(QStringLiteral("PopupMenu1"));

@@ -5,6 +5,7 @@
 #include "Accessibility.h"
 #include "Eingaberegeln.h"
 #include "Fensterskalierung.h"
+#include "ImmediateAccessKeys.h"
 
 #include <QScreen>
 
@@ -31,6 +32,7 @@ TFormOpt::TFormOpt(QWidget *parent)
     connect(ui->CBnurZahlen, &QCheckBox::toggled, this, &TFormOpt::CBnurZahlenClick);
     connect(ui->SpinEdit, &FreeSpinEdit::textChanged, this, &TFormOpt::SpinEditChange);
     connect(ui->SpBSchliessen, &QToolButton::clicked, this, &TFormOpt::SpBSchliessenClick);
+    ImmediateAccessKeys::install(this);
     Timer.setObjectName(QStringLiteral("Timer"));
     connect(&Timer, &QTimer::timeout, this, &TFormOpt::TimerTimer);
     Timer.setTimerType(Qt::PreciseTimer); // the two seconds are counted exactly

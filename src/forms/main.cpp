@@ -8,6 +8,7 @@
 #include "CharacterFilter.h"
 #include "Eingaberegeln.h"
 #include "Fensterskalierung.h"
+#include "ImmediateAccessKeys.h"
 #include "Info.h"
 #include "MessageBox.h"
 
@@ -54,6 +55,7 @@ THauptForm::THauptForm(const Optionen &optionen, QWidget *parent)
     new CharacterFilter(ui->EdFeld, [this](QChar &zeichen) { EdFeldKeyPress(zeichen); });
     connect(ui->EdFeld, &QLineEdit::textChanged, this, &THauptForm::EdFeldChange);
     erstellePopupMenue();
+    ImmediateAccessKeys::install(this);
 
     // The queue has no limit of its own, so neither has the text of an element.
     ui->EdFeld->setMaxLength(std::numeric_limits<int>::max());
@@ -195,6 +197,8 @@ void THauptForm::EdFeldChange()
 
 void THauptForm::GridSchlangeEnter()
 {
-    // Reaching the field as with Tab selects its whole text.
+    // Reaching the field as with Tab selects its whole text, also when the
+    // field has the focus already, so the next key replaces it.
     ui->EdFeld->setFocus(Qt::TabFocusReason);
+    ui->EdFeld->selectAll();
 }

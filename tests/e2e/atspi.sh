@@ -20,6 +20,19 @@ starte_xvfb
 /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
 bpid=$!
 sleep 0.5
-QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$programm" >/dev/null 2>&1 &
+protokoll=$(mktemp)
+# A desktop session has a runtime folder; without one Qt says so on stderr.
+XDG_RUNTIME_DIR=$(mktemp -d)
+export XDG_RUNTIME_DIR
+QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$programm" >"$protokoll" 2>&1 &
 apid=$!
-/usr/bin/python3 "$skript"
+status=0
+/usr/bin/python3 "$skript" || status=$?
+# Nothing is logged in normal use, also with assistive technology listening.
+if [ -s "$protokoll" ]; then
+  echo "FAIL the program printed:"; cat "$protokoll"; status=1
+else
+  echo "ok   nothing on the program's stderr"
+fi
+rm -rf "$protokoll" "$XDG_RUNTIME_DIR"
+exit $status

@@ -167,6 +167,17 @@ def main():
     taste("alt+l")
     titel, text = meldung_lesen_und_schliessen(app)
     pruefe("SchlangeLeer answers FALSE", "FALSE" in (text or ""), repr(text))
+
+    # Emptying the queue and starting anew: the row speaks only of cells that exist.
+    druecke(knopf("EntfernenElement"))
+    druecke(knopf("EntfernenElement"))
+    ereignisse_abholen(0.5)
+    namen, _ = zellen(app)
+    pruefe("emptied queue: row with no elements", namen == [], repr(namen))
+    taste("alt+d")
+    taste("n")
+    ereignisse_abholen(0.5)
+    pruefe("Neu beginnen: row out of the tree", suche(app, pyatspi.ROLE_LIST, "Schlange") is None)
     return 1 if FEHLER else 0
 
 

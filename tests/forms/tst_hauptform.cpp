@@ -310,9 +310,15 @@ void TstHauptForm::zugriffstasten()
     QCOMPARE(feld->text(), QStringLiteral("f"));
     QCOMPARE(m_p->zellen().isEmpty(), true);
     QTest::keyClick(feld, Qt::Key_F, Qt::AltModifier);
-    QTRY_COMPARE(m_p->zellen().isEmpty(), false);
     QCOMPARE(m_p->zellen().Cells(0), QStringLiteral("\"f\""));
     QCOMPARE(QApplication::focusWidget(), feld);
+    // Every press is one click at once, however fast they come, each with
+    // the field's text at that press.
+    for (int i = 1; i <= 5; ++i) {
+        QTest::keyClicks(feld, QString::number(i));
+        QTest::keyClick(feld, Qt::Key_F, Qt::AltModifier);
+    }
+    QCOMPARE(verbindeZellen(m_p->zellen()), QStringLiteral("\"5\"|\"4\"|\"3\"|\"2\"|\"1\"|\"f\""));
 
     // Label1's access key reaches the field.
     auto *label = kind<QLabel>("Label1");
@@ -325,11 +331,18 @@ void TstHauptForm::klickAufZeileGibtFeldDenFokus()
     auto *zeile = kind<CellRowView>("GridSchlange");
     klicke("SpBErzeugen");
     feld->setText(QStringLiteral("abc"));
-    feld->setCursorPosition(1);
-    feld->clearFocus();
-    QTest::mouseClick(zeile->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
-    QCOMPARE(QApplication::focusWidget(), feld);
-    QCOMPARE(feld->selectedText(), QStringLiteral("abc"));
+    // With the focus in the field already, as a pupil meets it, and without.
+    for (const bool fokusWeg : {false, true}) {
+        feld->setFocus();
+        feld->setCursorPosition(1);
+        if (fokusWeg)
+            feld->clearFocus();
+        QTest::mouseClick(zeile->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
+        QCOMPARE(QApplication::focusWidget(), feld);
+        QCOMPARE(feld->selectedText(), QStringLiteral("abc"));
+    }
+    QTest::keyClick(feld, Qt::Key_X); // the next key replaces the text
+    QCOMPARE(feld->text(), QStringLiteral("x"));
     QTest::mouseDClick(zeile->viewport(), Qt::LeftButton, {}, QPoint(20, 10));
     QCOMPARE(QApplication::focusWidget(), feld);
     QCOMPARE(m_p->zellen().CurrentCell(), 0);
