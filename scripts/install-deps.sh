@@ -6,7 +6,7 @@ set -euo pipefail
 pakete=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation2)
 stufe=${1:-test}
 if [ "$stufe" = test ] || [ "$stufe" = all ]; then
-  pakete+=(xvfb xauth xdotool imagemagick x11-utils desktop-file-utils appstream
+  pakete+=(xvfb xauth xdotool x11-xkb-utils imagemagick x11-utils desktop-file-utils appstream
            at-spi2-core python3-pyatspi dbus)
 fi
 if [ "$stufe" = all ]; then

@@ -6,6 +6,8 @@
 #include <QClipboard>
 #include <QLineEdit>
 #include <QToolButton>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtTest>
 
 // The entry field with its rules, driven by key events as Qt's test library
@@ -26,6 +28,8 @@ private slots:
     void einfuegen();
     void optionZwischenTasten();
     void programmschreibungenBleiben();
+    void toteTasten_data();
+    void toteTasten();
 
 private:
     void setzeNurZahlen(bool an)
@@ -185,6 +189,46 @@ void TstEingabefeld::programmschreibungenBleiben()
     QCOMPARE(m_feld->text(), QString());
     // Every write was a plain change: "-", "0", "", "007", "7", "". None moved a minus.
     QCOMPARE(aenderungen.count(), 6);
+}
+
+void TstEingabefeld::toteTasten_data()
+{
+    QTest::addColumn<bool>("nurZahlen");
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<QStringList>("tasten"); // X keysyms, as a German keyboard sends them
+    QTest::addColumn<QString>("nachher");
+    QTest::newRow("acute e, on") << true << "12" << QStringList{"dead_acute", "e"} << "12";
+    QTest::newRow("circumflex space, on") << true << "12" << QStringList{"dead_circumflex", "space"} << "12";
+    QTest::newRow("grave a, on") << true << "12" << QStringList{"dead_grave", "a"} << "12";
+    QTest::newRow("diaeresis space, off") << false << "5" << QStringList{"dead_diaeresis", "space"} << "5";
+    QTest::newRow("diaeresis a, off") << false << "" << QStringList{"dead_diaeresis", "a"} << QStringLiteral("ä");
+    QTest::newRow("acute e, off") << false << "" << QStringList{"dead_acute", "e"} << QStringLiteral("é");
+}
+
+void TstEingabefeld::toteTasten()
+{
+    // A composed character reaches the field as an input method's text, not
+    // as a key press; only a real X server with a keyboard layout sends it.
+    if (QGuiApplication::platformName() != QLatin1String("xcb"))
+        QSKIP("dead keys need a real X server; the Xvfb run checks them");
+    if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()
+        || QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty())
+        QSKIP("xdotool and setxkbmap are needed to send real X keys");
+    QFETCH(bool, nurZahlen);
+    QFETCH(QString, vorher);
+    QFETCH(QStringList, tasten);
+    QFETCH(QString, nachher);
+    QCOMPARE(QProcess::execute(QStringLiteral("setxkbmap"), {QStringLiteral("de")}), 0);
+    setzeNurZahlen(nurZahlen);
+    m_feld->setText(vorher);
+    m_feld->setFocus();
+    QTRY_VERIFY(m_feld->hasFocus());
+    QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                               QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + tasten
+                                   + QStringList{QStringLiteral("0")}),
+             0);
+    // The 0 behind the dead key's sequence shows when all of it has arrived.
+    QTRY_COMPARE(m_feld->text(), nachher + QLatin1Char('0'));
 }
 
 int main(int argc, char **argv)
