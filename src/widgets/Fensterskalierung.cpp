@@ -1,5 +1,7 @@
 #include "Fensterskalierung.h"
 
+#include <QFontInfo>
+#include <QFontMetricsF>
 #include <QLabel>
 #include <QLayout>
 #include <QMainWindow>
@@ -43,6 +45,28 @@ void passeBeschriftungenAn(QWidget *fenster)
 
 } // namespace
 
+void passeSchriftAn(QWidget *fenster)
+{
+    // The layout's widths were measured for the classic 8-point dialog face;
+    // the metric-compatible faces give this probe 148 pixels at a text size
+    // of 11. A wider substitute (a desktop with DejaVu only) is narrowed to
+    // that width, then made smaller if narrowing is not enough, so every
+    // caption fits the layout as it is given.
+    const QString probe = QStringLiteral("Anführungszeichen um Inhalte");
+    const double sollJePixel = 148.0 / 11.0;
+    QFont schrift = fenster->font();
+    const auto zuBreit = [&](const QFont &f) {
+        return QFontMetricsF(f).horizontalAdvance(probe) > sollJePixel * QFontInfo(f).pixelSize() + 0.5;
+    };
+    if (!zuBreit(schrift))
+        return;
+    const double ist = QFontMetricsF(schrift).horizontalAdvance(probe);
+    schrift.setStretch(std::max(50, int(100.0 * sollJePixel * QFontInfo(schrift).pixelSize() / ist)));
+    while (zuBreit(schrift) && schrift.pointSizeF() > 6.0)
+        schrift.setPointSizeF(schrift.pointSizeF() - 0.25);
+    fenster->setFont(schrift);
+}
+
 void skaliereFenster(QWidget *fenster)
 {
     const double faktor = ermittleSkalierung(fenster);
@@ -54,6 +78,7 @@ void skaliereFenster(QWidget *fenster)
                 kind->setGeometry(skaliereRechteck(kind->geometry(), faktor));
         }
     }
+    passeSchriftAn(fenster);
     passeBeschriftungenAn(fenster);
     const QSize groesse(skaliere(layout.width(), faktor), skaliere(layout.height(), faktor));
     if (auto *hauptfenster = qobject_cast<QMainWindow *>(fenster)) {

@@ -14,3 +14,7 @@ int skaliere(int wert, double faktor);
 // grow to their text, keeping their top-left corner, as the layout's widths
 // were measured for another font.
 void skaliereFenster(QWidget *fenster);
+
+// Narrows the window's font to the width the layout was measured for, where
+// the machine has no metric-compatible face; the layout itself stays.
+void passeSchriftAn(QWidget *fenster);

@@ -4,6 +4,10 @@
 #include "CellRowView.h"
 #include "Fensterskalierung.h"
 
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QStringList>
 #include <QToolButton>
@@ -48,6 +52,48 @@ void Testprogramm::einfuegen(const QString &text) const
 int Testprogramm::px(int layoutPixel) const
 {
     return skaliere(layoutPixel, ermittleSkalierung(&haupt));
+}
+
+QStringList findeAbgeschnitteneBeschriftungen(const QWidget *fenster)
+{
+    QStringList befunde;
+    const auto melde = [&befunde](const QWidget *w, const QString &was) {
+        befunde << w->objectName() + QStringLiteral(": ") + was;
+    };
+    for (const QWidget *w : fenster->findChildren<QWidget *>()) {
+        if (w->isWindow() || !w->isVisibleTo(fenster))
+            continue;
+        if (const auto *label = qobject_cast<const QLabel *>(w)) {
+            if (label->wordWrap()) {
+                const QFontMetrics fm(label->font());
+                const int zeilen = label->heightForWidth(label->width()) / fm.lineSpacing();
+                if ((zeilen - 1) * fm.lineSpacing() + fm.ascent() > label->height())
+                    melde(w, QStringLiteral("%1 lines in %2 pixels").arg(zeilen).arg(label->height()));
+                continue;
+            }
+            if (label->sizeHint().width() > label->width())
+                melde(w, QStringLiteral("needs %1 of %2 pixels").arg(label->sizeHint().width()).arg(label->width()));
+            // The text's end must not run under the control to its right.
+            const QRect text(label->pos(), QSize(label->fontMetrics().horizontalAdvance(label->text().remove(QLatin1Char('&'))), label->height()));
+            for (const QWidget *nachbar : label->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+                if (nachbar != label && !qobject_cast<const QLabel *>(nachbar) && nachbar->isVisibleTo(fenster)
+                    && nachbar->geometry().intersects(text))
+                    melde(w, QStringLiteral("runs into ") + nachbar->objectName());
+            }
+        } else if (const auto *box = qobject_cast<const QCheckBox *>(w)) {
+            if (box->sizeHint().width() > box->width())
+                melde(w, QStringLiteral("needs %1 of %2 pixels").arg(box->sizeHint().width()).arg(box->width()));
+        } else if (const auto *knopf = qobject_cast<const QAbstractButton *>(w)) {
+            // A flat button's caption is centred; its frame may touch the text.
+            const int noetig = knopf->fontMetrics().horizontalAdvance(knopf->text().remove(QLatin1Char('&'))) + 2;
+            if (!knopf->text().isEmpty() && noetig > knopf->width())
+                melde(w, QStringLiteral("needs %1 of %2 pixels").arg(noetig).arg(knopf->width()));
+        } else if (const auto *gruppe = qobject_cast<const QGroupBox *>(w)) {
+            if (gruppe->fontMetrics().horizontalAdvance(gruppe->title()) + 16 > gruppe->width())
+                melde(w, QStringLiteral("title wider than the box"));
+        }
+    }
+    return befunde;
 }
 
 #if QT_VERSION < QT_VERSION_CHECK(6, 3, 0)

@@ -59,5 +59,10 @@ public slots:
     void oeffne(const QUrl &url) { geoeffnet << url; }
 };
 
+// Every caption of the window that does not show whole: a label or button
+// narrower than its text, a label that runs into the control beside it, a
+// wrapped text taller than its label (a pixel of descent may fall outside).
+QStringList findeAbgeschnitteneBeschriftungen(const QWidget *fenster);
+
 // Fails the test on any message Qt prints: nothing is logged in normal use.
 void verbieteQtMeldungen();

@@ -99,6 +99,7 @@ private slots:
     void langeWoerterBrechenZwischenZeichen_data();
     void langeWoerterBrechenZwischenZeichen();
     void entwischterFehlerWirdGemeldet();
+    void beschriftungenGanz();
 
 private:
     template<typename T>
@@ -496,6 +497,13 @@ void TstHauptForm::entwischterFehlerWirdGemeldet()
     QCOMPARE(faenger.meldungen.first().titel, QStringLiteral("Wartolin - Demonstration der Funktionalität"));
     QCOMPARE(faenger.meldungen.first().text, QStringLiteral("kaputt"));
     QCOMPARE(faenger.meldungen.first().icon, QMessageBox::Critical);
+}
+
+void TstHauptForm::beschriftungenGanz()
+{
+    // Also with a substitute face of another width (the run with DejaVu only).
+    const QStringList befunde = findeAbgeschnitteneBeschriftungen(&m_p->haupt);
+    QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QStringLiteral("; "))));
 }
 
 int main(int argc, char **argv)

@@ -33,6 +33,7 @@ private slots:
     void pfeileUndTasten();
     void fokusVerlassenKlemmt();
     void fremdeZeichenWerdenAbgewiesen();
+    void beschriftungenGanz();
 
 private:
     template<typename T>
@@ -293,6 +294,16 @@ void TstOptionen::fremdeZeichenWerdenAbgewiesen()
     breitenfeld()->selectAll();
     tippe(QStringLiteral("a"));
     QCOMPARE(breitenfeld()->text(), QStringLiteral("75"));
+}
+
+void TstOptionen::beschriftungenGanz()
+{
+    // Also with a substitute face of another width (the run with DejaVu only).
+    opt<QAction>("MenueOptionen")->trigger();
+    QVERIFY(QTest::qWaitForWindowExposed(m_opt));
+    const QStringList befunde = findeAbgeschnitteneBeschriftungen(m_opt);
+    QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QStringLiteral("; "))));
+    QCOMPARE(opt<FreeSpinEdit>("SpinEdit")->pos(), QPoint(m_p->px(144), m_p->px(54)));
 }
 
 int main(int argc, char **argv)
