@@ -7,6 +7,7 @@
 #include "Fenster.h"
 #include "FreeSpinEdit.h"
 
+#include <QAccessible>
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QFile>
@@ -175,6 +176,41 @@ int main(int argc, char **argv)
         neu.start();
         p.haupt.findChild<QAction *>(QStringLiteral("MenueNeubeginnen"))->trigger();
         zeile("Neu beginnen", "100000", double(neu.nsecsElapsed()) / 1e6, "ms");
+    }
+
+    // Accessibility: nothing may be sent while nobody listens; with a listener
+    // (here one that reads what every event names, as a screen reader's bridge
+    // does) insertions stay cheap and a change of the whole row is one event.
+    {
+        const auto messe = [](bool aktiv) {
+            QAccessible::setActive(aktiv);
+            if (aktiv)
+                QAccessible::installUpdateHandler([](QAccessibleEvent *ereignis) {
+                    if (QAccessibleInterface *iface = ereignis->accessibleInterface())
+                        (void)iface->text(QAccessible::Name);
+                });
+            Programm p;
+            p.fuelleBis(10000);
+            const double einfuegen = nsJe(1000, [&] {
+                p.feld->setText(QString::fromLatin1("abcde"));
+                p.einfuegen->click();
+            });
+            auto *gaense = p.opt.findChild<QCheckBox *>(QStringLiteral("CBAnfuehrungszeichen"));
+            const double quotes = nsJe(10, [&] { gaense->click(); }) / double(p.zeile->model()->itemCount());
+            QElapsedTimer neu;
+            neu.start();
+            p.haupt.findChild<QAction *>(QStringLiteral("MenueNeubeginnen"))->trigger();
+            const double neuMs = double(neu.nsecsElapsed()) / 1e6;
+            QAccessible::installUpdateHandler(nullptr);
+            QAccessible::setActive(false);
+            zeile(aktiv ? "insertion, accessibility listener" : "insertion, no accessibility listener", "11000",
+                  einfuegen / 1000, "us");
+            zeile(aktiv ? "quotation marks per cell, listener" : "quotation marks per cell, no listener", "11000",
+                  quotes, "ns");
+            zeile(aktiv ? "Neu beginnen, listener" : "Neu beginnen, no listener", "11000", neuMs, "ms");
+        };
+        messe(false);
+        messe(true);
     }
 
     return 0;
