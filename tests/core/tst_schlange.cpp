@@ -125,8 +125,6 @@ class TstSchlange : public QObject
     Q_OBJECT
 
 private slots:
-    void verweigert_data();
-    void verweigert();
     void antworten_data();
     void antworten();
     void einfuegenUndEntfernen();
@@ -143,57 +141,33 @@ private slots:
     void zellbreiteWirkt();
 };
 
-void TstSchlange::verweigert_data()
-{
-    QTest::addColumn<Zustand>("zustand");
-    QTest::addColumn<Operation>("operation");
-    QTest::addColumn<QString>("meldung");
-
-    const QString keine = Schlange::MeldungKeineSchlange;
-    QTest::newRow("no queue: insert") << Zustand::KeineSchlange << Operation::Einfuegen << keine;
-    QTest::newRow("no queue: remove") << Zustand::KeineSchlange << Operation::Entfernen << keine;
-    QTest::newRow("no queue: empty?") << Zustand::KeineSchlange << Operation::Leer << keine;
-    QTest::newRow("no queue: front") << Zustand::KeineSchlange << Operation::Vorne << keine;
-    QTest::newRow("no queue: back") << Zustand::KeineSchlange << Operation::Hinten << keine;
-    QTest::newRow("empty: create") << Zustand::Leer << Operation::Erzeugen << Schlange::MeldungSchonErzeugt;
-    QTest::newRow("empty: remove") << Zustand::Leer << Operation::Entfernen << Schlange::MeldungLeer;
-    QTest::newRow("empty: front") << Zustand::Leer << Operation::Vorne << Schlange::MeldungLeer;
-    QTest::newRow("empty: back") << Zustand::Leer << Operation::Hinten << Schlange::MeldungLeer;
-    QTest::newRow("two: create") << Zustand::ZweiElemente << Operation::Erzeugen << Schlange::MeldungSchonErzeugt;
-}
-
-void TstSchlange::verweigert()
-{
-    QFETCH(Zustand, zustand);
-    QFETCH(Operation, operation);
-    QFETCH(QString, meldung);
-    Umgebung u;
-    herstellen(u, zustand);
-    u.feld.inhalt = QStringLiteral("bleibt");
-    u.feld.schreibvorgaenge.clear();
-    const QString vorher = u.schnappschuss();
-
-    ausfuehren(u.schlange, operation);
-
-    QCOMPARE(u.meldungen.gezeigt.size(), 1);
-    QCOMPARE(u.meldungen.gezeigt.at(0).text, meldung);
-    QCOMPARE(u.meldungen.gezeigt.at(0).typ, Meldungstyp::Fehler);
-    QCOMPARE(u.schnappschuss(), vorher);
-    QVERIFY(u.feld.schreibvorgaenge.isEmpty());
-}
-
 void TstSchlange::antworten_data()
 {
     QTest::addColumn<Zustand>("zustand");
     QTest::addColumn<Operation>("operation");
     QTest::addColumn<QString>("meldung");
+    QTest::addColumn<Meldungstyp>("typ");
 
-    QTest::newRow("empty: empty?") << Zustand::Leer << Operation::Leer << Schlange::MeldungLeerTrue;
-    QTest::newRow("two: empty?") << Zustand::ZweiElemente << Operation::Leer << Schlange::MeldungLeerFalse;
+    const QString keine = Schlange::MeldungKeineSchlange;
+    const Meldungstyp fehler = Meldungstyp::Fehler;
+    const Meldungstyp info = Meldungstyp::Information;
+    QTest::newRow("no queue: insert") << Zustand::KeineSchlange << Operation::Einfuegen << keine << fehler;
+    QTest::newRow("no queue: remove") << Zustand::KeineSchlange << Operation::Entfernen << keine << fehler;
+    QTest::newRow("no queue: empty?") << Zustand::KeineSchlange << Operation::Leer << keine << fehler;
+    QTest::newRow("no queue: front") << Zustand::KeineSchlange << Operation::Vorne << keine << fehler;
+    QTest::newRow("no queue: back") << Zustand::KeineSchlange << Operation::Hinten << keine << fehler;
+    QTest::newRow("empty: create") << Zustand::Leer << Operation::Erzeugen << Schlange::MeldungSchonErzeugt << fehler;
+    QTest::newRow("empty: remove") << Zustand::Leer << Operation::Entfernen << Schlange::MeldungLeer << fehler;
+    QTest::newRow("empty: front") << Zustand::Leer << Operation::Vorne << Schlange::MeldungLeer << fehler;
+    QTest::newRow("empty: back") << Zustand::Leer << Operation::Hinten << Schlange::MeldungLeer << fehler;
+    QTest::newRow("two: create") << Zustand::ZweiElemente << Operation::Erzeugen << Schlange::MeldungSchonErzeugt
+                                 << fehler;
+    QTest::newRow("empty: empty?") << Zustand::Leer << Operation::Leer << Schlange::MeldungLeerTrue << info;
+    QTest::newRow("two: empty?") << Zustand::ZweiElemente << Operation::Leer << Schlange::MeldungLeerFalse << info;
     QTest::newRow("two: front") << Zustand::ZweiElemente << Operation::Vorne
-                                << Schlange::MeldungVorne + QStringLiteral("\"A\"");
+                                << Schlange::MeldungVorne + QStringLiteral("\"A\"") << info;
     QTest::newRow("two: back") << Zustand::ZweiElemente << Operation::Hinten
-                               << Schlange::MeldungHinten + QStringLiteral("\"B\"");
+                               << Schlange::MeldungHinten + QStringLiteral("\"B\"") << info;
 }
 
 void TstSchlange::antworten()
@@ -201,14 +175,24 @@ void TstSchlange::antworten()
     QFETCH(Zustand, zustand);
     QFETCH(Operation, operation);
     QFETCH(QString, meldung);
+    QFETCH(Meldungstyp, typ);
     Umgebung u;
     herstellen(u, zustand);
-    const QStringList vorher = u.zellen();
+    u.feld.inhalt = QStringLiteral("bleibt");
+    u.feld.schreibvorgaenge.clear();
+    const QString vorher = u.schnappschuss();
+    const QStringList zellenVorher = u.zellen();
+
     ausfuehren(u.schlange, operation);
+
     QCOMPARE(u.meldungen.gezeigt.size(), 1);
     QCOMPARE(u.meldungen.gezeigt.at(0).text, meldung);
-    QCOMPARE(u.meldungen.gezeigt.at(0).typ, Meldungstyp::Information);
-    QCOMPARE(u.zellen(), vorher);
+    QCOMPARE(u.meldungen.gezeigt.at(0).typ, typ);
+    // An answer changes nothing but, looking at an end, the view; a refusal nothing at all.
+    QCOMPARE(u.zellen(), zellenVorher);
+    QVERIFY(u.feld.schreibvorgaenge.isEmpty());
+    if (typ == Meldungstyp::Fehler)
+        QCOMPARE(u.schnappschuss(), vorher);
 }
 
 void TstSchlange::einfuegenUndEntfernen()

@@ -74,8 +74,11 @@ QStringList findeAbgeschnitteneBeschriftungen(const QWidget *fenster)
             if (label->sizeHint().width() > label->width())
                 melde(w, QStringLiteral("needs %1 of %2 pixels").arg(label->sizeHint().width()).arg(label->width()));
             // The text's end must not run under the control to its right.
-            const QRect text(label->pos(), QSize(label->fontMetrics().horizontalAdvance(label->text().remove(QLatin1Char('&'))), label->height()));
-            for (const QWidget *nachbar : label->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
+            const QRect text(
+                label->pos(),
+                QSize(label->fontMetrics().horizontalAdvance(label->text().remove(QLatin1Char('&'))), label->height()));
+            for (const QWidget *nachbar :
+                 label->parentWidget()->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
                 if (nachbar != label && !qobject_cast<const QLabel *>(nachbar) && nachbar->isVisibleTo(fenster)
                     && nachbar->geometry().intersects(text))
                     melde(w, QStringLiteral("runs into ") + nachbar->objectName());

@@ -5,9 +5,9 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QLineEdit>
-#include <QToolButton>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QToolButton>
 #include <QtTest>
 
 // The entry field with its rules, driven by key events as Qt's test library
@@ -197,12 +197,12 @@ void TstEingabefeld::toteTasten_data()
     QTest::addColumn<QString>("vorher");
     QTest::addColumn<QStringList>("tasten"); // X keysyms, as a German keyboard sends them
     QTest::addColumn<QString>("nachher");
-    QTest::newRow("acute e, on") << true << "12" << QStringList{"dead_acute", "e"} << "12";
-    QTest::newRow("circumflex space, on") << true << "12" << QStringList{"dead_circumflex", "space"} << "12";
-    QTest::newRow("grave a, on") << true << "12" << QStringList{"dead_grave", "a"} << "12";
-    QTest::newRow("diaeresis space, off") << false << "5" << QStringList{"dead_diaeresis", "space"} << "5";
-    QTest::newRow("diaeresis a, off") << false << "" << QStringList{"dead_diaeresis", "a"} << QStringLiteral("ä");
-    QTest::newRow("acute e, off") << false << "" << QStringList{"dead_acute", "e"} << QStringLiteral("é");
+    QTest::newRow("acute e, on") << true << "12" << QStringList {"dead_acute", "e"} << "12";
+    QTest::newRow("circumflex space, on") << true << "12" << QStringList {"dead_circumflex", "space"} << "12";
+    QTest::newRow("grave a, on") << true << "12" << QStringList {"dead_grave", "a"} << "12";
+    QTest::newRow("diaeresis space, off") << false << "5" << QStringList {"dead_diaeresis", "space"} << "5";
+    QTest::newRow("diaeresis a, off") << false << "" << QStringList {"dead_diaeresis", "a"} << QStringLiteral("ä");
+    QTest::newRow("acute e, off") << false << "" << QStringList {"dead_acute", "e"} << QStringLiteral("é");
 }
 
 void TstEingabefeld::toteTasten()
@@ -224,8 +224,8 @@ void TstEingabefeld::toteTasten()
     m_feld->setFocus();
     QTRY_VERIFY(m_feld->hasFocus());
     QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
-                               QStringList{QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + tasten
-                                   + QStringList{QStringLiteral("0")}),
+                               QStringList {QStringLiteral("key"), QStringLiteral("--clearmodifiers")} + tasten
+                                   + QStringList {QStringLiteral("0")}),
              0);
     // The 0 behind the dead key's sequence shows when all of it has arrived.
     QTRY_COMPARE(m_feld->text(), nachher + QLatin1Char('0'));

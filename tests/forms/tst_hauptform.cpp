@@ -93,9 +93,9 @@ private slots:
     void klickAufZeileGibtFeldDenFokus();
     void popupMenue();
     void feldBehaeltDeutschesMenue();
-    void langerTextSprengtKeinenBildschirm();
+    void grosseTexteSprengenKeinenBildschirm_data();
+    void grosseTexteSprengenKeinenBildschirm();
     void mausradScrolltNicht();
-    void vieleZeilenbruecheSprengenKeinenBildschirm();
     void langeWoerterBrechenZwischenZeichen_data();
     void langeWoerterBrechenZwischenZeichen();
     void entwischterFehlerWirdGemeldet();
@@ -393,27 +393,34 @@ void TstHauptForm::feldBehaeltDeutschesMenue()
     QVERIFY2(texte.join(QLatin1Char(' ')).contains(QStringLiteral("Einf&ügen")), qPrintable(texte.join(' ')));
 }
 
-void TstHauptForm::langerTextSprengtKeinenBildschirm()
+void TstHauptForm::grosseTexteSprengenKeinenBildschirm_data()
 {
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("gekuerzt");
+    QTest::newRow("one long word") << QString(100000, QLatin1Char('W')) << true;
+    QTest::newRow("many line breaks") << QStringLiteral("zeile\n").repeated(500) << true;
+}
+
+void TstHauptForm::grosseTexteSprengenKeinenBildschirm()
+{
+    QFETCH(QString, text);
+    QFETCH(bool, gekuerzt);
     auto *feld = kind<QLineEdit>("EdFeld");
     klicke("SpBErzeugen");
-    QApplication::clipboard()->setText(QString(100000, QLatin1Char('W')));
+    QApplication::clipboard()->setText(text);
     feld->paste();
     klicke("SpBEinfuegenElement");
-    QCOMPARE(m_p->zellen().Cells(0).size(), 100002); // nothing of the pasted text is lost
+    QCOMPARE(m_p->zellen().Cells(0), QLatin1Char('"') + text + QLatin1Char('"')); // nothing pasted is lost
     Meldungsfaenger faenger;
     klicke("SpBAnsehenHinten");
     QTRY_COMPARE(faenger.meldungen.size(), 1);
-    const QRect bildschirm = m_p->haupt.screen()->geometry();
-    QVERIFY2(bildschirm.contains(faenger.meldungen.first().geometrie),
-             qPrintable(QStringLiteral("%1x%2")
-                            .arg(faenger.meldungen.first().geometrie.width())
-                            .arg(faenger.meldungen.first().geometrie.height())));
+    const Meldung &m = faenger.meldungen.first();
+    QVERIFY2(m_p->haupt.screen()->geometry().contains(m.geometrie),
+             qPrintable(QStringLiteral("%1x%2").arg(m.geometrie.width()).arg(m.geometrie.height())));
     // The answer is cut, visibly.
-    QVERIFY(QString(faenger.meldungen.first().text)
-                .remove(QChar(0x200B))
-                .startsWith(Schlange::MeldungHinten + QStringLiteral("\"WWW")));
-    QVERIFY(faenger.meldungen.first().text.endsWith(QChar(0x2026)));
+    QVERIFY(
+        QString(m.text).remove(QChar(0x200B)).startsWith(Schlange::MeldungHinten + QLatin1Char('"') + text.left(3)));
+    QCOMPARE(m.text.endsWith(QChar(0x2026)), gekuerzt);
 }
 
 void TstHauptForm::langeWoerterBrechenZwischenZeichen_data()
@@ -457,19 +464,6 @@ void TstHauptForm::langeWoerterBrechenZwischenZeichen()
     }
     // Assistive technology reads the text as stored.
     QCOMPARE(m.vorgelesen, gespeichert);
-}
-
-void TstHauptForm::vieleZeilenbruecheSprengenKeinenBildschirm()
-{
-    auto *feld = kind<QLineEdit>("EdFeld");
-    klicke("SpBErzeugen");
-    QApplication::clipboard()->setText(QStringLiteral("zeile\n").repeated(500));
-    feld->paste();
-    klicke("SpBEinfuegenElement");
-    Meldungsfaenger faenger;
-    klicke("SpBAnsehenVorne");
-    QTRY_COMPARE(faenger.meldungen.size(), 1);
-    QVERIFY(m_p->haupt.screen()->geometry().contains(faenger.meldungen.first().geometrie));
 }
 
 void TstHauptForm::mausradScrolltNicht()
