@@ -16,7 +16,8 @@ wrestool -x --type=group_icon -o "$arbeit/symbol.ico" "$exe" 2>/dev/null || wres
 groessen=$(icotool -l "$arbeit"/*.ico | sed -n 's/.*--width=\([0-9]*\) --height=[0-9]* --bit-depth=\([0-9]*\).*/\1x\2/p' | tr '\n' ' ')
 pruefe "icon sizes and depths: $groessen" "$([ "$groessen" = "32x4 48x32 256x32 " ]; echo $?)"
 
-wrestool -x --type=version -o "$arbeit/version.bin" "$exe" 2>/dev/null || wrestool -x --type=16 -o "$arbeit/version.bin" "$exe"
+wrestool -x --raw --type=16 "$exe" >"$arbeit/version.bin"
+pruefe "version record in German (language 1031)" "$(wrestool -l --type=16 "$exe" | grep -q -- '--language=1031'; echo $?)"
 texte=$(iconv -f UTF-16LE -t UTF-8 "$arbeit/version.bin" 2>/dev/null | tr -c '[:print:]' '\n' | grep -v '^$' || true)
 for erwartet in "FileDescription" "Demo zum Wartolin" "FileVersion" "1.0.0.0" "ProductVersion" "040704E4"; do
   pruefe "version record holds \"$erwartet\"" "$(grep -qxF "$erwartet" <<<"$texte"; echo $?)"
