@@ -20,3 +20,21 @@ starte_xvfb() {
   echo "Xvfb did not start" >&2
   return 1
 }
+
+# Shared by the scripts that drive a program with real X input.
+# pruefe NAME RESULT: prints ok or FAIL (RESULT 0 is ok) and remembers a failure in `fehler`.
+fehler=0
+pruefe() {
+  if [ "$2" = 0 ]; then echo "ok   $1"; else echo "FAIL $1"; fehler=1; fi
+}
+# warte_auf_fenster TITLE [SECONDS]: prints the id of the first visible window
+# with exactly this title, waiting up to SECONDS (default 10).
+warte_auf_fenster() {
+  local id
+  for _ in $(seq $((${2:-10} * 10))); do
+    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
+    [ -n "$id" ] && { echo "$id"; return 0; }
+    sleep 0.1
+  done
+  return 1
+}

@@ -20,18 +20,9 @@ trap aufraeumen EXIT
 (cd "$(dirname "$exe")" && WINEDEBUG=-all exec /usr/lib/wine/wine64 "$exe") >"$arbeit/programm.log" 2>&1 &
 wpid=$!
 
-fehler=0
-pruefe() { if [ "$2" = 0 ]; then echo "ok   $1"; else echo "FAIL $1"; fehler=1; fi; }
-warte_auf_fenster() { # title
-  for _ in $(seq 300); do
-    local id
-    id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 || true)
-    [ -n "$id" ] && { echo "$id"; return 0; }
-    sleep 0.1
-  done
-  return 1
-}
-if ! fenster=$(warte_auf_fenster "Wartolin - Demonstration der Funktionalität"); then
+# shellcheck source=../scripts/xvfb.sh
+. "$(dirname "$(readlink -f "$0")")/../scripts/xvfb.sh"
+if ! fenster=$(warte_auf_fenster "Wartolin - Demonstration der Funktionalität" 30); then
   echo "FAIL the main window never appeared"; cat "$arbeit/programm.log"; exit 1
 fi
 # Without a window manager nothing activates the window for us.

@@ -66,7 +66,6 @@ public:
 
     // Told by the view: the width of its inner area, and its pixels per layout pixel.
     void setViewGeometry(qint64 innerWidth, double scale);
-    qint64 innerWidth() const { return m_innerWidth; }
     int cellWidth() const { return m_cellWidth; }
     qint64 step() const { return qint64(m_cellWidth) + m_gridLineWidth; }
     // How many cells are fully visible from any first cell (at least one).

@@ -43,8 +43,6 @@ void passeBeschriftungenAn(QWidget *fenster)
     }
 }
 
-} // namespace
-
 void passeSchriftAn(QWidget *fenster)
 {
     // The layout's widths were measured for the classic 8-point dialog face;
@@ -66,6 +64,8 @@ void passeSchriftAn(QWidget *fenster)
         schrift.setPointSizeF(schrift.pointSizeF() - 0.25);
     fenster->setFont(schrift);
 }
+
+} // namespace
 
 void skaliereFenster(QWidget *fenster)
 {

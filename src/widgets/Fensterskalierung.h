@@ -12,9 +12,6 @@ int skaliere(int wert, double faktor);
 // window's size at its layout size, scaled; a main window's layout size is
 // its client area, with the menu bar on top. Labels that do not wrap then
 // grow to their text, keeping their top-left corner, as the layout's widths
-// were measured for another font.
+// were measured for another font. Where the machine has no metric-compatible
+// face for the window's font, the font is first narrowed to the layout's measure.
 void skaliereFenster(QWidget *fenster);
-
-// Narrows the window's font to the width the layout was measured for, where
-// the machine has no metric-compatible face; the layout itself stays.
-void passeSchriftAn(QWidget *fenster);

@@ -42,11 +42,6 @@ void FreeSpinEdit::setValue(int value)
     m_editor->setText(QString::number(std::clamp(value, m_minimum, m_maximum)));
 }
 
-QString FreeSpinEdit::text() const
-{
-    return m_editor->text();
-}
-
 void FreeSpinEdit::setRange(int minimum, int maximum)
 {
     m_minimum = minimum;

@@ -26,7 +26,6 @@ public:
 
     int value() const;
     void setValue(int value);
-    QString text() const;
 
     int minimum() const { return m_minimum; }
     void setMinimum(int minimum) { m_minimum = minimum; }
