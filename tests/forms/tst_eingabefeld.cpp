@@ -210,7 +210,7 @@ void TstEingabefeld::toteTasten()
     // A composed character reaches the field as an input method's text, not
     // as a key press; only a real X server with a keyboard layout sends it.
     if (QGuiApplication::platformName() != QLatin1String("xcb"))
-        QSKIP("dead keys need a real X server; the Xvfb run checks them");
+        QSKIP("sends real X keys with xdotool, which only the xcb platform on Xvfb receives; the Xvfb run checks them");
     if (QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty()
         || QStandardPaths::findExecutable(QStringLiteral("setxkbmap")).isEmpty())
         QSKIP("xdotool and setxkbmap are needed to send real X keys");

@@ -115,7 +115,8 @@ void TstZugaenglich::ereignisseBeiAenderungen()
     einfuegen(QStringLiteral("A"));
     QAccessible::setActive(true);
     if (!QAccessible::isActive())
-        QSKIP("this platform has no accessibility bridge; the Xvfb run checks the events");
+        QSKIP("no accessibility bridge is active here (offscreen; under Wine no UI Automation client); the Xvfb run "
+              "checks the events");
     QAccessible::installUpdateHandler(merke);
     einfuegen(QStringLiteral("B"));
     QVERIFY(ereignisse.contains({QAccessible::ObjectCreated, 0}));
