@@ -90,15 +90,20 @@ void zeile(const char *was, const char *groesse, double wert, const char *einhei
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen unless told otherwise: scripts/bench.sh runs the accessibility
+    // part once more on Xvfb with the real AT-SPI bridge listening.
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     Anwendung app(argc, argv);
+    installAccessibility();
+    const bool nurBruecke = app.arguments().contains(QStringLiteral("--bridge"));
     std::printf("| %-50s | %-12s | %19s |\n", "measure", "elements", "result");
     std::printf("|%s|%s|%s|\n", QByteArray(52, '-').constData(), QByteArray(14, '-').constData(),
                 QByteArray(21, '-').constData());
 
     // Memory first, while the peak resident set is still the program's own.
     // Memory per element: peak resident set over 10^6 insertions.
-    {
+    if (!nurBruecke) {
         Programm p;
         p.opt.findChild<QCheckBox *>(QStringLiteral("CBAnfuehrungszeichen"))->click(); // 5 characters as typed
         const long vorher = spitzenRssKb();
@@ -110,7 +115,7 @@ int main(int argc, char **argv)
     // Insertion and removal per operation at three sizes.
     double einfuegen[3] = {}, entfernen[3] = {};
     const qint64 groessen[3] = {1000, 100000, 1000000};
-    {
+    if (!nurBruecke) {
         Programm p;
         p.opt.findChild<QCheckBox *>(QStringLiteral("CBAnfuehrungszeichen"))->click();
         for (int g = 0; g < 3; ++g) {
@@ -131,7 +136,7 @@ int main(int argc, char **argv)
     }
 
     // Painting the row once.
-    {
+    if (!nurBruecke) {
         Programm klein;
         klein.fuelleBis(10);
         const double malen10 = klein.malen();
@@ -147,7 +152,7 @@ int main(int argc, char **argv)
     }
 
     // View adjustment and re-forming at 10^5.
-    {
+    if (!nurBruecke) {
         Programm p;
         p.fuelleBis(100000);
         CellRow &row = *p.zeile->model();
@@ -182,9 +187,11 @@ int main(int argc, char **argv)
     // (here one that reads what every event names, as a screen reader's bridge
     // does) insertions stay cheap and a change of the whole row is one event.
     {
-        const auto messe = [](bool aktiv) {
-            QAccessible::setActive(aktiv);
-            if (aktiv)
+        // aktiv: an in-process listener; bruecke: the platform's own bridge is on.
+        const auto messe = [](bool aktiv, bool bruecke) {
+            if (!bruecke)
+                QAccessible::setActive(aktiv);
+            if (aktiv && !bruecke)
                 QAccessible::installUpdateHandler([](QAccessibleEvent *ereignis) {
                     if (QAccessibleInterface *iface = ereignis->accessibleInterface())
                         (void)iface->text(QAccessible::Name);
@@ -201,16 +208,25 @@ int main(int argc, char **argv)
             neu.start();
             p.haupt.findChild<QAction *>(QStringLiteral("MenueNeubeginnen"))->trigger();
             const double neuMs = double(neu.nsecsElapsed()) / 1e6;
-            QAccessible::installUpdateHandler(nullptr);
-            QAccessible::setActive(false);
-            zeile(aktiv ? "insertion, accessibility listener" : "insertion, no accessibility listener", "11000",
-                  einfuegen / 1000, "us");
-            zeile(aktiv ? "quotation marks per cell, listener" : "quotation marks per cell, no listener", "11000",
-                  quotes, "ns");
-            zeile(aktiv ? "Neu beginnen, listener" : "Neu beginnen, no listener", "11000", neuMs, "ms");
+            if (!bruecke) {
+                QAccessible::installUpdateHandler(nullptr);
+                QAccessible::setActive(false);
+            }
+            // The bridge comes up once the program has reached the accessibility bus.
+            const char *wer = bruecke ? (QAccessible::isActive() ? "AT-SPI bridge" : "AT-SPI bridge (never active)")
+                              : aktiv ? "listener"
+                                      : "no listener";
+            zeile(qPrintable(QStringLiteral("insertion, %1").arg(QLatin1String(wer))), "11000", einfuegen / 1000, "us");
+            zeile(qPrintable(QStringLiteral("quotation marks per cell, %1").arg(QLatin1String(wer))), "11000", quotes,
+                  "ns");
+            zeile(qPrintable(QStringLiteral("Neu beginnen, %1").arg(QLatin1String(wer))), "11000", neuMs, "ms");
         };
-        messe(false);
-        messe(true);
+        if (nurBruecke) {
+            messe(true, true);
+        } else {
+            messe(false, false);
+            messe(true, false);
+        }
     }
 
     return 0;

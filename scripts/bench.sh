@@ -14,8 +14,20 @@ cmake --build build-bench -j"$(nproc)" >/dev/null
 
 build-bench/bench/bench_wartolin 2>/dev/null
 
-# Start-up: from the process start until its main window is mapped.
+# The accessibility part once more, on Xvfb with the real AT-SPI bridge and a
+# listener that takes every object event, as a screen reader does.
 . scripts/xvfb.sh
+starte_xvfb
+dbus-run-session -- bash -c '
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
+  sleep 0.5
+  /usr/bin/python3 -c "import pyatspi; pyatspi.Registry.registerEventListener(lambda e: None, \"object\"); pyatspi.Registry.start()" & hoerer=$!
+  sleep 1
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb build-bench/bench/bench_wartolin --bridge 2>/dev/null | tail -n 3
+  kill $hoerer $bus 2>/dev/null'
+kill "$XVFB_PID" 2>/dev/null
+
+# Start-up: from the process start until its main window is mapped.
 starte_xvfb
 trap 'kill $XVFB_PID 2>/dev/null; wait 2>/dev/null' EXIT
 export QT_QPA_PLATFORM=xcb
