@@ -44,12 +44,7 @@ void CellRow::setCells(qint64 k, const QString &text)
         return;
     if (k < ColCount()) {
         m_cells[size_t(k)] = text;
-        if (!m_empty) {
-            if (m_batchDepth > 0)
-                m_itemsTouched = true;
-            else
-                emit itemTextChanged(k);
-        }
+        announceItem(&CellRow::itemTextChanged, k);
         notifyChanged();
     } else if (text.isEmpty()) {
         m_beyond.remove(k);
@@ -68,12 +63,7 @@ void CellRow::InsertCellAt(qint64 i)
         m_cells.emplace_front();
     else
         m_cells.emplace(m_cells.begin() + i);
-    if (!m_empty) {
-        if (m_batchDepth > 0)
-            m_itemsTouched = true;
-        else
-            emit itemInserted(i);
-    }
+    announceItem(&CellRow::itemInserted, i);
     if (m_currentCell >= i)
         setCurrentCell(m_currentCell + 1);
     clampFirstVisible();
@@ -86,12 +76,7 @@ void CellRow::RemoveCellAt(qint64 i)
     if (i < 0 || i >= oldCount || oldCount == 1)
         return;
     // Told before the cell goes, so a listener can still name it.
-    if (!m_empty) {
-        if (m_batchDepth > 0)
-            m_itemsTouched = true;
-        else
-            emit itemAboutToBeRemoved(i);
-    }
+    announceItem(&CellRow::itemAboutToBeRemoved, i);
     if (i == oldCount - 1)
         m_cells.pop_back();
     else
@@ -219,6 +204,17 @@ qint64 CellRow::largestFirstVisibleCell() const
 qint64 CellRow::pageStep() const
 {
     return std::max<qint64>(1, fullyVisibleCount() - 1);
+}
+
+void CellRow::announceItem(void (CellRow::*signal)(qint64), qint64 index)
+{
+    // The placeholder cell of an empty row is no item; a batch tells of all at its end.
+    if (m_empty)
+        return;
+    if (m_batchDepth > 0)
+        m_itemsTouched = true;
+    else
+        emit(this->*signal)(index);
 }
 
 void CellRow::notifyChanged()

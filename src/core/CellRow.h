@@ -105,6 +105,7 @@ private:
     void updateCellWidth();
     void clampFirstVisible();
     void notifyChanged();
+    void announceItem(void (CellRow::*signal)(qint64), qint64 index);
 
     // Cell 0 is the back of the queue: insertion at the left end and removal
     // at the right end are both constant time in a deque.
