@@ -1,10 +1,9 @@
 #include "Accessibility.h"
 #include "Anwendung.h"
 #include "Fenster.h"
+#include "Windowing.h"
 
-#include <QGuiApplication>
 #include <QIcon>
-#include <QScreen>
 
 int main(int argc, char **argv)
 {
@@ -21,11 +20,7 @@ int main(int argc, char **argv)
     Fenster fenster; // the options dialog stays hidden until asked for; its timer runs from now on
     THauptForm &HauptForm = fenster.HauptForm;
     // Centred on the desktop, all monitors together.
-    if (const QScreen *bildschirm = QGuiApplication::primaryScreen()) {
-        QRect rahmen = HauptForm.frameGeometry();
-        rahmen.moveCenter(bildschirm->virtualGeometry().center());
-        HauptForm.move(rahmen.topLeft());
-    }
+    centreOnScreen(&HauptForm, true);
     HauptForm.show();
     HauptForm.activateWindow();
     return app.exec();

@@ -1,5 +1,7 @@
 #include "Fenster.h"
 
+#include "Windowing.h"
+
 Fenster::Fenster()
 {
     QObject::connect(&FormOpt, &TFormOpt::zellbreiteGeaendert, &HauptForm, &THauptForm::wendeZellbreiteAn);
@@ -8,8 +10,5 @@ Fenster::Fenster()
     QObject::connect(&FormOpt, &TFormOpt::nurZahlenGeaendert, &HauptForm, &THauptForm::wendeNurZahlenAn);
     QObject::connect(&HauptForm, &THauptForm::optionenAngefordert, &FormOpt, &TFormOpt::zeigen);
     // Without a window manager nobody hands the keyboard back to the main window.
-    QObject::connect(&FormOpt, &TFormOpt::verborgen, &HauptForm, [this] {
-        if (HauptForm.isVisible())
-            HauptForm.activateWindow();
-    });
+    QObject::connect(&FormOpt, &TFormOpt::verborgen, &HauptForm, [this] { handBackActivation(&HauptForm); });
 }

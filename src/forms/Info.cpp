@@ -4,12 +4,11 @@
 
 #include "Fensterskalierung.h"
 #include "ImmediateAccessKeys.h"
+#include "Windowing.h"
 
 #include <QDesktopServices>
-#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
-#include <QScreen>
 #include <QShortcut>
 #include <QUrl>
 
@@ -87,9 +86,5 @@ void TInfoForm::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     // Centred on the screen, wherever the main window is.
-    if (const QScreen *bildschirm = QGuiApplication::primaryScreen()) {
-        QRect rahmen = frameGeometry();
-        rahmen.moveCenter(bildschirm->geometry().center());
-        move(rahmen.topLeft());
-    }
+    centreOnScreen(this);
 }

@@ -11,6 +11,7 @@
 #include "ImmediateAccessKeys.h"
 #include "Info.h"
 #include "MessageBox.h"
+#include "Windowing.h"
 
 #include <QLineEdit>
 #include <QMenu>
@@ -170,10 +171,7 @@ void THauptForm::MenueOptionenClick()
 void THauptForm::MenueInfoClick()
 {
     // A new dialog for each request, released when it closes.
-    TInfoForm info(this);
-    info.exec();
-    // Without a window manager nobody hands the activation back.
-    activateWindow();
+    showModal(new TInfoForm(this), this);
 }
 
 void THauptForm::EdFeldKeyPress(QChar &Key)

@@ -42,9 +42,11 @@ void ladeDeutscheTexte(QCoreApplication &app)
     const QString pfad = QLibraryInfo::location(QLibraryInfo::TranslationsPath);
 #endif
     // Where Qt is installed; a program handed out as a folder (Windows) brings
-    // the catalogue along in translations/ beside the exe.
+    // the catalogue along in translations/ beside the exe, and the browser
+    // edition inside the program.
     auto *uebersetzung = new QTranslator(&app);
-    for (const QString &ort : {pfad, QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}) {
+    for (const QString &ort : {pfad, QCoreApplication::applicationDirPath() + QStringLiteral("/translations"),
+                               QStringLiteral(":/translations")}) {
         if (uebersetzung->load(QStringLiteral("qtbase_de"), ort)) {
             QCoreApplication::installTranslator(uebersetzung);
             return;

@@ -1,5 +1,7 @@
 #include "MessageBox.h"
 
+#include "Windowing.h"
+
 #include <QApplication>
 #include <QFontMetrics>
 #include <QGuiApplication>
@@ -9,6 +11,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QTextBoundaryFinder>
+#include <QTextStream>
 
 #include <algorithm>
 
@@ -66,40 +69,39 @@ protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
-        const QScreen *screen = parentWidget() ? parentWidget()->screen() : QGuiApplication::primaryScreen();
-        if (!screen)
-            return;
-        QRect frame = frameGeometry();
-        frame.moveCenter(screen->geometry().center());
-        move(frame.topLeft());
+        centreOnScreen(this);
     }
 };
 
 void show(QWidget *parent, const QString &title, const QString &text, QMessageBox::Icon icon)
 {
-    CentredMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.setTextFormat(Qt::PlainText);
-    auto *ok = qobject_cast<QPushButton *>(box.button(QMessageBox::Ok));
-    box.setDefaultButton(ok);
-    box.setEscapeButton(ok);
+    // Tests that see the program only from outside (the browser's canvas)
+    // read what it answered here; nobody else asks for it.
+    static const bool protokoll = qEnvironmentVariableIsSet("WARTOLIN_PROTOKOLL");
+    if (protokoll) {
+        QTextStream(stdout) << "Meldung " << title << ": " << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" / "))
+                            << Qt::endl;
+    }
+    auto *box = new CentredMessageBox(icon, title, text, QMessageBox::Ok, parent);
+    box->setTextFormat(Qt::PlainText);
+    auto *ok = qobject_cast<QPushButton *>(box->button(QMessageBox::Ok));
+    box->setDefaultButton(ok);
+    box->setEscapeButton(ok);
     // Only what the box shows is guarded; ordinary answers pass unchanged.
     // Assistive technology reads the text as it is, without the break marks.
     const QScreen *screen = parent ? parent->screen() : QGuiApplication::primaryScreen();
     const QSize area = screen ? screen->availableGeometry().size() : QSize(800, 600);
     const QString displayed =
-        displayText(text, QFontMetrics(box.font()), std::min(area.width() / 2, 500), area.height() / 2);
+        displayText(text, QFontMetrics(box->font()), std::min(area.width() / 2, 500), area.height() / 2);
     if (displayed != text) {
-        box.setText(displayed);
-        const auto labels = box.findChildren<QLabel *>();
+        box->setText(displayed);
+        const auto labels = box->findChildren<QLabel *>();
         for (QLabel *label : labels) {
             if (label->text() == displayed)
                 label->setAccessibleName(text);
         }
     }
-    box.exec();
-    // Without a window manager nobody hands the activation back.
-    if (parent)
-        parent->activateWindow();
+    showModal(box, parent);
 }
 
 } // namespace

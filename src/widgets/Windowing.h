@@ -1,0 +1,21 @@
+#pragma once
+
+class QDialog;
+class QWidget;
+
+// Small window chores shared by every window of the program.
+
+// Moves the window so that its frame is centred on its screen; with
+// `wholeDesktop`, on all monitors together.
+void centreOnScreen(QWidget *window, bool wholeDesktop = false);
+
+// Without a window manager (Xvfb, the browser) nobody hands the keyboard back
+// to the window that was active before a dialog or box: this does.
+void handBackActivation(QWidget *window);
+
+// Shows a dialog modally, blocking input to every other window, and takes it
+// over: it is deleted once closed, and then `returnTo` is activated again.
+// On the desktop this returns when the dialog is closed (a nested event
+// loop); the browser has no nested event loop, so there it returns at once
+// and the dialog closes later on its own.
+void showModal(QDialog *dialog, QWidget *returnTo);

@@ -1,0 +1,26 @@
+# The browser edition: the same program as a folder of static files.
+# Included from the top-level CMakeLists.txt when building with emscripten.
+
+# The browser has no Qt installation to take the German texts from, so the
+# catalogue is built into the program. It comes from the machine's own Qt,
+# which the build needs anyway for its tools.
+set(WARTOLIN_QT_TRANSLATIONS "" CACHE PATH "Folder holding qtbase_de.qm (empty: ask qtpaths6)")
+if(NOT WARTOLIN_QT_TRANSLATIONS)
+  find_program(WARTOLIN_QTPATHS NAMES qtpaths6 qtpaths REQUIRED)
+  execute_process(COMMAND ${WARTOLIN_QTPATHS} --query QT_INSTALL_TRANSLATIONS
+                  OUTPUT_VARIABLE WARTOLIN_QT_TRANSLATIONS OUTPUT_STRIP_TRAILING_WHITESPACE)
+endif()
+if(NOT EXISTS "${WARTOLIN_QT_TRANSLATIONS}/qtbase_de.qm")
+  message(FATAL_ERROR "qtbase_de.qm not found in '${WARTOLIN_QT_TRANSLATIONS}' (Debian package qt6-translations-l10n)")
+endif()
+configure_file("${WARTOLIN_QT_TRANSLATIONS}/qtbase_de.qm" "${CMAKE_CURRENT_BINARY_DIR}/qtbase_de.qm" COPYONLY)
+qt_add_resources(Wartolin "uebersetzungen" PREFIX "/translations" BASE "${CMAKE_CURRENT_BINARY_DIR}"
+                 FILES "${CMAKE_CURRENT_BINARY_DIR}/qtbase_de.qm")
+
+# Small to fetch: optimised for size, no debug names, no source map.
+target_link_options(Wartolin PRIVATE -Os -g0)
+
+# The page, the manifest and the service worker carry the program's name and version.
+set(WARTOLIN_WEB_TITEL "Wartolin - Demonstration der Funktionalität")
+configure_file(web/index.html.in "${CMAKE_BINARY_DIR}/web/index.html" @ONLY)
+configure_file(web/manifest.webmanifest.in "${CMAKE_BINARY_DIR}/web/manifest.webmanifest" @ONLY)
