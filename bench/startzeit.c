@@ -1,6 +1,9 @@
 /* Starts a program on the X display and reports the milliseconds from the
- * start until it maps its first top-level window; then stops it.
- * Without a window manager every top-level window is a child of the root. */
+ * start until it maps its first top-level window, and the CPU time all its
+ * threads had used by then (stopped at once, so nothing after the map
+ * counts); then ends it. Without a window manager every top-level window is
+ * a child of the root. Prints "WALL CPU" in milliseconds. */
+#include <dirent.h>
 #include <signal.h>
 #include <stdio.h>
 #include <stdlib.h>
@@ -14,6 +17,32 @@ static double jetzt_ms(void)
     struct timespec t;
     clock_gettime(CLOCK_MONOTONIC, &t);
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
+/* Nanoseconds on the CPU, summed over the process's threads (schedstat). */
+static double cpu_ms(pid_t pid)
+{
+    char pfad[64];
+    snprintf(pfad, sizeof pfad, "/proc/%d/task", (int)pid);
+    DIR *aufgaben = opendir(pfad);
+    if (!aufgaben)
+        return -1;
+    double summe = 0;
+    struct dirent *e;
+    while ((e = readdir(aufgaben))) {
+        if (e->d_name[0] == '.')
+            continue;
+        char datei[128];
+        snprintf(datei, sizeof datei, "/proc/%d/task/%s/schedstat", (int)pid, e->d_name);
+        FILE *f = fopen(datei, "r");
+        unsigned long long ns = 0;
+        if (f && fscanf(f, "%llu", &ns) == 1)
+            summe += ns / 1e6;
+        if (f)
+            fclose(f);
+    }
+    closedir(aufgaben);
+    return summe;
 }
 
 int main(int argc, char **argv)
@@ -38,21 +67,24 @@ int main(int argc, char **argv)
         execv(argv[1], argv + 1);
         _exit(127);
     }
-    double gemappt = -1;
+    double gemappt = -1, cpu = -1;
     xcb_generic_event_t *ereignis;
     while (gemappt < 0 && (ereignis = xcb_wait_for_event(x))) {
         if ((ereignis->response_type & 0x7f) == XCB_MAP_NOTIFY) {
             xcb_map_notify_event_t *m = (xcb_map_notify_event_t *)ereignis;
-            if (!m->override_redirect)
+            if (!m->override_redirect) {
                 gemappt = jetzt_ms() - start;
+                kill(kind, SIGSTOP);
+                cpu = cpu_ms(kind);
+            }
         }
         free(ereignis);
     }
-    kill(kind, SIGTERM);
+    kill(kind, SIGKILL);
     waitpid(kind, NULL, 0);
     xcb_disconnect(x);
     if (gemappt < 0)
         return 1;
-    printf("%.2f\n", gemappt);
+    printf("%.2f %.2f\n", gemappt, cpu);
     return 0;
 }

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release) and prints one table: operation costs at
 # growing queue sizes, painting, re-forming, memory per element, and the
-# start-up time against a bare Qt Widgets window on Xvfb (medians of 15 runs).
+# start-up time (wall and CPU) against bare Qt Widgets windows on Xvfb, as
+# paired ratios over 41 interleaved rounds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh test
@@ -14,37 +15,64 @@ cmake --build build-bench -j"$(nproc)" >/dev/null
 
 build-bench/bench/bench_wartolin 2>/dev/null
 
+# Every X server started here is stopped on the way out, also on a failure or Ctrl+C.
+. scripts/xvfb.sh
+xvfb_pids=()
+trap 'for p in "${xvfb_pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true' EXIT
+trap 'exit 130' INT TERM
+
 # The accessibility part once more, on Xvfb with the real AT-SPI bridge and a
 # listener that takes every object event, as a screen reader does.
-. scripts/xvfb.sh
 starte_xvfb
+xvfb_pids+=("$XVFB_PID")
 dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
+  trap "kill \$hoerer \$bus 2>/dev/null" EXIT
   sleep 0.5
   /usr/bin/python3 -c "import pyatspi; pyatspi.Registry.registerEventListener(lambda e: None, \"object\"); pyatspi.Registry.start()" & hoerer=$!
   sleep 1
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb build-bench/bench/bench_wartolin --bridge 2>/dev/null | tail -n 3
-  kill $hoerer $bus 2>/dev/null'
-kill "$XVFB_PID" 2>/dev/null
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb build-bench/bench/bench_wartolin --bridge 2>/dev/null | tail -n 3'
+kill "$XVFB_PID" 2>/dev/null || true
 
-# Start-up: from the process start until its main window is mapped.
+# Start-up: from the process start until its main window is mapped (wall
+# time), and the CPU time the process had used by then. Each round starts
+# every program once, in an order rotated from round to round, so that each
+# ratio compares runs made side by side; the ratio's median comes with a 95 %
+# bootstrap interval.
 starte_xvfb
-trap 'kill $XVFB_PID 2>/dev/null; wait 2>/dev/null' EXIT
+xvfb_pids+=("$XVFB_PID")
 export QT_QPA_PLATFORM=xcb
-wartolin=(); nackt=(); text=()
-start() { build-bench/bench/startzeit "$1" 2>/dev/null; }
-# One warm-up each, then interleaved runs so all see the same machine.
-for p in build-bench/Wartolin build-bench/bench/bare_window build-bench/bench/bare_text_window; do start "$p" >/dev/null; done
-for _ in $(seq 15); do
-  wartolin+=("$(start build-bench/Wartolin)")
-  nackt+=("$(start build-bench/bench/bare_window)")
-  text+=("$(start build-bench/bench/bare_text_window)")
+runden=${WARTOLIN_RUNDEN:-41}
+programme=(build-bench/Wartolin build-bench/bench/bare_window build-bench/bench/bare_text_window)
+messungen=$(mktemp)
+trap 'rm -f "$messungen"; for p in "${xvfb_pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true' EXIT
+for p in "${programme[@]}"; do build-bench/bench/startzeit "$p" >/dev/null 2>&1 || true; done # warm-up
+for runde in $(seq 0 "$runden"); do
+  for i in 0 1 2; do
+    p=${programme[$(((runde + i) % 3))]}
+    echo "$runde $(basename "$p") $(build-bench/bench/startzeit "$p" 2>/dev/null)" >>"$messungen"
+  done
 done
-median() { printf '%s\n' "$@" | sort -n | awk '{a[NR]=$1} END {print (NR%2 ? a[(NR+1)/2] : (a[NR/2]+a[NR/2+1])/2)}'; }
-verhaeltnis() { awk -v a="$1" -v b="$2" 'BEGIN {print a / b}'; }
-mw=$(median "${wartolin[@]}"); mn=$(median "${nackt[@]}"); mt=$(median "${text[@]}")
-printf "| %-50s | %-12s | %12.1f %-6s |\n" "start-up until mapped, Wartolin (median of 15)" "" "$mw" "ms"
-printf "| %-50s | %-12s | %12.1f %-6s |\n" "start-up until mapped, bare empty window" "" "$mn" "ms"
-printf "| %-50s | %-12s | %12.1f %-6s |\n" "start-up until mapped, bare window + text field" "" "$mt" "ms"
-printf "| %-50s | %-12s | %12.2f %-6s |\n" "  ratio to the empty window (target <= 1.3)" "" "$(verhaeltnis "$mw" "$mn")" "x"
-printf "| %-50s | %-12s | %12.2f %-6s |\n" "  ratio to the window with a text field" "" "$(verhaeltnis "$mw" "$mt")" "x"
+python3 - "$messungen" <<'PY'
+import random, statistics, sys
+runs = {}
+for zeile in open(sys.argv[1]):
+    runde, name, wand, cpu = zeile.split()
+    runs.setdefault(int(runde), {})[name] = (float(wand), float(cpu))
+runden = [r for r in runs.values() if len(r) == 3][1:]  # the first round only warms up
+def zeile(text, wert, einheit):
+    print(f"| {text:<50} | {'':<12} | {wert:>12} {einheit:<6} |")
+def median_mit_intervall(werte):
+    zufall = random.Random(1)
+    mitten = sorted(statistics.median(zufall.choices(werte, k=len(werte))) for _ in range(2000))
+    return statistics.median(werte), mitten[50], mitten[1949]
+for art, k in (("wall", 0), ("CPU", 1)):
+    for name, text in (("Wartolin", "Wartolin"), ("bare_window", "bare empty window"),
+                       ("bare_text_window", "bare window + text field")):
+        zeile(f"start-up until mapped, {art}, {text}", f"{statistics.median(r[name][k] for r in runden):.1f}", "ms")
+    for bezug, text in (("bare_window", "empty window (target <= 1.3)"),
+                        ("bare_text_window", "window with a text field (<= 1.10)")):
+        m, lo, hi = median_mit_intervall([r["Wartolin"][k] / r[bezug][k] for r in runden])
+        zeile(f"  {art} ratio to the {text}", f"{m:.2f} ({lo:.2f}-{hi:.2f})", "x")
+print(f"({len(runden)} paired rounds)")
+PY

@@ -5,14 +5,19 @@
 
 #include <QIcon>
 
+#ifdef Q_OS_WASM
+#include <emscripten/val.h>
+#endif
+
 int main(int argc, char **argv)
 {
     Anwendung app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Wartolin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WARTOLIN_VERSION));
+    // Given with its size, an icon file is decoded only when it is drawn.
     QIcon symbol;
-    for (const char *groesse : {"32", "48", "256"})
-        symbol.addFile(QStringLiteral(":/wartolin-%1.png").arg(QLatin1String(groesse)));
+    for (const int groesse : {32, 48, 256})
+        symbol.addFile(QStringLiteral(":/wartolin-%1.png").arg(groesse), QSize(groesse, groesse));
     QApplication::setWindowIcon(symbol);
     ladeDeutscheTexte(app);
     installAccessibility();
@@ -21,7 +26,14 @@ int main(int argc, char **argv)
     THauptForm &HauptForm = fenster.HauptForm;
     // Centred on the desktop, all monitors together.
     centreOnScreen(&HauptForm, true);
-    HauptForm.show();
+    // Shown as it is laid out: show() would let a platform that opens its
+    // windows full-screen (the browser) stretch the fixed window.
+    HauptForm.setVisible(true);
     HauptForm.activateWindow();
+#ifdef Q_OS_WASM
+    // The browser's event loop never returns here: the page is told when the
+    // last window has closed, so that it can say that the program has ended.
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] { emscripten::val::module_property("wartolinBeendet")(); });
+#endif
     return app.exec();
 }

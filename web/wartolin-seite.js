@@ -19,35 +19,44 @@ function starteWartolin() {
     zeile.textContent = text;
     einzelheiten.textContent = detail || "";
     neustart.hidden = !mitNeustart;
-    bildschirm.style.display = "none";
-    hinweis.style.display = "flex";
+    hinweis.hidden = false;
     if (mitNeustart) neustart.focus();
   }
   neustart.addEventListener("click", () => window.location.reload());
+  function scheitere(grund) {
+    zeigeHinweis("Wartolin konnte nicht geladen werden.",
+                 "Bitte laden Sie die Seite neu. Hilft das nicht, braucht Wartolin einen aktuellen Browser. (" + grund + ")",
+                 true);
+  }
+  if (typeof WebAssembly !== "object" || !document.createElement("canvas").getContext("webgl")) {
+    scheitere("WebAssembly und WebGL werden gebraucht");
+    return;
+  }
 
-  const stufen = { Downloading: "Wartolin wird geladen …", Compiling: "Wartolin wird vorbereitet …",
-                   Running: "Wartolin startet …" };
   // For the browser tests only: the page's address may ask the program to
   // print every message it shows.
-  const umgebung = {};
-  if (new URLSearchParams(window.location.search).has("protokoll")) umgebung.WARTOLIN_PROTOKOLL = "1";
-
-  const lader = QtLoader({
-    canvasElements: [bildschirm],
-    environment: umgebung,
-    showLoader: (stufe) => zeigeHinweis(stufen[stufe] || "Wartolin wird geladen …"),
-    showError: (fehler) => zeigeHinweis("Wartolin konnte nicht geladen werden.",
-      "Bitte laden Sie die Seite neu. Hilft das nicht, braucht Wartolin einen aktuellen Browser. (" + fehler + ")", true),
-    showExit: () => {
-      if (lader.crashed)
-        zeigeHinweis("Wartolin wurde wegen eines Fehlers beendet.", lader.exitText || "", true);
-      else
-        zeigeHinweis("Das Programm wurde beendet.", "", true);
+  const protokoll = new URLSearchParams(window.location.search).has("protokoll");
+  const programm = document.createElement("script");
+  programm.src = "Wartolin.js";
+  programm.onerror = () => scheitere("Wartolin.js fehlt");
+  programm.onload = () => createQtAppInstance({
+    qtContainerElements: [bildschirm],
+    qtFontDpi: 96,
+    preRun: [(modul) => { if (protokoll) modul.ENV.WARTOLIN_PROTOKOLL = "1"; }],
+    instantiateWasm: (importe, fertig) => {
+      WebAssembly.instantiateStreaming(fetch("Wartolin.wasm"), importe)
+        .then((ergebnis) => fertig(ergebnis.instance, ergebnis.module))
+        .catch((fehler) => scheitere(String(fehler)));
+      return {};
     },
-    showCanvas: () => {
-      hinweis.style.display = "none";
-      bildschirm.style.display = "block";
+    print: (text) => console.log(text),
+    printErr: (text) => console.warn(text),
+    onAbort: (grund) => zeigeHinweis("Wartolin wurde wegen eines Fehlers beendet.", String(grund || ""), true),
+    // The program calls this when its last window has closed.
+    wartolinBeendet: () => {
+      zeigeHinweis("Das Programm wurde beendet.", "", true);
+      bildschirm.remove();
     },
-  });
-  lader.loadEmscriptenModule("Wartolin");
+  }).then(() => { hinweis.hidden = true; }, (fehler) => scheitere(String(fehler)));
+  document.body.appendChild(programm);
 }

@@ -24,3 +24,7 @@ target_link_options(Wartolin PRIVATE -Os -g0)
 set(WARTOLIN_WEB_TITEL "Wartolin - Demonstration der Funktionalität")
 configure_file(web/index.html.in "${CMAKE_BINARY_DIR}/web/index.html" @ONLY)
 configure_file(web/manifest.webmanifest.in "${CMAKE_BINARY_DIR}/web/manifest.webmanifest" @ONLY)
+
+# The page hands settings to the program as environment variables, which the
+# loader writes into the runtime's ENV.
+set_target_properties(Wartolin PROPERTIES QT_WASM_EXTRA_EXPORTED_METHODS "ENV")

@@ -26,23 +26,9 @@ if [ -n "${WARTOLIN_QT_MINGW:-}" ]; then
   echo "$ziel"; exit 0
 fi
 
-als_root=(); [ "$(id -u)" -ne 0 ] && als_root=(sudo)
-quellen=$cache/qt-source
-mkdir -p "$quellen"
-if ! compgen -G "$quellen/qt6-base_*.orig.tar.xz" >/dev/null; then
-  # Debian's source of the very Qt the Linux build uses.
-  if ! grep -rqsE '^(deb-src |Types:.*deb-src)' /etc/apt/sources.list /etc/apt/sources.list.d/; then
-    # Written as the machine's own entries are, with the same key.
-    printf '%s\n' 'Types: deb-src' 'URIs: http://deb.debian.org/debian' 'Suites: bookworm' 'Components: main' \
-      'Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg' |
-      "${als_root[@]}" tee /etc/apt/sources.list.d/wartolin-src.sources >&2
-  fi
-  "${als_root[@]}" apt-get update >&2
-  (cd "$quellen" && apt-get source --download-only qt6-base >&2)
-fi
 baum=$cache/qtbase-src
 rm -rf "$baum" && mkdir -p "$baum"
-tar -C "$baum" --strip-components=1 -xf "$(compgen -G "$quellen/qt6-base_*.orig.tar.xz" | head -n 1)"
+tar -C "$baum" --strip-components=1 -xf "$("$hier/../scripts/qt-source.sh" "$cache")"
 # With OpenGL off, the Windows platform plugin still reaches for the dynamic
 # GL classes; Debian's tree drops wintab.h, so tablet events stay off too.
 sed -i 's/QT_CONFIG(dynamicgl)/(QT_CONFIG(dynamicgl) \&\& QT_CONFIG(opengl))/' \

@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Wartolin in the browser: builds the program for WebAssembly with the Qt that
+# web/qt-wasm.sh makes (or takes from WARTOLIN_QT_WASM), makes the folder
+# build-web/Wartolin-<version>-web/ and its zip, runs the rule tests under
+# node and drives the page in Chromium (web/test/).
+set -euo pipefail
+cd "$(dirname "$0")/.."
+wurzel=$PWD
+bau=$wurzel/build-web
+export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+unset EMSDK
+
+WARTOLIN_QT_WASM_DIR=$(web/qt-wasm.sh | tail -n 1)
+echo "Qt for WebAssembly: $WARTOLIN_QT_WASM_DIR"
+
+echo "-- build"
+"$WARTOLIN_QT_WASM_DIR/bin/qt-cmake" -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DWARTOLIN_WERROR=ON \
+  -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node);$wurzel/web/node-run.js" >/dev/null
+cmake --build "$bau" -j"$(nproc)"
+
+echo "-- the folder"
+version=$(sed -n 's/^project(Wartolin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt | cut -d. -f1-3)
+name=Wartolin-$version-web
+ordner=$bau/$name
+rm -rf "$ordner" "$bau/$name.zip"
+mkdir -p "$ordner"
+cp "$bau/Wartolin.js" "$bau/Wartolin.wasm" "$bau/web/index.html" "$bau/web/manifest.webmanifest" \
+  web/wartolin-seite.js "$ordner/"
+for groesse in 32 48 192 256 512; do cp "resources/wartolin-$groesse.png" "$ordner/"; done
+# The service worker's cache is named after what it keeps, so a new build
+# replaces the old one on the next visit.
+dateien=$(cd "$ordner" && ls | sort)
+stempel=$(cd "$ordner" && cat $dateien | sha256sum | cut -c1-16)
+liste=$(printf '"./",'; for d in $dateien; do printf '"%s",' "$d"; done)
+sed -e "s/@BUILD@/$version-$stempel/" -e "s|@DATEIEN@|${liste%,}|" web/sw.js.in >"$ordner/sw.js"
+(cd "$bau" && zip -q -r -X "$name.zip" "$name")
+echo "$bau/$name.zip: $(du -k "$bau/$name.zip" | cut -f1) KiB"
+
+echo "-- rule tests under node"
+ctest --test-dir "$bau" --output-on-failure
+
+echo "-- the page in Chromium"
+web/test/run.sh "$ordner"
