@@ -3,7 +3,8 @@
 #   ./test.sh         every ctest test: rules, windows offscreen and on Xvfb,
 #                     end-to-end, AT-SPI, install check (a few minutes)
 #   ./test.sh --all   adds the sanitizer build, the fuzz runs, the Qt 5.15
-#                     build and the Windows build with its tests under Wine
+#                     build, the Windows build with its tests under Wine and
+#                     the browser edition with its tests in Chromium
 set -euo pipefail
 cd "$(dirname "$0")"
 alles=false
@@ -26,3 +27,5 @@ echo "== Qt 5.15: build and tests =="
 scripts/test-qt5.sh
 echo "== Windows: cross-build, tests under Wine, the download =="
 windows/build.sh
+echo "== Browser: WebAssembly build, rule tests under node, the page in Chromium =="
+web/build.sh

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs the Debian packages that are missing: `run` for building and
 # starting the program, `test` (the default) for the ctest tests as well,
-# `all` for the sanitizer, fuzz, Qt 5.15 and Windows runs on top.
+# `all` for the sanitizer, fuzz, Qt 5.15, Windows and browser runs on top.
 set -euo pipefail
 pakete=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation2)
 stufe=${1:-test}
@@ -11,7 +11,11 @@ if [ "$stufe" = test ] || [ "$stufe" = all ]; then
 fi
 if [ "$stufe" = all ]; then
   pakete+=(clang libclang-rt-14-dev qtbase5-dev qttranslations5-l10n
-           g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix ninja-build wine64 fonts-wine icoutils zip unzip)
+           g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix ninja-build wine64 fonts-wine icoutils zip unzip
+           emscripten chromium)
+  # The browser test's driver needs node and npm; machines of this kind bring
+  # a newer node than Debian's, which is kept.
+  command -v npm >/dev/null || pakete+=(nodejs npm)
 fi
 fehlend=()
 for p in "${pakete[@]}"; do

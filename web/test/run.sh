@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Drives the browser edition in Chromium: installs the pinned playwright-core
+# (package-lock.json) and runs browser.js against the folder given.
+# Screenshots of failed steps are kept in build-web/browser-test/.
+set -euo pipefail
+hier=$(cd "$(dirname "$0")" && pwd)
+ordner=$(readlink -f "$1")
+artefakte=$hier/../../build-web/browser-test
+mkdir -p "$artefakte"
+command -v chromium >/dev/null || { echo "chromium is not installed (Debian package chromium)" >&2; exit 1; }
+(cd "$hier" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+# Bounded: a hanging browser ends the run after five minutes.
+timeout --kill-after=10 300 node "$hier/browser.js" "$ordner" "$artefakte"
