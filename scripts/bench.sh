@@ -76,3 +76,18 @@ for art, k in (("wall", 0), ("CPU", 1)):
         zeile(f"  {art} ratio to the {text}", f"{m:.2f} ({lo:.2f}-{hi:.2f})", "x")
 print(f"({len(runden)} paired rounds)")
 PY
+
+# The browser edition (needs what `scripts/install-deps.sh all` brings): load
+# time beside the bare window built for WebAssembly, bytes of a first visit,
+# insertion and removal at 10^4 elements in Chromium.
+if command -v emcc >/dev/null && command -v chromium >/dev/null; then
+  web/build.sh >/dev/null
+  export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
+  qt_wasm=$(web/qt-wasm.sh | tail -n 1)
+  (unset EMSDK; "$qt_wasm/bin/qt-cmake" -S . -B build-web-bench -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel \
+     -DWARTOLIN_BENCH=ON -DBUILD_TESTING=OFF >/dev/null &&
+   cmake --build build-web-bench -j"$(nproc)" --target Wartolin bench_web bare_text_window >/dev/null)
+  node web/bench.js build-web/Wartolin-*-web build-web-bench
+else
+  echo "(browser figures skipped: emscripten and chromium are not installed)"
+fi

@@ -2,10 +2,11 @@
 # Xvfb on a display number it picks itself (-displayfd: no two servers can
 # race for one number, and the number arrives only once the server accepts
 # connections), and sets DISPLAY and XVFB_PID. The caller stops it by its PID.
+# An optional argument gives the screen's size (default 1024x768).
 starte_xvfb() {
   local nummer_datei
   nummer_datei=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$nummer_datei" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$nummer_datei" >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     if [ -s "$nummer_datei" ]; then

@@ -1,9 +1,12 @@
 #include "Accessibility.h"
 #include "Anwendung.h"
 #include "Fenster.h"
+#include "Startoptionen.h"
 #include "Windowing.h"
 
 #include <QIcon>
+
+#include <cstdio>
 
 #ifdef Q_OS_WASM
 #include <emscripten/val.h>
@@ -11,6 +14,16 @@
 
 int main(int argc, char **argv)
 {
+    // The scale must be known before the application object reads the screens.
+    QStringList argumente;
+    for (int i = 1; i < argc; ++i)
+        argumente << QString::fromLocal8Bit(argv[i]);
+    const Zoom zoom = leseZoom(argumente);
+    if (!zoom.fehler.isEmpty())
+        std::fprintf(stderr, "%s\n", zoom.fehler.toLocal8Bit().constData());
+    if (zoom.prozent != 100)
+        qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom.prozent / 100.0));
+
     Anwendung app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Wartolin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WARTOLIN_VERSION));

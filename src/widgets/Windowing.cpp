@@ -6,6 +6,7 @@
 #include <QScreen>
 #include <QWidget>
 
+#include <algorithm>
 #include <memory>
 
 void centreOnScreen(QWidget *window, bool wholeDesktop)
@@ -15,9 +16,12 @@ void centreOnScreen(QWidget *window, bool wholeDesktop)
         screen = QGuiApplication::primaryScreen();
     if (!screen)
         return;
+    const QRect area = wholeDesktop ? screen->virtualGeometry() : screen->geometry();
     QRect frame = window->frameGeometry();
-    frame.moveCenter(wholeDesktop ? screen->virtualGeometry().center() : screen->geometry().center());
-    window->move(frame.topLeft());
+    frame.moveCenter(area.center());
+    // A window larger than the screen (a projector start on a small one)
+    // keeps its title and menu in sight.
+    window->move(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
 }
 
 void handBackActivation(QWidget *window)

@@ -6,7 +6,8 @@ class QWidget;
 // Small window chores shared by every window of the program.
 
 // Moves the window so that its frame is centred on its screen; with
-// `wholeDesktop`, on all monitors together.
+// `wholeDesktop`, on all monitors together. Its top-left corner stays on the
+// screen.
 void centreOnScreen(QWidget *window, bool wholeDesktop = false);
 
 // Without a window manager (Xvfb, the browser) nobody hands the keyboard back

@@ -77,6 +77,7 @@ async function main() {
   });
   try {
     await lektion(browser, adresse);
+    await zoom(browser, adresse);
   } finally {
     await browser.close();
     server.close();
@@ -311,6 +312,25 @@ async function lektion(browser, adresse) {
   await kontext.setOffline(false);
 
   pruefe("console clean", probleme.length === 0, "\n  " + probleme.join("\n  "));
+  await kontext.close();
+}
+
+// The browser's zoom (Ctrl+Plus on a projector) gives the page more device
+// pixels per CSS pixel: the window is drawn with them, twice as large and sharp.
+async function zoom(browser, adresse) {
+  schritt = "zoom";
+  const kontext = await browser.newContext({ viewport: { width: 1024, height: 768 }, deviceScaleFactor: 2 });
+  const seite = await kontext.newPage();
+  await seite.goto(adresse);
+  await seite.waitForSelector("#hinweis", { state: "hidden", timeout: 30000 });
+  await new Promise((f) => setTimeout(f, 500));
+  const b = lesePng(await seite.screenshot());
+  const farbe = (x, y) => b.px.readUIntBE(4 * (y * b.w + x), 3);
+  const hintergrund = farbe(2, 2);
+  let l = 0, r = b.w - 1;
+  while (l < b.w && farbe(l, b.h >> 1) === hintergrund) l++;
+  while (r > 0 && farbe(r, b.h >> 1) === hintergrund) r--;
+  pruefe("at 200 % zoom the window is drawn twice as wide", b.w === 2048 && Math.abs(r - l + 1 - 2 * 577) <= 2, `${r - l + 1} of ${b.w}`);
   await kontext.close();
 }
 

@@ -1,0 +1,76 @@
+// Browser figures for scripts/bench.sh: the time from navigation until the
+// program's main window is shown and takes input (median of 5 fresh loads,
+// Wartolin beside the bare Qt window with one text field), the bytes a first
+// visit fetches (gzip as a web server sends them), and insertion and removal
+// at 10^4 elements with the row painted after each.
+//   node web/bench.js FOLDER-OF-THE-PAGE BUILD-FOLDER-OF-THE-BENCHMARKS
+"use strict";
+const { chromium } = require(require.resolve("playwright-core", { paths: [__dirname + "/test"] }));
+const fs = require("fs");
+const http = require("http");
+const path = require("path");
+const zlib = require("zlib");
+
+const seite = path.resolve(process.argv[2]);
+const bench = path.resolve(process.argv[3]);
+const typen = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm" };
+// One plain page for every program: it reports when main() has shown its window.
+const huelle = `<!doctype html><html><body style="margin:0;height:100vh"><canvas id="c" style="width:100%;height:100%"></canvas>
+<script>const p = new URLSearchParams(location.search).get("p"); const s = document.createElement("script"); s.src = p + ".js";
+s.onload = () => createQtAppInstance({ qtContainerElements: [document.getElementById("c")], qtFontDpi: 96,
+  print: (t) => console.log(t), printErr: (t) => console.warn(t), wartolinBeendet: () => {} })
+  .then(() => console.log("bereit " + performance.now())); document.body.appendChild(s);</script></body></html>`;
+const server = http.createServer((anfrage, antwort) => {
+  const name = path.basename(new URL(anfrage.url, "http://x").pathname) || "huelle.html";
+  if (name === "huelle.html") { antwort.writeHead(200, { "Content-Type": typen[".html"] }); antwort.end(huelle); return; }
+  const datei = [path.join(bench, name), path.join(bench, "bench", name)].find((d) => fs.existsSync(d));
+  if (!datei) { antwort.writeHead(404); antwort.end(); return; }
+  antwort.writeHead(200, { "Content-Type": typen[path.extname(datei)] || "application/octet-stream" });
+  fs.createReadStream(datei).pipe(antwort);
+});
+const zeile = (was, wert, einheit) => console.log(`| ${was.padEnd(50)} | ${"".padEnd(12)} | ${String(wert).padStart(12)} ${einheit.padEnd(6)} |`);
+const median = (w) => { const s = [...w].sort((a, b) => a - b); return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2; };
+
+async function lade(browser, adresse, programm, warteAuf) {
+  const kontext = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const p = await kontext.newPage();
+  const zeilen = [];
+  const fertig = new Promise((f) => p.on("console", (m) => { zeilen.push(m.text()); if (m.text().startsWith(warteAuf)) f(); }));
+  await p.goto(`${adresse}huelle.html?p=${programm}`);
+  await Promise.race([fertig, new Promise((f) => setTimeout(f, 120000))]);
+  await kontext.close();
+  return zeilen;
+}
+
+async function main() {
+  await new Promise((f) => server.listen(0, "127.0.0.1", f));
+  const adresse = `http://127.0.0.1:${server.address().port}/`;
+  const browser = await chromium.launch({ executablePath: "/usr/bin/chromium",
+    args: ["--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"] });
+  try {
+    const zeiten = { Wartolin: [], bare_text_window: [] };
+    for (let i = 0; i < 5; i++)
+      for (const programm of Object.keys(zeiten)) {
+        const z = (await lade(browser, adresse, programm, "bereit")).find((t) => t.startsWith("bereit"));
+        zeiten[programm].push(parseFloat(z.split(" ")[1]));
+      }
+    zeile("browser: navigation to a window taking input, Wartolin", median(zeiten.Wartolin).toFixed(0), "ms");
+    zeile("  the same for the bare window with a text field", median(zeiten.bare_text_window).toFixed(0), "ms");
+    const messung = await lade(browser, adresse, "bench_web", "bench removal");
+    for (const t of messung.filter((t) => t.startsWith("bench "))) {
+      const [, was, ms] = t.split(" ");
+      zeile(`browser: ${was === "insertion" ? "insertion" : "removal"} + painting the row (target <= 16)`, ms, "ms");
+    }
+  } finally {
+    await browser.close();
+    server.close();
+  }
+  let summe = 0;
+  for (const datei of fs.readdirSync(seite).sort()) {
+    const gz = zlib.gzipSync(fs.readFileSync(path.join(seite, datei)), { level: 6 }).length;
+    summe += gz;
+    zeile(`  first visit, gzip: ${datei}`, (gz / 1024).toFixed(1), "KiB");
+  }
+  zeile("browser: first visit, gzip, all files (target <= 4 MB)", (summe / 1e6).toFixed(2), "MB");
+}
+main().catch((e) => { console.error(e); process.exit(1); });
