@@ -32,8 +32,15 @@ starte() {
   apid=$!
   local fenster
   fenster=$(warte_auf_fenster "$titel")
-  sleep 0.3
-  eval "$(xdotool getwindowgeometry --shell "$fenster")"
+  # The size once it has settled: two readings alike.
+  local vorher="" jetzt
+  for _ in $(seq 50); do
+    jetzt=$(xdotool getwindowgeometry --shell "$fenster")
+    [ "$jetzt" = "$vorher" ] && break
+    vorher=$jetzt
+    sleep 0.1
+  done
+  eval "$jetzt"
 }
 beende() { kill "$apid"; wait "$apid" 2>/dev/null || true; apid=""; }
 # nahe A B: A within one pixel of B.
@@ -60,4 +67,5 @@ for falsch in 50 groß 401; do
   pruefe "--zoom $falsch: says why in German" "$(grep -q 'Erlaubt ist eine ganze Zahl von 100 bis 400' "$arbeit/log"; echo $?)"
   beende
 done
+[ "$fehler" = 0 ] || { echo "--- the program's last output ---"; cat "$arbeit/log"; }
 exit "$fehler"
