@@ -25,6 +25,8 @@ echo "== Fuzz runs: libFuzzer =="
 scripts/fuzz.sh 20
 echo "== Qt 5.15: build and tests =="
 scripts/test-qt5.sh
+echo "== Debian package: lintian, install, start, purge =="
+scripts/test-deb.sh build
 echo "== Windows: cross-build, tests under Wine, the download =="
 windows/build.sh
 echo "== Browser: WebAssembly build, rule tests under node, the page in Chromium =="

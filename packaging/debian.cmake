@@ -1,0 +1,45 @@
+# The Debian package for Linux rooms (`cpack -G DEB` in the build folder, see
+# scripts/test-deb.sh): what `cmake --install` puts under /usr, its manual page
+# and the files Debian asks of every package; the dependencies are worked out
+# from the binary by dpkg-shlibdeps.
+set(WARTOLIN_DEB_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")
+set(WARTOLIN_DEB_MAINTAINER "Wartolin-Team <wartolin@example.org>")
+
+set(paket "${CMAKE_CURRENT_BINARY_DIR}/debian")
+file(MAKE_DIRECTORY "${paket}")
+configure_file(resources/debian/changelog.in "${paket}/changelog" @ONLY)
+configure_file(resources/wartolin.1 "${paket}/wartolin.1" COPYONLY)
+find_program(WARTOLIN_GZIP gzip REQUIRED)
+foreach(datei changelog wartolin.1)
+  # As Debian wants them: maximum compression, no time stamp.
+  execute_process(COMMAND ${WARTOLIN_GZIP} -9nf "${paket}/${datei}" RESULT_VARIABLE ergebnis)
+  if(ergebnis)
+    message(FATAL_ERROR "gzip failed on ${paket}/${datei}")
+  endif()
+endforeach()
+# The same page for the program's own name.
+file(CREATE_LINK wartolin.1.gz "${paket}/Wartolin.1.gz" SYMBOLIC)
+install(FILES "${paket}/wartolin.1.gz" "${paket}/Wartolin.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
+install(FILES resources/debian/copyright "${paket}/changelog.gz"
+        DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/wartolin)
+
+set(CPACK_GENERATOR DEB)
+set(CPACK_PACKAGE_NAME wartolin)
+set(CPACK_PACKAGE_VENDOR "Wartolin-Team")
+set(CPACK_PACKAGE_VERSION "${WARTOLIN_DEB_VERSION}")
+set(CPACK_PACKAGE_CONTACT "${WARTOLIN_DEB_MAINTAINER}")
+set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
+set(CPACK_STRIP_FILES ON)
+set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
+set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
+set(CPACK_DEBIAN_PACKAGE_SECTION education)
+set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${WARTOLIN_WEBADRESSE}")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Demonstration der Schlange im Informatikunterricht
+Wartolin zeigt die Prozeduren und Funktionen des abstrakten Datentyps
+Schlange: Die Schülerinnen und Schüler erzeugen eine Schlange, fügen
+Elemente hinten an, entfernen das vordere Element, fragen, ob die Schlange
+leer ist, und sehen beide Enden an. Das Programm antwortet in den Worten
+des Datentyps und zeigt die Schlange ständig als Zeile von Zellen.")
+include(CPack)

@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The Debian package for Linux rooms: built with CPack from the build folder
+# given (default build/), checked with lintian, installed with apt-get, its
+# program started from the PATH on Xvfb, its desktop entry and metainfo
+# validated where they were installed, then purged: nothing of it may remain.
+# Installs and removes a system package, so it runs as root or with sudo.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bau=$(readlink -f "${1:-build}")
+als_root=(); [ "$(id -u)" -ne 0 ] && als_root=(sudo)
+(cd "$bau" && cpack -G DEB >/dev/null)
+deb=$(ls "$bau"/wartolin_*_amd64.deb)
+echo "-- $(basename "$deb")"
+
+echo "-- lintian"
+# Errors and warnings fail; the notes below them (info, pedantic) do not.
+befund=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+[ -n "$befund" ] && echo "$befund"
+if echo "$befund" | grep -qE '^[EW]: '; then echo "FAIL lintian"; exit 1; fi
+echo "ok   lintian: no error, no warning"
+
+# Whatever happens below, the package does not stay on the machine.
+. scripts/xvfb.sh
+arbeit=$(mktemp -d)
+apid=""
+aufraeumen() {
+  [ -n "$apid" ] && kill "$apid" 2>/dev/null || true
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
+  dpkg-query -W wartolin >/dev/null 2>&1 && "${als_root[@]}" apt-get purge -y -qq wartolin >/dev/null 2>&1 || true
+  rm -rf "$arbeit"
+}
+trap aufraeumen EXIT
+
+echo "-- install"
+"${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
+dpkg-query -L wartolin | sort >"$arbeit/dateien"
+pruefe "wartolin is on the PATH" "$([ "$(command -v wartolin)" = /usr/bin/wartolin ]; echo $?)"
+pruefe "installed desktop entry is valid" "$(desktop-file-validate /usr/share/applications/wartolin.desktop >&2; echo $?)"
+pruefe "installed metainfo is valid" \
+  "$(appstreamcli validate --no-net /usr/share/metainfo/org.example.Wartolin.metainfo.xml >&2; echo $?)"
+
+echo "-- start from the PATH"
+starte_xvfb
+XDG_RUNTIME_DIR=$arbeit QT_QPA_PLATFORM=xcb wartolin >"$arbeit/log" 2>&1 &
+apid=$!
+pruefe "the installed program shows its window" \
+  "$(warte_auf_fenster "Wartolin - Demonstration der Funktionalität" >/dev/null; echo $?)"
+kill "$apid"; wait "$apid" 2>/dev/null || true; apid=""
+pruefe "nothing on stderr" "$([ ! -s "$arbeit/log" ]; echo $?)"
+
+echo "-- purge"
+"${als_root[@]}" apt-get purge -y -qq wartolin >/dev/null
+uebrig=$(while read -r f; do [ "$f" = /. ] || [ ! -e "$f" ] || [ -d "$f" ] || echo "$f"; done <"$arbeit/dateien")
+pruefe "purge leaves none of its files" "$([ -z "$uebrig" ]; echo $?)"
+[ -z "$uebrig" ] || echo "$uebrig"
+pruefe "purge leaves its doc folder gone" "$([ ! -e /usr/share/doc/wartolin ]; echo $?)"
+exit "$fehler"
