@@ -5,6 +5,7 @@
 #include "Windowing.h"
 
 #include <QIcon>
+#include <QTimer>
 
 #include <cstdio>
 
@@ -27,11 +28,6 @@ int main(int argc, char **argv)
     Anwendung app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Wartolin"));
     QCoreApplication::setApplicationVersion(QStringLiteral(WARTOLIN_VERSION));
-    // Given with its size, an icon file is decoded only when it is drawn.
-    QIcon symbol;
-    for (const int groesse : {32, 48, 256})
-        symbol.addFile(QStringLiteral(":/wartolin-%1.png").arg(groesse), QSize(groesse, groesse));
-    QApplication::setWindowIcon(symbol);
     ladeDeutscheTexte(app);
     installAccessibility();
 
@@ -43,6 +39,15 @@ int main(int argc, char **argv)
     // windows full-screen (the browser) stretch the fixed window.
     HauptForm.setVisible(true);
     HauptForm.activateWindow();
+    // Decoding the icon's images and handing them to the window system costs
+    // as much as a tenth of the start; done once the window is up, nobody
+    // sees the difference.
+    QTimer::singleShot(0, &app, [] {
+        QIcon symbol;
+        for (const int groesse : {32, 48, 256})
+            symbol.addFile(QStringLiteral(":/wartolin-%1.png").arg(groesse), QSize(groesse, groesse));
+        QApplication::setWindowIcon(symbol);
+    });
 #ifdef Q_OS_WASM
     // The browser's event loop never returns here: the page is told when the
     // last window has closed, so that it can say that the program has ended.

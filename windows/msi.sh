@@ -1,0 +1,80 @@
+#!/usr/bin/env bash
+# Makes the MSI for Windows networks from the download's folder (the same
+# files as the zip): a per-machine install into Program Files\Wartolin, the
+# Start-menu entries "Wartolin" and "Wartolin (Beamer)", an entry in the
+# installed programs, German. The UpgradeCode never changes, so a later
+# version replaces this one in place (a major upgrade).
+#   windows/msi.sh FOLDER VERSION OUT.msi
+set -euo pipefail
+ordner=$(readlink -f "$1")
+version=$2
+ausgabe=$3
+hier=$(cd "$(dirname "$0")" && pwd)
+# Fixed for all versions of Wartolin: how Windows knows that a new MSI
+# replaces the installed one.
+upgrade_code=C294565A-6E14-4CEE-82D4-97BED70ACB0B
+wxs=$(mktemp --suffix=.wxs)
+trap 'rm -f "$wxs"' EXIT
+
+# One component per file, in a tree of Directory elements as the folder has.
+dateien() { # relative folder, indentation
+  local teil=$1 einzug=$2 f name id
+  for f in "$ordner/$teil"*; do
+    name=$(basename "$f")
+    id=$(echo "${teil}${name}" | tr -c 'A-Za-z0-9\n' '_')
+    if [ -d "$f" ]; then
+      echo "$einzug<Directory Id=\"d_$id\" Name=\"$name\">"
+      dateien "$teil$name/" "$einzug  "
+      echo "$einzug</Directory>"
+    else
+      echo "$einzug<Component Id=\"c_$id\" Guid=\"*\"><File Id=\"f_$id\" Source=\"$f\" KeyPath=\"yes\"/></Component>"
+      echo "c_$id" >>"$wxs.komponenten"
+    fi
+  done
+}
+: >"$wxs.komponenten"
+baum=$(dateien "" "          ")
+verweise=$(sed 's|.*|      <ComponentRef Id="&"/>|' "$wxs.komponenten")
+rm -f "$wxs.komponenten"
+
+cat >"$wxs" <<WXS
+<?xml version="1.0" encoding="utf-8"?>
+<Wix xmlns="http://schemas.microsoft.com/wix/2006/wi">
+  <Product Id="*" Name="Wartolin" Language="1031" Codepage="1252" Version="$version"
+           Manufacturer="Wartolin-Team" UpgradeCode="$upgrade_code">
+    <Package InstallerVersion="500" Compressed="yes" InstallScope="perMachine" Platform="x64"
+             Languages="1031" SummaryCodepage="1252" Manufacturer="Wartolin-Team"
+             Description="Wartolin $version: Demonstration der Schlange im Informatikunterricht"/>
+    <Media Id="1" Cabinet="wartolin.cab" EmbedCab="yes"/>
+    <MajorUpgrade DowngradeErrorMessage="Eine neuere Version von Wartolin ist schon installiert."/>
+    <Icon Id="wartolin.ico" SourceFile="$hier/../resources/wartolin.ico"/>
+    <Property Id="ARPPRODUCTICON" Value="wartolin.ico"/>
+    <Property Id="ARPNOMODIFY" Value="1"/>
+    <Property Id="ARPNOREPAIR" Value="1"/>
+    <Directory Id="TARGETDIR" Name="SourceDir">
+      <Directory Id="ProgramFiles64Folder">
+        <Directory Id="INSTALLDIR" Name="Wartolin">
+$baum
+        </Directory>
+      </Directory>
+      <Directory Id="ProgramMenuFolder">
+        <Component Id="c_startmenue" Guid="BE5202AB-4202-4A84-A8D5-2A78E4745CA0">
+          <Shortcut Id="s_wartolin" Name="Wartolin" Target="[INSTALLDIR]Wartolin.exe"
+                    WorkingDirectory="INSTALLDIR" Icon="wartolin.ico"
+                    Description="Demonstration der Schlange im Informatikunterricht"/>
+          <Shortcut Id="s_beamer" Name="Wartolin (Beamer)" Target="[INSTALLDIR]Wartolin.exe" Arguments="--zoom 200"
+                    WorkingDirectory="INSTALLDIR" Icon="wartolin.ico"
+                    Description="Wartolin doppelt so groß, für den Beamer"/>
+          <!-- A per-machine shortcut needs a key path of its own. -->
+          <RegistryValue Root="HKLM" Key="Software\\Wartolin" Name="Startmenue" Type="integer" Value="1" KeyPath="yes"/>
+        </Component>
+      </Directory>
+    </Directory>
+    <Feature Id="Wartolin" Title="Wartolin" Level="1">
+$verweise
+      <ComponentRef Id="c_startmenue"/>
+    </Feature>
+  </Product>
+</Wix>
+WXS
+wixl -a x64 -o "$ausgabe" "$wxs"
