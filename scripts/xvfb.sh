@@ -18,6 +18,9 @@ starte_xvfb() {
     sleep 0.1
   done
   rm -f "$nummer_datei"
+  # A server that never answered is not left behind.
+  kill "$XVFB_PID" 2>/dev/null || true
+  wait "$XVFB_PID" 2>/dev/null || true
   echo "Xvfb did not start" >&2
   return 1
 }

@@ -1,5 +1,7 @@
 #include "Eingaberegeln.h"
 
+#include "Ganzzahl.h"
+
 bool darfInsFeld(QChar zeichen, const QString &feldtext, bool nurZahlen)
 {
     const char16_t u = zeichen.unicode();
@@ -10,7 +12,7 @@ bool darfInsFeld(QChar zeichen, const QString &feldtext, bool nurZahlen)
     if (u == u'-')
         return !feldtext.contains(QLatin1Char('-'));
     // Control characters count as characters here: only backspace passes.
-    return u == 8 || (u >= u'0' && u <= u'9');
+    return u == 8 || istZiffer(zeichen);
 }
 
 QString stelleMinusNachVorne(const QString &text)
@@ -31,5 +33,5 @@ bool darfInsBreitenfeld(QChar zeichen)
         return false;
     if (u < 0x20 || u == 0x7F)
         return true;
-    return (u >= u'0' && u <= u'9') || u == u'+' || u == u'-' || u == u',' || u == u'.';
+    return istZiffer(zeichen) || u == u'+' || u == u'-' || u == u',' || u == u'.';
 }

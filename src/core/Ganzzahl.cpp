@@ -4,14 +4,13 @@ namespace {
 
 int dezimalwert(QChar c)
 {
-    const char16_t u = c.unicode();
-    return (u >= u'0' && u <= u'9') ? int(u - u'0') : -1;
+    return istZiffer(c) ? int(c.unicode() - u'0') : -1;
 }
 
 int hexwert(QChar c)
 {
     const char16_t u = c.unicode();
-    if (u >= u'0' && u <= u'9')
+    if (istZiffer(c))
         return int(u - u'0');
     if (u >= u'a' && u <= u'f')
         return int(u - u'a') + 10;

@@ -5,6 +5,12 @@
 
 #include <optional>
 
+// Whether c is one of the ASCII digits 0 to 9, the only digits the rules accept.
+constexpr bool istZiffer(QChar c)
+{
+    return c.unicode() >= u'0' && c.unicode() <= u'9';
+}
+
 // Conversion of an entry text to a signed 32-bit integer, as the numbers-only
 // option asks for it at insertion: leading blanks, an optional sign, decimal
 // digits; or one of the prefixes "$", "x", "X", "0x", "0X" with up to eight

@@ -1,11 +1,11 @@
 #pragma once
 
+#include "Meldungstyp.h"
+
 #include <QString>
 #include <QtGlobal>
 
 class CellRow;
-
-enum class Meldungstyp { Fehler, Information };
 
 // The narrow collaborators of the queue operations. The main window passes
 // its real controls; tests pass fakes.

@@ -1,5 +1,7 @@
 #include "Umformung.h"
 
+#include "Ganzzahl.h"
+
 QString setzeInGaensefuesschen(const QString &text)
 {
     return QLatin1Char('"') + text + QLatin1Char('"');
@@ -21,10 +23,9 @@ QString behalteZahlzeichen(const QString &text)
 {
     QString ergebnis;
     for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u >= u'0' && u <= u'9')
+        if (istZiffer(c))
             ergebnis += c;
-        else if (u == u'-' && ergebnis.isEmpty())
+        else if (c == u'-' && ergebnis.isEmpty())
             ergebnis += c;
     }
     return ergebnis;

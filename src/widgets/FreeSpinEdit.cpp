@@ -42,12 +42,6 @@ void FreeSpinEdit::setValue(int value)
     m_editor->setText(QString::number(std::clamp(value, m_minimum, m_maximum)));
 }
 
-void FreeSpinEdit::setRange(int minimum, int maximum)
-{
-    m_minimum = minimum;
-    m_maximum = maximum;
-}
-
 void FreeSpinEdit::setAccessibleNames(const QString &field, const QString &up, const QString &down)
 {
     setAccessibleName(field);

@@ -31,7 +31,6 @@ public:
     void setMinimum(int minimum) { m_minimum = minimum; }
     int maximum() const { return m_maximum; }
     void setMaximum(int maximum) { m_maximum = maximum; }
-    void setRange(int minimum, int maximum);
     int singleStep() const { return m_singleStep; }
     void setSingleStep(int step) { m_singleStep = step; }
 

@@ -1,6 +1,8 @@
 #pragma once
 
-#include "Schlange.h"
+#include "Meldungstyp.h"
+
+#include <QString>
 
 class QFontMetrics;
 class QWidget;
