@@ -8,7 +8,7 @@ set(WARTOLIN_DEB_MAINTAINER "Wartolin-Team <wartolin@example.org>")
 set(paket "${CMAKE_CURRENT_BINARY_DIR}/debian")
 file(MAKE_DIRECTORY "${paket}")
 configure_file(resources/debian/changelog.in "${paket}/changelog" @ONLY)
-configure_file(resources/wartolin.1 "${paket}/wartolin.1" COPYONLY)
+configure_file(resources/wartolin.1 "${paket}/wartolin.1" @ONLY)
 find_program(WARTOLIN_GZIP gzip REQUIRED)
 foreach(datei changelog wartolin.1)
   # As Debian wants them: maximum compression, no time stamp.

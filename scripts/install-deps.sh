@@ -12,7 +12,7 @@ fi
 if [ "$stufe" = all ]; then
   pakete+=(clang libclang-rt-14-dev qtbase5-dev qttranslations5-l10n
            g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix ninja-build wine64 fonts-wine icoutils zip unzip
-           emscripten chromium lintian dpkg-dev)
+           wixl msitools emscripten chromium lintian dpkg-dev)
   # The browser test's driver needs node and npm; machines of this kind bring
   # a newer node than Debian's, which is kept.
   command -v npm >/dev/null || pakete+=(nodejs npm)

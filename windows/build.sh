@@ -56,10 +56,20 @@ echo "$bau/$name.zip: $(du -k "$bau/$name.zip" | cut -f1) KiB"
 unzip -l "$bau/$name.zip"
 
 echo "-- resources of the exe"
-windows/check-resources.sh "$stufe/Wartolin.exe"
+windows/check-resources.sh "$stufe/Wartolin.exe" "$(sed -n 's/^project(Wartolin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
 
 echo "-- the zip's program under Wine"
 pruef=$bau/zip-test
 rm -rf "$pruef" && mkdir -p "$pruef"
 (cd "$pruef" && unzip -q "$bau/$name.zip")
 windows/wine-e2e.sh "$pruef/$name/Wartolin.exe" "$bau/wine-shot.png"
+
+echo "-- the MSI"
+windows/msi.sh "$stufe" "$version" "$bau/$name.msi"
+echo "$bau/$name.msi: $(du -k "$bau/$name.msi" | cut -f1) KiB"
+# The same files as a later version, to prove that it replaces this one.
+msi_pruef=$bau/msi-test
+rm -rf "$msi_pruef" && mkdir -p "$msi_pruef"
+spaeter=$(echo "$version" | awk -F. '{print $1 "." $2 "." $3 + 1}')
+windows/msi.sh "$stufe" "$spaeter" "$msi_pruef/Wartolin-$spaeter-win64.msi"
+windows/msi-test.sh "$bau/$name.msi" "$msi_pruef/Wartolin-$spaeter-win64.msi" "$msi_pruef"

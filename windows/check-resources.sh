@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Reads the exe's resources from Linux: the Windows GUI subsystem, the icon
 # (32 x 32 in 16 colours first, then 48 and 256) and the version record
-# (1.0.0.0, German, "Demo zum Wartolin").
+# (the version given, German, "Demo zum Wartolin").
+#   check-resources.sh Wartolin.exe 1.0.0.0
 set -euo pipefail
 exe=$1
+version=$2
+IFS=. read -r v1 v2 v3 v4 <<<"$version"
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 fehler=0
@@ -19,10 +22,12 @@ pruefe "icon sizes and depths: $groessen" "$([ "$groessen" = "32x4 48x32 256x32 
 wrestool -x --raw --type=16 "$exe" >"$arbeit/version.bin"
 pruefe "version record in German (language 1031)" "$(wrestool -l --type=16 "$exe" | grep -q -- '--language=1031'; echo $?)"
 texte=$(iconv -f UTF-16LE -t UTF-8 "$arbeit/version.bin" 2>/dev/null | tr -c '[:print:]' '\n' | grep -v '^$' || true)
-for erwartet in "FileDescription" "Demo zum Wartolin" "FileVersion" "1.0.0.0" "ProductVersion" "040704E4"; do
+for erwartet in "FileDescription" "Demo zum Wartolin" "FileVersion" "$version" "ProductVersion" "040704E4"; do
   pruefe "version record holds \"$erwartet\"" "$(grep -qxF "$erwartet" <<<"$texte"; echo $?)"
 done
-# The fixed part: file and product version 1.0.0.0 as numbers.
+# The fixed part: file and product version as numbers (major.minor, patch.tweak).
 fest=$(od -A n -t x4 -v "$arbeit/version.bin" | tr -s ' \n' ' ')
-pruefe "fixed file and product version 1,0,0,0" "$(grep -q 'feef04bd 00010000 00010000 00000000 00010000 00000000' <<<"$fest"; echo $?)"
+hoch=$(printf '%04x%04x' "$v1" "$v2"); tief=$(printf '%04x%04x' "$v3" "${v4:-0}")
+pruefe "fixed file and product version $version" \
+  "$(grep -q "feef04bd 00010000 $hoch $tief $hoch $tief" <<<"$fest"; echo $?)"
 exit $fehler

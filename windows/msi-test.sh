@@ -4,7 +4,7 @@
 # Start-menu entries and the installed-programs entry; the installed program
 # driven end to end; the same MSI again (nothing changes); a later version
 # (it replaces this one); a silent uninstall that leaves nothing of ours.
-#   windows/msi-test.sh Wartolin-1.0.0-win64.msi Wartolin-1.0.1-win64.msi WORK-FOLDER
+#   windows/msi-test.sh Wartolin-<version>-win64.msi Wartolin-<later version>-win64.msi WORK-FOLDER
 set -euo pipefail
 msi=$(readlink -f "$1")
 msi_neu=$(readlink -f "$2")
@@ -17,12 +17,16 @@ wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/w
 [ -x "$wine" ] || { echo "wine64 is not installed (Debian package wine64)" >&2; exit 1; }
 export WINEPREFIX=$arbeit/prefix WINEDEBUG=-all
 rm -rf "$WINEPREFIX"
+# This prefix's Wine processes end with the test, however it ends.
+trap '"$wineserver" -k 2>/dev/null || true' EXIT
 mkdir -p "$arbeit"
 
 echo "-- the package's tables"
 eigenschaft() { msiinfo export "$1" Property | tr -d '\r' | awk -F'\t' -v n="$2" '$1 == n {print $2}'; }
 pruefe "ProductName Wartolin" "$([ "$(eigenschaft "$msi" ProductName)" = Wartolin ]; echo $?)"
-pruefe "ProductVersion 1.0.0" "$([ "$(eigenschaft "$msi" ProductVersion)" = 1.0.0 ]; echo $?)"
+version=$(basename "$msi" | sed 's/^Wartolin-\(.*\)-win64\.msi$/\1/')
+version_neu=$(basename "$msi_neu" | sed 's/^Wartolin-\(.*\)-win64\.msi$/\1/')
+pruefe "ProductVersion $version" "$([ "$(eigenschaft "$msi" ProductVersion)" = "$version" ]; echo $?)"
 pruefe "Manufacturer Wartolin-Team" "$([ "$(eigenschaft "$msi" Manufacturer)" = Wartolin-Team ]; echo $?)"
 pruefe "ALLUSERS 1 (per machine)" "$([ "$(eigenschaft "$msi" ALLUSERS)" = 1 ]; echo $?)"
 pruefe "German (ProductLanguage 1031)" "$([ "$(eigenschaft "$msi" ProductLanguage)" = 1031 ]; echo $?)"
@@ -55,7 +59,7 @@ pruefe "installed into Program Files\\Wartolin" "$([ -f "$ziel/Wartolin.exe" ] &
 pruefe "Start-menu shortcuts" "$([ -f "$startmenue/Wartolin.lnk" ] && [ -f "$startmenue/Wartolin (Beamer).lnk" ]; echo $?)"
 pruefe "one entry in the installed programs" "$([ "$(eintraege)" = 1 ]; echo $?)"
 pruefe "the entry names version, publisher, icon" \
-  "$(grep -A30 '^"DisplayName"="Wartolin"' "$WINEPREFIX/system.reg" | grep -q '"DisplayVersion"="1.0.0"' &&
+  "$(grep -A30 '^"DisplayName"="Wartolin"' "$WINEPREFIX/system.reg" | grep -q "\"DisplayVersion\"=\"$version\"" &&
      grep -B30 -A30 '^"DisplayName"="Wartolin"' "$WINEPREFIX/system.reg" | grep -q '"Publisher"="Wartolin-Team"' &&
      grep -B30 -A30 '^"DisplayName"="Wartolin"' "$WINEPREFIX/system.reg" | grep -q '"DisplayIcon"'; echo $?)"
 
@@ -71,8 +75,8 @@ pruefe "installing again changes nothing" "$(cmp -s "$arbeit/dateien1" "$arbeit/
 
 echo "-- a later version"
 installiere "$msi_neu"
-pruefe "the later version replaces it: one entry, version 1.0.1" \
-  "$([ "$(eintraege)" = 1 ] && grep -A30 '^"DisplayName"="Wartolin"' "$WINEPREFIX/system.reg" | grep -q '"DisplayVersion"="1.0.1"'; echo $?)"
+pruefe "the later version replaces it: one entry, version $version_neu" \
+  "$([ "$(eintraege)" = 1 ] && grep -A30 '^"DisplayName"="Wartolin"' "$WINEPREFIX/system.reg" | grep -q "\"DisplayVersion\"=\"$version_neu\""; echo $?)"
 pruefe "one folder" "$([ "$(find "$WINEPREFIX/drive_c" -maxdepth 3 -iname 'Wartolin*' -type d | wc -l)" = 1 ]; echo $?)"
 
 echo "-- silent uninstall"
@@ -80,5 +84,4 @@ echo "-- silent uninstall"
 stand >"$arbeit/nachher"
 pruefe "nothing of ours is left (files, shortcuts, registry)" "$(diff "$arbeit/vorher" "$arbeit/nachher" >&2; echo $?)"
 pruefe "no registry value names Wartolin" "$(! grep -qi wartolin "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg"; echo $?)"
-"$wineserver" -k 2>/dev/null || true
 exit "$fehler"

@@ -92,13 +92,11 @@ void CellRow::setEmpty(bool empty)
     if (empty == m_empty)
         return;
     // The item is told of while it still exists, and only once it exists.
-    if (m_batchDepth > 0)
-        m_itemsTouched = true;
-    else if (empty)
-        emit itemAboutToBeRemoved(0);
+    if (empty)
+        announceItem(&CellRow::itemAboutToBeRemoved, 0);
     m_empty = empty;
-    if (!empty && m_batchDepth == 0)
-        emit itemInserted(0);
+    if (!empty)
+        announceItem(&CellRow::itemInserted, 0);
     notifyChanged();
 }
 

@@ -94,8 +94,9 @@ signals:
     // Texts, count, geometry or visibility changed: repaint and re-sync.
     void changed();
     // Which items came, go or got a new text, for listeners that tell others
-    // (assistive technology) what happened; sent at once, also in a batch.
-    // A batch that touched several items ends in itemsReset() instead.
+    // (assistive technology) what happened; sent at once outside a batch.
+    // Inside a batch they are held back, and a batch that touched any item
+    // ends in one itemsReset() instead.
     void itemInserted(qint64 index);
     void itemAboutToBeRemoved(qint64 index);
     void itemTextChanged(qint64 index);

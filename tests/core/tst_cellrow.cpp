@@ -3,6 +3,8 @@
 
 #include <QtTest>
 
+#include <optional>
+
 namespace {
 
 // A row of the given texts, cell 0 first, as the program builds it.
@@ -50,6 +52,8 @@ private slots:
     void scrollleiste_data();
     void scrollleiste();
     void breiteSenktErsteSichtbare();
+    void elementsignaleSofortOderAmEndeDesStapels_data();
+    void elementsignaleSofortOderAmEndeDesStapels();
 };
 
 void TstCellRow::startzustand()
@@ -263,6 +267,50 @@ void TstCellRow::breiteSenktErsteSichtbare()
     row.setDefaultColWidth(20); // now all ten fit
     QCOMPARE(row.FirstVisibleCell(), 0);
     QVERIFY(!row.scrollBarShown());
+}
+
+void TstCellRow::elementsignaleSofortOderAmEndeDesStapels_data()
+{
+    QTest::addColumn<bool>("imStapel");
+    QTest::newRow("outside a batch: each item at once") << false;
+    QTest::newRow("inside a batch: one reset at its end") << true;
+}
+
+void TstCellRow::elementsignaleSofortOderAmEndeDesStapels()
+{
+    QFETCH(bool, imStapel);
+    CellRow row;
+    richteEin(row);
+    QSignalSpy eingefuegt(&row, &CellRow::itemInserted);
+    QSignalSpy entfernt(&row, &CellRow::itemAboutToBeRemoved);
+    QSignalSpy text(&row, &CellRow::itemTextChanged);
+    QSignalSpy neu(&row, &CellRow::itemsReset);
+    QSignalSpy geaendert(&row, &CellRow::changed);
+    {
+        std::optional<CellRow::ChangeBatch> stapel;
+        if (imStapel)
+            stapel.emplace(row);
+        row.setEmpty(false);       // the first element: item 0 comes
+        row.setCells(0, QStringLiteral("a"));
+        row.InsertCellAt(0);       // a second one
+        row.setCells(0, QStringLiteral("b"));
+        row.RemoveCellAt(1);       // the front one goes
+        row.setCells(0, QStringLiteral("c"));
+        if (imStapel) {
+            QCOMPARE(eingefuegt.count() + entfernt.count() + text.count() + neu.count() + geaendert.count(), 0);
+            stapel.reset();
+            QCOMPARE(neu.count(), 1);
+            QCOMPARE(geaendert.count(), 1);
+        }
+    }
+    if (!imStapel) {
+        QCOMPARE(eingefuegt.count(), 2);
+        QCOMPARE(entfernt.count(), 1);
+        QCOMPARE(text.count(), 3);
+        QCOMPARE(neu.count(), 0);
+        QVERIFY(geaendert.count() >= 6);
+    }
+    QCOMPARE(eingefuegt.count() + entfernt.count() + text.count(), imStapel ? 0 : 6);
 }
 
 QTEST_GUILESS_MAIN(TstCellRow)
