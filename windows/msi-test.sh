@@ -15,7 +15,8 @@ hier=$(cd "$(dirname "$0")" && pwd)
 wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
 wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
 [ -x "$wine" ] || { echo "wine64 is not installed (Debian package wine64)" >&2; exit 1; }
-export WINEPREFIX=$arbeit/prefix WINEDEBUG=-all
+# No menu entries on the host for the prefix's shortcuts: the test only looks.
+export WINEPREFIX=$arbeit/prefix WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
 rm -rf "$WINEPREFIX"
 # This prefix's Wine processes end with the test, however it ends.
 trap '"$wineserver" -k 2>/dev/null || true' EXIT
@@ -32,6 +33,9 @@ pruefe "ALLUSERS 1 (per machine)" "$([ "$(eigenschaft "$msi" ALLUSERS)" = 1 ]; e
 pruefe "German (ProductLanguage 1031)" "$([ "$(eigenschaft "$msi" ProductLanguage)" = 1031 ]; echo $?)"
 code=$(eigenschaft "$msi" UpgradeCode)
 pruefe "one UpgradeCode for every version" "$([ -n "$code" ] && [ "$code" = "$(eigenschaft "$msi_neu" UpgradeCode)" ]; echo $?)"
+# Windows shows this icon in the installed programs (Wine writes no DisplayIcon).
+pruefe "the entry's icon (ARPPRODUCTICON)" \
+  "$([ "$(eigenschaft "$msi" ARPPRODUCTICON)" = wartolin.ico ] && msiinfo export "$msi" Icon | grep -q '^wartolin.ico'; echo $?)"
 verknuepfungen=$(msiinfo export "$msi" Shortcut | tr -d '\r')
 pruefe "Start-menu entry Wartolin" "$(echo "$verknuepfungen" | grep -qP '\tWartolin\t'; echo $?)"
 pruefe "Start-menu entry Wartolin (Beamer) with --zoom 200" \
@@ -40,28 +44,46 @@ pruefe "Start-menu entry Wartolin (Beamer) with --zoom 200" \
 echo "-- a fresh prefix"
 "$wine" wineboot -i >/dev/null 2>&1 || true
 "$wineserver" -w
-# What is there before: files (Wine's own caches and logs aside) and registry keys.
+# Registry keys and values of ours name the program or one of its codes, also
+# in the packed form Windows Installer keeps them in.
+packe() { echo "$1" | tr -d '{}-' | sed -E 's/^(.{8})(.{4})(.{4})(.*)$/\1 \2 \3 \4/' |
+  awk '{ r = ""; for (i = 1; i <= 3; i++) { s = ""; for (j = length($i); j > 0; j--) s = s substr($i, j, 1); r = r s }
+         for (j = 1; j <= length($4); j += 2) r = r substr($4, j + 1, 1) substr($4, j, 1); print r }'; }
+codes=""
+for c in "$(eigenschaft "$msi" UpgradeCode)" "$(eigenschaft "$msi" ProductCode)" "$(eigenschaft "$msi_neu" ProductCode)"; do
+  plain=$(echo "$c" | tr -d '{}')
+  codes="$codes|$plain|$(packe "$c")"
+done
+# What is there before: files (Wine's own caches and logs aside) and every
+# registry line of ours.
 stand() {
   "$wineserver" -w
-  (cd "$WINEPREFIX/drive_c" && find . -not -path './windows/*' -not -path './users/*/Temp*' \
-     -not -path './ProgramData/Microsoft/Windows/Start Menu/Programs' | sort)
-  grep -h '^\[' "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" | sed 's/ [0-9]*$//' | sort
+  (cd "$WINEPREFIX/drive_c" && find . -not -path './windows/*' -not -path './users/*/Temp*' | sort)
+  grep -h -i -E "wartolin$codes" "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" || true
 }
 stand >"$arbeit/vorher"
 installiere() { "$wine" msiexec /i "$(winepath -w "$1" 2>/dev/null || echo "Z:$1")" /qn; "$wineserver" -w; }
-eintraege() { grep -c '^"DisplayName"="Wartolin"' "$WINEPREFIX/system.reg" || true; }
+# Entries in the installed programs: keys under ...\Uninstall named Wartolin.
+eintraege() {
+  awk '/^\[/ { unter = ($0 ~ /CurrentVersion\\\\Uninstall\\\\/) } unter && /^"DisplayName"="Wartolin"$/ { n++ } END { print n + 0 }' \
+    "$WINEPREFIX/system.reg"
+}
 ziel="$WINEPREFIX/drive_c/Program Files/Wartolin"
-startmenue="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs"
+# Wine's msiexec puts a per-machine package's shortcuts into the installing
+# user's Start menu; Windows puts them into the one for all users.
+startmenue() { find "$WINEPREFIX/drive_c/ProgramData" "$WINEPREFIX/drive_c/users" -path "*Start Menu/Programs/$1" 2>/dev/null | head -n 1; }
 
 echo "-- silent install"
 installiere "$msi"
 pruefe "installed into Program Files\\Wartolin" "$([ -f "$ziel/Wartolin.exe" ] && [ -f "$ziel/platforms/qwindows.dll" ]; echo $?)"
-pruefe "Start-menu shortcuts" "$([ -f "$startmenue/Wartolin.lnk" ] && [ -f "$startmenue/Wartolin (Beamer).lnk" ]; echo $?)"
+pruefe "Start-menu shortcuts" "$([ -n "$(startmenue Wartolin.lnk)" ] && [ -n "$(startmenue 'Wartolin (Beamer).lnk')" ]; echo $?)"
 pruefe "one entry in the installed programs" "$([ "$(eintraege)" = 1 ]; echo $?)"
-pruefe "the entry names version, publisher, icon" \
-  "$(grep -A30 '^"DisplayName"="Wartolin"' "$WINEPREFIX/system.reg" | grep -q "\"DisplayVersion\"=\"$version\"" &&
-     grep -B30 -A30 '^"DisplayName"="Wartolin"' "$WINEPREFIX/system.reg" | grep -q '"Publisher"="Wartolin-Team"' &&
-     grep -B30 -A30 '^"DisplayName"="Wartolin"' "$WINEPREFIX/system.reg" | grep -q '"DisplayIcon"'; echo $?)"
+# The entry's values, by the uninstall key's name (the product code).
+eintrag() { awk -v k="CurrentVersion\\\\\\\\Uninstall\\\\\\\\$(eigenschaft "$1" ProductCode)" \
+  '/^\[/ { drin = (index($0, k) > 0) } drin' "$WINEPREFIX/system.reg"; }
+pruefe "the entry names version, publisher and uninstall" \
+  "$(eintrag "$msi" | grep -q "^\"DisplayVersion\"=\"$version\"" && eintrag "$msi" | grep -q '^"Publisher"="Wartolin-Team"' &&
+     eintrag "$msi" | grep -q '^"UninstallString"='; echo $?)"
 
 echo "-- the installed program"
 "$hier/wine-e2e.sh" "$ziel/Wartolin.exe" "$arbeit/installiert.png"
@@ -76,12 +98,11 @@ pruefe "installing again changes nothing" "$(cmp -s "$arbeit/dateien1" "$arbeit/
 echo "-- a later version"
 installiere "$msi_neu"
 pruefe "the later version replaces it: one entry, version $version_neu" \
-  "$([ "$(eintraege)" = 1 ] && grep -A30 '^"DisplayName"="Wartolin"' "$WINEPREFIX/system.reg" | grep -q "\"DisplayVersion\"=\"$version_neu\""; echo $?)"
+  "$([ "$(eintraege)" = 1 ] && eintrag "$msi_neu" | grep -q "^\"DisplayVersion\"=\"$version_neu\""; echo $?)"
 pruefe "one folder" "$([ "$(find "$WINEPREFIX/drive_c" -maxdepth 3 -iname 'Wartolin*' -type d | wc -l)" = 1 ]; echo $?)"
 
 echo "-- silent uninstall"
 "$wine" msiexec /x "$(winepath -w "$msi_neu" 2>/dev/null || echo "Z:$msi_neu")" /qn
 stand >"$arbeit/nachher"
 pruefe "nothing of ours is left (files, shortcuts, registry)" "$(diff "$arbeit/vorher" "$arbeit/nachher" >&2; echo $?)"
-pruefe "no registry value names Wartolin" "$(! grep -qi wartolin "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg"; echo $?)"
 exit "$fehler"

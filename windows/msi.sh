@@ -13,8 +13,13 @@ hier=$(cd "$(dirname "$0")" && pwd)
 # Fixed for all versions of Wartolin: how Windows knows that a new MSI
 # replaces the installed one.
 upgrade_code=C294565A-6E14-4CEE-82D4-97BED70ACB0B
-wxs=$(mktemp --suffix=.wxs)
-trap 'rm -f "$wxs"' EXIT
+# wixl takes source files relative to the .wxs: a work folder holds it, the
+# icon and a link to the download's folder.
+arbeit=$(mktemp -d)
+trap 'rm -rf "$arbeit"' EXIT
+wxs=$arbeit/wartolin.wxs
+ln -s "$ordner" "$arbeit/dateien"
+cp "$hier/../resources/wartolin.ico" "$arbeit/"
 
 # One component per file, in a tree of Directory elements as the folder has.
 dateien() { # relative folder, indentation
@@ -27,7 +32,7 @@ dateien() { # relative folder, indentation
       dateien "$teil$name/" "$einzug  "
       echo "$einzug</Directory>"
     else
-      echo "$einzug<Component Id=\"c_$id\" Guid=\"*\"><File Id=\"f_$id\" Source=\"$f\" KeyPath=\"yes\"/></Component>"
+      echo "$einzug<Component Id=\"c_$id\" Guid=\"*\"><File Id=\"f_$id\" Source=\"dateien/$teil$name\" KeyPath=\"yes\"/></Component>"
       echo "c_$id" >>"$wxs.komponenten"
     fi
   done
@@ -42,12 +47,12 @@ cat >"$wxs" <<WXS
 <Wix xmlns="http://schemas.microsoft.com/wix/2006/wi">
   <Product Id="*" Name="Wartolin" Language="1031" Codepage="1252" Version="$version"
            Manufacturer="Wartolin-Team" UpgradeCode="$upgrade_code">
-    <Package InstallerVersion="500" Compressed="yes" InstallScope="perMachine" Platform="x64"
+    <Package InstallerVersion="500" Compressed="yes" InstallScope="perMachine"
              Languages="1031" SummaryCodepage="1252" Manufacturer="Wartolin-Team"
              Description="Wartolin $version: Demonstration der Schlange im Informatikunterricht"/>
     <Media Id="1" Cabinet="wartolin.cab" EmbedCab="yes"/>
     <MajorUpgrade DowngradeErrorMessage="Eine neuere Version von Wartolin ist schon installiert."/>
-    <Icon Id="wartolin.ico" SourceFile="$hier/../resources/wartolin.ico"/>
+    <Icon Id="wartolin.ico" SourceFile="wartolin.ico"/>
     <Property Id="ARPPRODUCTICON" Value="wartolin.ico"/>
     <Property Id="ARPNOMODIFY" Value="1"/>
     <Property Id="ARPNOREPAIR" Value="1"/>
@@ -77,4 +82,5 @@ $verweise
   </Product>
 </Wix>
 WXS
-wixl -a x64 -o "$ausgabe" "$wxs"
+ausgabe=$(readlink -f "$ausgabe")
+(cd "$arbeit" && wixl -a x64 -o "$ausgabe" wartolin.wxs)

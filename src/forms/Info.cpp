@@ -46,9 +46,7 @@ TInfoForm::TInfoForm(QWidget *parent)
     QAction *schliessen = popup->addAction(QStringLiteral("Schließen"));
     schliessen->setObjectName(QStringLiteral("Schlieen1"));
     connect(schliessen, &QAction::triggered, this, &TInfoForm::SpBSchliessenClick);
-    setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(this, &QWidget::customContextMenuRequested, this,
-            [this, popup](const QPoint &pos) { popup->popup(mapToGlobal(pos)); });
+    attachContextMenu(this, popup);
 
     FormCreate();
 }

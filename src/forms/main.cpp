@@ -83,9 +83,7 @@ void THauptForm::erstellePopupMenue()
 
     // Right-clicks that no child handles reach the client area; the entry
     // field keeps its own text-editing menu.
-    ui->centralwidget->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(ui->centralwidget, &QWidget::customContextMenuRequested, this,
-            [this, popup](const QPoint &pos) { popup->popup(ui->centralwidget->mapToGlobal(pos)); });
+    attachContextMenu(ui->centralwidget, popup);
 }
 
 QString THauptForm::text() const

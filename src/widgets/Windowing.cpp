@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QGuiApplication>
+#include <QMenu>
 #include <QPointer>
 #include <QScreen>
 #include <QWidget>
@@ -28,6 +29,13 @@ void handBackActivation(QWidget *window)
 {
     if (window && window->isVisible())
         window->activateWindow();
+}
+
+void attachContextMenu(QWidget *area, QMenu *menu)
+{
+    area->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(area, &QWidget::customContextMenuRequested, menu,
+                     [area, menu](const QPoint &pos) { menu->popup(area->mapToGlobal(pos)); });
 }
 
 void showModal(QDialog *dialog, QWidget *returnTo)

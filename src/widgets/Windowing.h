@@ -1,6 +1,7 @@
 #pragma once
 
 class QDialog;
+class QMenu;
 class QWidget;
 
 // Small window chores shared by every window of the program.
@@ -13,6 +14,9 @@ void centreOnScreen(QWidget *window, bool wholeDesktop = false);
 // Without a window manager (Xvfb, the browser) nobody hands the keyboard back
 // to the window that was active before a dialog or box: this does.
 void handBackActivation(QWidget *window);
+
+// A right-click on `area` that no child takes opens `menu` where it was made.
+void attachContextMenu(QWidget *area, QMenu *menu);
 
 // Shows a dialog modally, blocking input to every other window, and takes it
 // over: it is deleted once closed, and then `returnTo` is activated again.
