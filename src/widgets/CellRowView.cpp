@@ -8,7 +8,6 @@
 #include <QPainter>
 #include <QProxyStyle>
 #include <QScrollBar>
-#include <QWheelEvent>
 
 #include <algorithm>
 #include <climits>
@@ -224,22 +223,11 @@ void CellRowView::focusInEvent(QFocusEvent *)
     emit entered();
 }
 
-void CellRowView::wheelEvent(QWheelEvent *event)
-{
-    event->accept(); // the scroll bar is the only way to scroll by hand
-}
-
-bool CellRowView::viewportEvent(QEvent *event)
-{
-    if (event->type() == QEvent::Wheel) {
-        event->accept();
-        return true;
-    }
-    return QAbstractScrollArea::viewportEvent(event);
-}
-
 bool CellRowView::eventFilter(QObject *watched, QEvent *event)
 {
+    // Dragging the bar is the only way to scroll by hand. A wheel turned over
+    // the cells or the frame reaches the bar too (the scroll area hands it
+    // on), so this one place stops every wheel.
     if (watched == horizontalScrollBar() && event->type() == QEvent::Wheel) {
         event->accept();
         return true;

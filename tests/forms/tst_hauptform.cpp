@@ -321,9 +321,15 @@ void TstHauptForm::zugriffstasten()
     }
     QCOMPARE(verbindeZellen(m_p->zellen()), QStringLiteral("\"5\"|\"4\"|\"3\"|\"2\"|\"1\"|\"f\""));
 
-    // Label1's access key reaches the field.
-    auto *label = kind<QLabel>("Label1");
-    QCOMPARE(label->buddy(), feld);
+    // Label1's access key (Alt+A) brings the focus back to the field and
+    // selects its text, wherever the focus was.
+    feld->setText(QStringLiteral("abc"));
+    feld->clearFocus();
+    QVERIFY(QApplication::focusWidget() != feld);
+    QTest::keyClick(&m_p->haupt, Qt::Key_A, Qt::AltModifier);
+    QTRY_COMPARE(QApplication::focusWidget(), feld);
+    QCOMPARE(feld->selectedText(), QStringLiteral("abc"));
+    QCOMPARE(feld->text(), QStringLiteral("abc"));
 }
 
 void TstHauptForm::klickAufZeileGibtFeldDenFokus()
@@ -369,13 +375,19 @@ void TstHauptForm::popupMenue()
         popup->hide();
     }
 
+    // The entry field opens its own text-editing menu, not the window's.
     auto *feld = kind<QLineEdit>("EdFeld");
-    QTimer::singleShot(50, [] {
-        if (QWidget *menu = QApplication::activePopupWidget())
+    QString feldmenue;
+    QTimer::singleShot(50, [&feldmenue] {
+        if (QWidget *menu = QApplication::activePopupWidget()) {
+            for (const QAction *a : menu->actions())
+                feldmenue += a->text() + QLatin1Char('|');
             menu->close();
+        }
     });
     QContextMenuEvent ereignis(QContextMenuEvent::Mouse, QPoint(5, 5), feld->mapToGlobal(QPoint(5, 5)));
     QApplication::sendEvent(feld, &ereignis);
+    QTRY_VERIFY2(feldmenue.contains(QStringLiteral("Einf&ügen")), qPrintable(feldmenue));
     QVERIFY(!popup->isVisible());
 
     // The pop-up item runs the same handler as the menu bar.
@@ -475,11 +487,17 @@ void TstHauptForm::mausradScrolltNicht()
         feld->setText(QString::number(i));
         klicke("SpBEinfuegenElement");
     }
-    for (QWidget *ziel : {zeile->viewport(), static_cast<QWidget *>(zeile->horizontalScrollBar())}) {
-        QWheelEvent rad(QPointF(5, 5), QPointF(ziel->mapToGlobal(QPoint(5, 5))), QPoint(), QPoint(0, -120),
-                        Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
-        QApplication::sendEvent(ziel, &rad);
-        QCOMPARE(m_p->zellen().FirstVisibleCell(), 0);
+    // Vertical and horizontal turns (a tilting wheel, a touchpad), on the
+    // row's cells, on its frame and on its bar.
+    for (QWidget *ziel : {zeile->viewport(), static_cast<QWidget *>(zeile),
+                          static_cast<QWidget *>(zeile->horizontalScrollBar())}) {
+        for (const QPoint drehung : {QPoint(0, -120), QPoint(-120, 0)}) {
+            QWheelEvent rad(QPointF(5, 5), QPointF(ziel->mapToGlobal(QPoint(5, 5))), QPoint(), drehung,
+                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QApplication::sendEvent(ziel, &rad);
+            QCOMPARE(m_p->zellen().FirstVisibleCell(), 0);
+            QCOMPARE(zeile->horizontalScrollBar()->value(), 0);
+        }
     }
 }
 
