@@ -3,8 +3,12 @@
 # growing queue sizes, painting, re-forming, memory per element, and the
 # start-up time (wall and CPU) against bare Qt Widgets windows on Xvfb, as
 # paired ratios over 41 interleaved rounds.
+#   scripts/bench.sh           everything
+#   scripts/bench.sh --start   only the start-up figures
 set -euo pipefail
 cd "$(dirname "$0")/.."
+nur_start=false
+[ "${1:-}" = --start ] && nur_start=true
 scripts/install-deps.sh test
 if ! dpkg-query -W -f='${Status}' libxcb1-dev 2>/dev/null | grep -q 'install ok installed'; then
   als_root=(); [ "$(id -u)" -ne 0 ] && als_root=(sudo)
@@ -13,7 +17,7 @@ fi
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DWARTOLIN_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
 cmake --build build-bench -j"$(nproc)" >/dev/null
 
-build-bench/bench/bench_wartolin 2>/dev/null
+$nur_start || build-bench/bench/bench_wartolin 2>/dev/null
 
 # Every X server started here is stopped on the way out, also on a failure or Ctrl+C.
 . scripts/xvfb.sh
@@ -25,7 +29,7 @@ trap 'exit 130' INT TERM
 # listener that takes every object event, as a screen reader does.
 starte_xvfb
 xvfb_pids+=("$XVFB_PID")
-dbus-run-session -- bash -c '
+$nur_start || dbus-run-session -- bash -c '
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
   trap "kill \$hoerer \$bus 2>/dev/null" EXIT
   sleep 0.5
@@ -80,7 +84,9 @@ PY
 # The browser edition (needs what `scripts/install-deps.sh all` brings): load
 # time beside the bare window built for WebAssembly, bytes of a first visit,
 # insertion and removal at 10^4 elements in Chromium.
-if command -v emcc >/dev/null && command -v chromium >/dev/null; then
+if $nur_start; then
+  :
+elif command -v emcc >/dev/null && command -v chromium >/dev/null; then
   web/build.sh >/dev/null
   export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
   qt_wasm=$(web/qt-wasm.sh | tail -n 1)

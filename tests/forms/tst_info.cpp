@@ -92,9 +92,11 @@ void TstInfo::tastenSchliessenNicht_data()
 void TstInfo::tastenSchliessenNicht()
 {
     QFETCH(int, taste);
+    QSignalSpy geschlossen(m_info.get(), &QDialog::finished);
     QTest::keyClick(m_info.get(), Qt::Key(taste));
-    QTest::qWait(50);
+    QCoreApplication::processEvents(); // and whatever the key left for later
     QVERIFY(m_info->isVisible());
+    QCOMPARE(geschlossen.count(), 0);
 }
 
 void TstInfo::schliessen_data()

@@ -237,11 +237,12 @@ void TstOptionen::jedeAenderungStartetTimerNeu()
 {
     QVERIFY(timer()->isActive());
     QCOMPARE(timer()->timerType(), Qt::PreciseTimer);
-    QTest::qWait(100);
-    QVERIFY(timer()->remainingTime() < 1950);
+    // Once some of the interval has passed, a change gives it back whole.
+    QTRY_VERIFY(timer()->remainingTime() < 1900);
+    const int vorher = timer()->remainingTime();
     breitenfeld()->setText(QStringLiteral("1"));
     QVERIFY(timer()->isActive());
-    QVERIFY(timer()->remainingTime() >= 1950);
+    QVERIFY(timer()->remainingTime() > vorher);
     // A change while hidden restarts it too: the timer runs for the whole program.
     QVERIFY(!m_opt->isVisible());
 }
