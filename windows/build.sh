@@ -3,7 +3,8 @@
 # the Qt that windows/qt-mingw.sh makes (or takes from WARTOLIN_QT_MINGW),
 # runs the rule and window tests under Wine on a private Xvfb server, makes
 # the download build-win/Wartolin-<version>-win64.zip, checks the exe's
-# version record and icon, and drives the zip's program under Wine.
+# version record and icon, drives the zip's program under Wine, makes the
+# MSI and proves it under Wine, and runs the program at 125, 150 and 200 %.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 wurzel=$PWD
@@ -73,3 +74,6 @@ rm -rf "$msi_pruef" && mkdir -p "$msi_pruef"
 spaeter=$(echo "$version" | awk -F. '{print $1 "." $2 "." $3 + 1}')
 windows/msi.sh "$stufe" "$spaeter" "$msi_pruef/Wartolin-$spaeter-win64.msi"
 windows/msi-test.sh "$bau/$name.msi" "$msi_pruef/Wartolin-$spaeter-win64.msi" "$msi_pruef"
+
+echo "-- every common display scale under Wine"
+windows/wine-scales.sh "$pruef/$name/Wartolin.exe" "$bau"
