@@ -23,12 +23,10 @@ echo "ok   lintian: no error, no warning"
 . scripts/xvfb.sh
 arbeit=$(mktemp -d)
 apid=""
+raeume_auf_am_ende "$arbeit"
 aufraeumen() {
-  [ -n "$apid" ] && kill "$apid" 2>/dev/null || true
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
-  wait 2>/dev/null || true
   dpkg-query -W wartolin >/dev/null 2>&1 && "${als_root[@]}" apt-get purge -y -qq wartolin >/dev/null 2>&1 || true
-  rm -rf "$arbeit"
+  raeume_auf
 }
 trap aufraeumen EXIT
 

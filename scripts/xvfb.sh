@@ -6,7 +6,9 @@
 starte_xvfb() {
   local nummer_datei
   nummer_datei=$(mktemp)
-  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp 3>"$nummer_datei" >/dev/null 2>&1 &
+  # -noreset: the server does not reset whenever its last client leaves, which
+  # would refuse a program that connects at that moment.
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$nummer_datei" >/dev/null 2>&1 &
   XVFB_PID=$!
   for _ in $(seq 100); do
     if [ -s "$nummer_datei" ]; then
@@ -23,6 +25,21 @@ starte_xvfb() {
   wait "$XVFB_PID" 2>/dev/null || true
   echo "Xvfb did not start" >&2
   return 1
+}
+
+# raeume_auf_am_ende FOLDER: however the script ends, stops the program whose
+# PID is in `apid`, the X server started here, and removes FOLDER. A script
+# with more to undo calls raeume_auf itself from its own trap.
+raeume_auf() {
+  [ -n "${apid:-}" ] && kill "$apid" 2>/dev/null || true
+  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$_wartolin_ordner"
+}
+raeume_auf_am_ende() {
+  _wartolin_ordner=$1
+  trap raeume_auf EXIT
+  trap 'exit 130' INT TERM
 }
 
 # Shared by the scripts that drive a program with real X input.

@@ -18,16 +18,10 @@ abbruch() {
   echo "--- program log ---"; cat "$arbeit/programm.log" 2>/dev/null || true
 }
 trap 'abbruch $LINENO $?' ERR
-aufraeumen() {
-  [ -n "$apid" ] && kill "$apid" 2>/dev/null || true
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
 
 # shellcheck source=../../scripts/xvfb.sh
 . "$(dirname "$(readlink -f "$0")")/../../scripts/xvfb.sh"
+raeume_auf_am_ende "$arbeit"
 starte_xvfb
 
 QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/programm.log" 2>&1 &

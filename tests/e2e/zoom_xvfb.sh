@@ -11,14 +11,8 @@ programm=$(readlink -f "$1")
 ablage=$(dirname "$programm")
 arbeit=$(mktemp -d)
 apid=""
-aufraeumen() {
-  [ -n "$apid" ] && kill "$apid" 2>/dev/null || true
-  [ -n "${XVFB_PID:-}" ] && kill "$XVFB_PID" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$arbeit"
-}
-trap aufraeumen EXIT
 . "$(dirname "$(readlink -f "$0")")/../../scripts/xvfb.sh"
+raeume_auf_am_ende "$arbeit"
 # A projector's full-HD screen.
 starte_xvfb 1920x1080
 # A desktop session has its runtime folder; Qt asks for it when scaling.
