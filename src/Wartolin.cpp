@@ -51,7 +51,8 @@ int main(int argc, char **argv)
 #ifdef Q_OS_WASM
     // The browser's event loop never returns here: the page is told when the
     // last window has closed, so that it can say that the program has ended.
-    QObject::connect(&app, &QGuiApplication::lastWindowClosed, [] { emscripten::val::module_property("wartolinBeendet")(); });
+    QObject::connect(&app, &QGuiApplication::lastWindowClosed,
+                     [] { emscripten::val::module_property("wartolinBeendet")(); });
 #endif
     return app.exec();
 }

@@ -14,11 +14,11 @@ Zoom leseZoom(const QStringList &argumente)
         bool zahl = false;
         const int prozent = wert.toInt(&zahl);
         if (zahl && prozent >= 100 && prozent <= 400) {
-            zoom = Zoom{prozent, QString()};
+            zoom = Zoom {prozent, QString()};
         } else {
-            zoom = Zoom{100, QStringLiteral("Wartolin: \"--zoom %1\" geht nicht. Erlaubt ist eine ganze Zahl von 100 "
-                                            "bis 400 (Prozent), zum Beispiel --zoom 200. Wartolin startet mit 100 %.")
-                                 .arg(wert)};
+            zoom = Zoom {100, QStringLiteral("Wartolin: \"--zoom %1\" geht nicht. Erlaubt ist eine ganze Zahl von 100 "
+                                             "bis 400 (Prozent), zum Beispiel --zoom 200. Wartolin startet mit 100 %.")
+                                  .arg(wert)};
         }
     }
     return zoom;

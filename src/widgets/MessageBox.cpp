@@ -79,8 +79,8 @@ void show(QWidget *parent, const QString &title, const QString &text, QMessageBo
     // read what it answered here; nobody else asks for it.
     static const bool protokoll = qEnvironmentVariableIsSet("WARTOLIN_PROTOKOLL");
     if (protokoll) {
-        QTextStream(stdout) << "Meldung " << title << ": " << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" / "))
-                            << Qt::endl;
+        QTextStream(stdout) << "Meldung " << title << ": "
+                            << QString(text).replace(QStringLiteral("\r\n"), QStringLiteral(" / ")) << Qt::endl;
     }
     auto *box = new CentredMessageBox(icon, title, text, QMessageBox::Ok, parent);
     box->setTextFormat(Qt::PlainText);

@@ -290,11 +290,11 @@ void TstCellRow::elementsignaleSofortOderAmEndeDesStapels()
         std::optional<CellRow::ChangeBatch> stapel;
         if (imStapel)
             stapel.emplace(row);
-        row.setEmpty(false);       // the first element: item 0 comes
+        row.setEmpty(false); // the first element: item 0 comes
         row.setCells(0, QStringLiteral("a"));
-        row.InsertCellAt(0);       // a second one
+        row.InsertCellAt(0); // a second one
         row.setCells(0, QStringLiteral("b"));
-        row.RemoveCellAt(1);       // the front one goes
+        row.RemoveCellAt(1); // the front one goes
         row.setCells(0, QStringLiteral("c"));
         if (imStapel) {
             QCOMPARE(eingefuegt.count() + entfernt.count() + text.count() + neu.count() + geaendert.count(), 0);

@@ -18,18 +18,18 @@ void TstStartoptionen::zoom_data()
     QTest::addColumn<bool>("fehler");
 
     QTest::newRow("none") << QStringList() << 100 << false;
-    QTest::newRow("other arguments") << QStringList{"-platform", "xcb"} << 100 << false;
-    QTest::newRow("200") << QStringList{"--zoom", "200"} << 200 << false;
-    QTest::newRow("=150") << QStringList{"--zoom=150"} << 150 << false;
-    QTest::newRow("lower end") << QStringList{"--zoom", "100"} << 100 << false;
-    QTest::newRow("upper end") << QStringList{"--zoom", "400"} << 400 << false;
-    QTest::newRow("below") << QStringList{"--zoom", "99"} << 100 << true;
-    QTest::newRow("above") << QStringList{"--zoom", "401"} << 100 << true;
-    QTest::newRow("not a number") << QStringList{"--zoom", "groß"} << 100 << true;
-    QTest::newRow("with a unit") << QStringList{"--zoom", "200%"} << 100 << true;
-    QTest::newRow("no value") << QStringList{"--zoom"} << 100 << true;
-    QTest::newRow("empty value") << QStringList{"--zoom="} << 100 << true;
-    QTest::newRow("last one counts") << QStringList{"--zoom", "150", "--zoom", "300"} << 300 << false;
+    QTest::newRow("other arguments") << QStringList {"-platform", "xcb"} << 100 << false;
+    QTest::newRow("200") << QStringList {"--zoom", "200"} << 200 << false;
+    QTest::newRow("=150") << QStringList {"--zoom=150"} << 150 << false;
+    QTest::newRow("lower end") << QStringList {"--zoom", "100"} << 100 << false;
+    QTest::newRow("upper end") << QStringList {"--zoom", "400"} << 400 << false;
+    QTest::newRow("below") << QStringList {"--zoom", "99"} << 100 << true;
+    QTest::newRow("above") << QStringList {"--zoom", "401"} << 100 << true;
+    QTest::newRow("not a number") << QStringList {"--zoom", "groß"} << 100 << true;
+    QTest::newRow("with a unit") << QStringList {"--zoom", "200%"} << 100 << true;
+    QTest::newRow("no value") << QStringList {"--zoom"} << 100 << true;
+    QTest::newRow("empty value") << QStringList {"--zoom="} << 100 << true;
+    QTest::newRow("last one counts") << QStringList {"--zoom", "150", "--zoom", "300"} << 300 << false;
 }
 
 void TstStartoptionen::zoom()

@@ -489,11 +489,11 @@ void TstHauptForm::mausradScrolltNicht()
     }
     // Vertical and horizontal turns (a tilting wheel, a touchpad), on the
     // row's cells, on its frame and on its bar.
-    for (QWidget *ziel : {zeile->viewport(), static_cast<QWidget *>(zeile),
-                          static_cast<QWidget *>(zeile->horizontalScrollBar())}) {
+    for (QWidget *ziel :
+         {zeile->viewport(), static_cast<QWidget *>(zeile), static_cast<QWidget *>(zeile->horizontalScrollBar())}) {
         for (const QPoint drehung : {QPoint(0, -120), QPoint(-120, 0)}) {
-            QWheelEvent rad(QPointF(5, 5), QPointF(ziel->mapToGlobal(QPoint(5, 5))), QPoint(), drehung,
-                            Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+            QWheelEvent rad(QPointF(5, 5), QPointF(ziel->mapToGlobal(QPoint(5, 5))), QPoint(), drehung, Qt::NoButton,
+                            Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(ziel, &rad);
             QCOMPARE(m_p->zellen().FirstVisibleCell(), 0);
             QCOMPARE(zeile->horizontalScrollBar()->value(), 0);
