@@ -187,6 +187,10 @@ void TstZufallsfolgen::folge()
         m_letzteMeldung.clear();
         bool angepasst = false;
         const qint64 n = qint64(r.elemente.size());
+        // The refusal the model expects: no queue first, then an empty one.
+        const QString verweigerung = !r.erzeugt ? Schlange::MeldungKeineSchlange
+                                     : n == 0   ? Schlange::MeldungLeer
+                                                : QString();
         switch (schritt) {
         case Erzeugen:
             knopf("SpBErzeugen")->click();
@@ -194,15 +198,16 @@ void TstZufallsfolgen::folge()
                 r.erzeugt = true;
                 QVERIFY(m_letzteMeldung.isEmpty());
             } else {
-                QVERIFY(m_letzteMeldung.startsWith(QStringLiteral("Es existiert schon")));
+                QCOMPARE(m_letzteMeldung, Schlange::MeldungSchonErzeugt);
             }
             break;
         case Einfuegen: {
             knopf("SpBEinfuegenElement")->click();
             if (!r.erzeugt) {
-                QCOMPARE(m_letzteMeldung, QStringLiteral("Es existiert noch keine Schlange!"));
+                QCOMPARE(m_letzteMeldung, Schlange::MeldungKeineSchlange);
                 break;
             }
+            QVERIFY(m_letzteMeldung.isEmpty());
             QString t = r.feld;
             if (r.nurZahlen) {
                 if (t == QLatin1String("-"))
@@ -217,6 +222,7 @@ void TstZufallsfolgen::folge()
         }
         case Entfernen:
             knopf("SpBLoeschenElement")->click();
+            QCOMPARE(m_letzteMeldung, verweigerung);
             if (r.erzeugt && n > 0) {
                 r.elemente.pop_back();
                 angepasst = n > 1;
@@ -224,20 +230,24 @@ void TstZufallsfolgen::folge()
             break;
         case Leer:
             knopf("SpBSchlangeLeer")->click();
-            if (r.erzeugt)
-                QCOMPARE(m_letzteMeldung.contains(QStringLiteral("TRUE")), n == 0);
+            // Always answered: the refusal without a queue, else TRUE or FALSE.
+            QCOMPARE(m_letzteMeldung, !r.erzeugt ? Schlange::MeldungKeineSchlange
+                                      : n == 0   ? Schlange::MeldungLeerTrue
+                                                 : Schlange::MeldungLeerFalse);
             break;
         case Vorne:
             knopf("SpBAnsehenVorne")->click();
+            QCOMPARE(m_letzteMeldung,
+                     verweigerung.isEmpty() ? Schlange::MeldungVorne + r.elemente.back() : verweigerung);
             if (r.erzeugt && n > 0) {
-                QCOMPARE(m_letzteMeldung, Schlange::MeldungVorne + r.elemente.back());
                 angepasst = true;
             }
             break;
         case Hinten:
             knopf("SpBAnsehenHinten")->click();
+            QCOMPARE(m_letzteMeldung,
+                     verweigerung.isEmpty() ? Schlange::MeldungHinten + r.elemente.front() : verweigerung);
             if (r.erzeugt && n > 0) {
-                QCOMPARE(m_letzteMeldung, Schlange::MeldungHinten + r.elemente.front());
                 angepasst = true;
             }
             break;
