@@ -78,6 +78,7 @@ async function main() {
   try {
     await lektion(browser, adresse);
     await zoom(browser, adresse);
+    await ladefehler(browser, adresse);
   } finally {
     await browser.close();
     server.close();
@@ -331,6 +332,21 @@ async function zoom(browser, adresse) {
   while (l < b.w && farbe(l, b.h >> 1) === hintergrund) l++;
   while (r > 0 && farbe(r, b.h >> 1) === hintergrund) r--;
   pruefe("at 200 % zoom the window is drawn twice as wide", b.w === 2048 && Math.abs(r - l + 1 - 2 * 577) <= 2, `${r - l + 1} of ${b.w}`);
+  await kontext.close();
+}
+
+// A program that cannot be fetched: the page says so in German and offers a restart.
+async function ladefehler(browser, adresse) {
+  schritt = "failure while loading";
+  const kontext = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  await kontext.route("**/Wartolin.wasm", (r) => r.fulfill({ status: 404, body: "" }));
+  const seite = await kontext.newPage();
+  await seite.goto(adresse);
+  const gesagt = await seite.waitForFunction(() => document.getElementById("zeile").textContent
+                                             === "Wartolin konnte nicht geladen werden.", null, { timeout: 30000 })
+    .then(() => true, () => false);
+  pruefe("a failure while loading is said in German", gesagt, await seite.textContent("#zeile"));
+  pruefe("with a way to start again", await seite.isVisible("#neustart"));
   await kontext.close();
 }
 
