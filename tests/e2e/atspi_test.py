@@ -105,6 +105,22 @@ def ereignisse_abholen(sekunden=1.0):
         time.sleep(0.02)
 
 
+def ereignisse_bis(bedingung, sekunden=5.0):
+    """Takes events until the condition holds, then a moment more, so that an
+    event too many is seen as well; returns whether the condition held."""
+    ende = time.time() + sekunden
+    while time.time() < ende:
+        ereignisse_abholen(0.05)
+        if bedingung():
+            ereignisse_abholen(0.3)
+            return True
+    return False
+
+
+def zeilenereignisse(art):
+    return [e for e in EREIGNISSE if e[0].startswith("object:children-changed:" + art) and e[1] == "Schlange"]
+
+
 def zellen(app):
     liste = suche(app, pyatspi.ROLE_LIST, "Schlange")
     if liste is None:
@@ -141,10 +157,10 @@ def main():
     for element in ("A", "B&C", ""):
         feld.queryEditableText().setTextContents(element)
         druecke(knopf("EinfuegenElement"))
-        time.sleep(0.3)
-    ereignisse_abholen()
-    hinzu = [e for e in EREIGNISSE if e[0].startswith("object:children-changed:add") and e[1] == "Schlange"]
-    pruefe("insertions announced as new children of the row", len(hinzu) >= 2, repr(EREIGNISSE[:6]))
+        warte(lambda: True if feld.queryText().characterCount == 0 else None)  # the field empties after each
+    ereignisse_bis(lambda: len(zeilenereignisse("add")) >= 3)
+    hinzu = zeilenereignisse("add")
+    pruefe("each insertion announced once as a new child of the row", len(hinzu) == 3, repr(EREIGNISSE[:8]))
     namen, beschreibungen = zellen(app)
     pruefe("cells read as stored", namen == ['""', '"B&C"', '"A"'], repr(namen))
     pruefe("back and front marked", beschreibungen[0] == "hinten" and beschreibungen[-1] == "vorne", repr(beschreibungen))
@@ -158,9 +174,8 @@ def main():
 
     EREIGNISSE.clear()
     druecke(knopf("EntfernenElement"))
-    ereignisse_abholen()
-    weg = [e for e in EREIGNISSE if e[0].startswith("object:children-changed:remove") and e[1] == "Schlange"]
-    pruefe("removal announced", len(weg) >= 1, repr(EREIGNISSE[:8]))
+    ereignisse_bis(lambda: len(zeilenereignisse("remove")) >= 1)
+    pruefe("removal announced once", len(zeilenereignisse("remove")) == 1, repr(EREIGNISSE[:8]))
     namen, _ = zellen(app)
     pruefe("removal reaches the row", namen == ['""', '"B&C"'], repr(namen))
 
@@ -171,13 +186,12 @@ def main():
     # Emptying the queue and starting anew: the row speaks only of cells that exist.
     druecke(knopf("EntfernenElement"))
     druecke(knopf("EntfernenElement"))
-    ereignisse_abholen(0.5)
-    namen, _ = zellen(app)
-    pruefe("emptied queue: row with no elements", namen == [], repr(namen))
+    namen = warte(lambda: [] if zellen(app)[0] == [] else None)
+    pruefe("emptied queue: row with no elements", namen == [], repr(zellen(app)[0]))
     taste("alt+d")
     taste("n")
-    ereignisse_abholen(0.5)
-    pruefe("Neu beginnen: row out of the tree", suche(app, pyatspi.ROLE_LIST, "Schlange") is None)
+    weg = warte(lambda: True if suche(app, pyatspi.ROLE_LIST, "Schlange") is None else None, 5.0)
+    pruefe("Neu beginnen: row out of the tree", weg is True)
     return 1 if FEHLER else 0
 
 
