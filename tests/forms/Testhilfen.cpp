@@ -1,5 +1,7 @@
 #include "Testhilfen.h"
 
+#include "Accessibility.h"
+#include "Anwendung.h"
 #include "CellRow.h"
 #include "CellRowView.h"
 #include "Fensterskalierung.h"
@@ -125,4 +127,12 @@ void verbieteQtMeldungen()
     if (!vorheriger)
         vorheriger = qInstallMessageHandler(faengeMeldung);
 #endif
+}
+
+int fuehreFenstertestAus(int argc, char **argv, const std::function<int()> &test)
+{
+    Anwendung app(argc, argv);
+    ladeDeutscheTexte(app);
+    installAccessibility();
+    return test();
 }

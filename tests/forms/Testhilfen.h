@@ -5,7 +5,10 @@
 #include <QList>
 #include <QObject>
 #include <QString>
+#include <QTest>
 #include <QUrl>
+
+#include <functional>
 
 class CellRow;
 class QLineEdit;
@@ -25,16 +28,19 @@ public:
     // manager to activate it); false when it never became active.
     bool zeige();
 
-    // A control of either window by its object name; the test stops without it.
+    // A control of either window by its object name; the test stops without
+    // it, and when both windows have one of that name (Label1): then the
+    // test asks the window itself.
     template<typename T>
     T *kind(const char *name) const
     {
-        T *w = haupt.findChild<T *>(QLatin1String(name));
-        if (!w)
-            w = opt.findChild<T *>(QLatin1String(name));
-        if (!w)
+        T *imHaupt = haupt.findChild<T *>(QLatin1String(name));
+        T *inOpt = opt.findChild<T *>(QLatin1String(name));
+        if (imHaupt && inOpt)
+            qFatal("%s is in both windows", name);
+        if (!imHaupt && !inOpt)
             qFatal("missing %s", name);
-        return w;
+        return imHaupt ? imHaupt : inOpt;
     }
 
     CellRow &zellen() const;
@@ -66,3 +72,17 @@ QStringList findeAbgeschnitteneBeschriftungen(const QWidget *fenster);
 
 // Fails the test on any message Qt prints: nothing is logged in normal use.
 void verbieteQtMeldungen();
+
+// Starts the program's application object as Wartolin does (Qt's German
+// texts, accessibility) and runs the test object's slots.
+int fuehreFenstertestAus(int argc, char **argv, const std::function<int()> &test);
+
+// The main() of every window test.
+#define WARTOLIN_FENSTERTEST(Klasse)                                                                                   \
+    int main(int argc, char **argv)                                                                                    \
+    {                                                                                                                  \
+        return fuehreFenstertestAus(argc, argv, [&] {                                                                  \
+            Klasse test;                                                                                               \
+            return QTest::qExec(&test, argc, argv);                                                                    \
+        });                                                                                                            \
+    }

@@ -231,11 +231,6 @@ void TstEingabefeld::toteTasten()
     QTRY_COMPARE(m_feld->text(), nachher + QLatin1Char('0'));
 }
 
-int main(int argc, char **argv)
-{
-    Anwendung app(argc, argv);
-    TstEingabefeld test;
-    return QTest::qExec(&test, argc, argv);
-}
+WARTOLIN_FENSTERTEST(TstEingabefeld)
 
 #include "tst_eingabefeld.moc"

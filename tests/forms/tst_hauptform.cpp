@@ -518,12 +518,6 @@ void TstHauptForm::beschriftungenGanz()
     QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QStringLiteral("; "))));
 }
 
-int main(int argc, char **argv)
-{
-    Anwendung app(argc, argv);
-    ladeDeutscheTexte(app);
-    TstHauptForm test;
-    return QTest::qExec(&test, argc, argv);
-}
+WARTOLIN_FENSTERTEST(TstHauptForm)
 
 #include "tst_hauptform.moc"

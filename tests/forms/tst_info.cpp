@@ -169,11 +169,6 @@ void TstInfo::jedesMalEinNeuerDialog()
         QTRY_VERIFY(d.isNull());
 }
 
-int main(int argc, char **argv)
-{
-    Anwendung app(argc, argv);
-    TstInfo test;
-    return QTest::qExec(&test, argc, argv);
-}
+WARTOLIN_FENSTERTEST(TstInfo)
 
 #include "tst_info.moc"

@@ -36,10 +36,11 @@ private slots:
     void beschriftungenGanz();
 
 private:
+    // A control of the options dialog by name, which says which Label1 is
+    // meant; any other control as the program finds it.
     template<typename T>
     T *opt(const char *name)
     {
-        // The dialog's controls first: both windows have a Label1.
         if (T *w = m_p->opt.findChild<T *>(QLatin1String(name)))
             return w;
         return m_p->kind<T>(name);
@@ -307,11 +308,6 @@ void TstOptionen::beschriftungenGanz()
     QCOMPARE(opt<FreeSpinEdit>("SpinEdit")->pos(), QPoint(m_p->px(144), m_p->px(54)));
 }
 
-int main(int argc, char **argv)
-{
-    Anwendung app(argc, argv);
-    TstOptionen test;
-    return QTest::qExec(&test, argc, argv);
-}
+WARTOLIN_FENSTERTEST(TstOptionen)
 
 #include "tst_optionen.moc"

@@ -302,11 +302,6 @@ void TstZufallsfolgen::folge()
     }
 }
 
-int main(int argc, char **argv)
-{
-    Anwendung app(argc, argv);
-    TstZufallsfolgen test;
-    return QTest::qExec(&test, argc, argv);
-}
+WARTOLIN_FENSTERTEST(TstZufallsfolgen)
 
 #include "tst_zufallsfolgen.moc"

@@ -156,12 +156,6 @@ void TstZugaenglich::linkHatDrueckAktion()
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
 }
 
-int main(int argc, char **argv)
-{
-    Anwendung app(argc, argv);
-    installAccessibility();
-    TstZugaenglich test;
-    return QTest::qExec(&test, argc, argv);
-}
+WARTOLIN_FENSTERTEST(TstZugaenglich)
 
 #include "tst_zugaenglich.moc"
