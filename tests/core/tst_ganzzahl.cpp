@@ -9,6 +9,7 @@ class TstGanzzahl : public QObject
 private slots:
     void konvertiert_data();
     void konvertiert();
+    void normalform_data();
     void normalform();
 };
 
@@ -72,12 +73,21 @@ void TstGanzzahl::konvertiert()
         QCOMPARE(*ergebnis, qint32(wert));
 }
 
+void TstGanzzahl::normalform_data()
+{
+    QTest::addColumn<int>("wert");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("zero") << 0 << "0";
+    QTest::newRow("negative") << -7 << "-7";
+    QTest::newRow("smallest") << -2147483647 - 1 << "-2147483648";
+    QTest::newRow("largest") << 2147483647 << "2147483647";
+}
+
 void TstGanzzahl::normalform()
 {
-    QCOMPARE(bildeNormalform(0), QStringLiteral("0"));
-    QCOMPARE(bildeNormalform(-7), QStringLiteral("-7"));
-    QCOMPARE(bildeNormalform(-2147483647 - 1), QStringLiteral("-2147483648"));
-    QCOMPARE(bildeNormalform(2147483647), QStringLiteral("2147483647"));
+    QFETCH(int, wert);
+    QFETCH(QString, text);
+    QCOMPARE(bildeNormalform(wert), text);
 }
 
 QTEST_GUILESS_MAIN(TstGanzzahl)

@@ -408,15 +408,13 @@ void TstHauptForm::feldBehaeltDeutschesMenue()
 void TstHauptForm::grosseTexteSprengenKeinenBildschirm_data()
 {
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("gekuerzt");
-    QTest::newRow("one long word") << QString(100000, QLatin1Char('W')) << true;
-    QTest::newRow("many line breaks") << QStringLiteral("zeile\n").repeated(500) << true;
+    QTest::newRow("one long word") << QString(100000, QLatin1Char('W'));
+    QTest::newRow("many line breaks") << QStringLiteral("zeile\n").repeated(500);
 }
 
 void TstHauptForm::grosseTexteSprengenKeinenBildschirm()
 {
     QFETCH(QString, text);
-    QFETCH(bool, gekuerzt);
     auto *feld = kind<QLineEdit>("EdFeld");
     klicke("SpBErzeugen");
     QApplication::clipboard()->setText(text);
@@ -432,7 +430,7 @@ void TstHauptForm::grosseTexteSprengenKeinenBildschirm()
     // The answer is cut, visibly.
     QVERIFY(
         QString(m.text).remove(QChar(0x200B)).startsWith(Schlange::MeldungHinten + QLatin1Char('"') + text.left(3)));
-    QCOMPARE(m.text.endsWith(QChar(0x2026)), gekuerzt);
+    QVERIFY(m.text.endsWith(QChar(0x2026)));
 }
 
 void TstHauptForm::langeWoerterBrechenZwischenZeichen_data()

@@ -22,8 +22,10 @@ private slots:
     void texteUndLayout();
     void tastenSchliessenNicht_data();
     void tastenSchliessenNicht();
-    void schliessen_data();
-    void schliessen();
+    void schliessenMitTaste_data();
+    void schliessenMitTaste();
+    void schliessenUeberPopupMenue();
+    void schliessenMitCloseBox();
     void linkOeffnetJedesMal();
     void jedesMalEinNeuerDialog();
 
@@ -99,32 +101,33 @@ void TstInfo::tastenSchliessenNicht()
     QCOMPARE(geschlossen.count(), 0);
 }
 
-void TstInfo::schliessen_data()
+void TstInfo::schliessenMitTaste_data()
 {
-    QTest::addColumn<QString>("weg");
-    QTest::newRow("S") << "S";
-    QTest::newRow("Alt+S") << "Alt+S";
-    QTest::newRow("Shift+S") << "Shift+S";
-    QTest::newRow("pop-up item") << "Schließen";
-    QTest::newRow("close box") << "close";
+    QTest::addColumn<int>("modifikatoren");
+    QTest::newRow("S") << int(Qt::NoModifier);
+    QTest::newRow("Alt+S") << int(Qt::AltModifier);
+    QTest::newRow("Shift+S") << int(Qt::ShiftModifier);
 }
 
-void TstInfo::schliessen()
+void TstInfo::schliessenMitTaste()
 {
-    QFETCH(QString, weg);
-    if (weg == QLatin1String("Schließen")) {
-        const auto eintraege = m_info->findChild<QMenu *>(QStringLiteral("PopupMenu1"))->actions();
-        QCOMPARE(eintraege.size(), 1);
-        QCOMPARE(eintraege.at(0)->text(), weg);
-        eintraege.at(0)->trigger();
-    } else if (weg == QLatin1String("close")) {
-        m_info->close();
-    } else {
-        QTest::keyClick(m_info.get(), Qt::Key_S,
-                        weg == QLatin1String("S")       ? Qt::NoModifier
-                        : weg == QLatin1String("Alt+S") ? Qt::AltModifier
-                                                        : Qt::ShiftModifier);
-    }
+    QFETCH(int, modifikatoren);
+    QTest::keyClick(m_info.get(), Qt::Key_S, Qt::KeyboardModifiers(modifikatoren));
+    QTRY_VERIFY(!m_info->isVisible());
+}
+
+void TstInfo::schliessenUeberPopupMenue()
+{
+    const auto eintraege = m_info->findChild<QMenu *>(QStringLiteral("PopupMenu1"))->actions();
+    QCOMPARE(eintraege.size(), 1);
+    QCOMPARE(eintraege.at(0)->text(), QStringLiteral("Schließen"));
+    eintraege.at(0)->trigger();
+    QTRY_VERIFY(!m_info->isVisible());
+}
+
+void TstInfo::schliessenMitCloseBox()
+{
+    m_info->close();
     QTRY_VERIFY(!m_info->isVisible());
 }
 
