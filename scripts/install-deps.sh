@@ -7,7 +7,7 @@ pakete=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation2)
 stufe=${1:-test}
 if [ "$stufe" = test ] || [ "$stufe" = all ]; then
   pakete+=(xvfb xauth xdotool x11-xkb-utils imagemagick x11-utils desktop-file-utils appstream
-           at-spi2-core python3-pyatspi dbus)
+           at-spi2-core python3-pyatspi dbus orca)
 fi
 if [ "$stufe" = all ]; then
   pakete+=(clang libclang-rt-14-dev qtbase5-dev qttranslations5-l10n

@@ -13,6 +13,26 @@ const QString Schlange::MeldungLeerFalse = QStringLiteral("Rückgabewert FALSE:\
 const QString Schlange::MeldungVorne = QStringLiteral("Folgender Eintrag steht ganz vorne:\r\n\r\n");
 const QString Schlange::MeldungHinten = QStringLiteral("Folgender Eintrag steht ganz hinten:\r\n\r\n");
 
+namespace {
+
+// The parts of the spoken sentences: an element by its text as the row shows
+// it, and the queue's length.
+QString elementImSatz(const QString &text)
+{
+    return text.isEmpty() ? QStringLiteral("Ein leeres Element") : QStringLiteral("Das Element %1").arg(text);
+}
+
+QString laengeImSatz(qint32 vorne)
+{
+    if (vorne < 0)
+        return QStringLiteral("Die Schlange ist jetzt leer.");
+    if (vorne == 0)
+        return QStringLiteral("Die Schlange hat jetzt 1 Element.");
+    return QStringLiteral("Die Schlange hat jetzt %1 Elemente.").arg(qint64(vorne) + 1);
+}
+
+} // namespace
+
 void ansichtAnpassen(CellRow &row, qint32 vorne, bool nachHinten)
 {
     row.setCurrentCell(nachHinten ? 0 : qint64(vorne));
@@ -59,6 +79,7 @@ void Schlange::Erzeugen()
     m_schlangeErzeugt = true;
     m_hinten = -1;
     m_vorne = -1;
+    m_meldungen.sageAn(QStringLiteral("Eine leere Schlange wurde erzeugt."));
 }
 
 void Schlange::bringeInNormalform()
@@ -91,12 +112,14 @@ void Schlange::EinfuegenElement()
     m_row.setCells(0, element);
     ansichtAnpassen(m_row, m_vorne, true);
     m_feld.setText(QString());
+    m_meldungen.sageAn(elementImSatz(element) + QStringLiteral(" wurde hinten eingefügt. ") + laengeImSatz(m_vorne));
 }
 
 void Schlange::EntfernenElement()
 {
     if (!pruefeErzeugt() || !pruefeNichtLeer())
         return;
+    const QString element = m_row.Cells(m_vorne);
     // With one element left the row keeps its only cell, which is emptied below.
     m_row.RemoveCellAt(m_vorne);
     --m_vorne;
@@ -108,6 +131,7 @@ void Schlange::EntfernenElement()
     } else {
         ansichtAnpassen(m_row, m_vorne, false);
     }
+    m_meldungen.sageAn(elementImSatz(element) + QStringLiteral(" wurde vorne entfernt. ") + laengeImSatz(m_vorne));
 }
 
 void Schlange::SchlangeLeer()
@@ -155,12 +179,14 @@ void Schlange::Neubeginnen()
         m_row.setVisible(false);
     }
     m_feld.setText(QString());
+    m_meldungen.sageAn(QStringLiteral("Neu begonnen: Es existiert keine Schlange."));
 }
 
 void Schlange::wendeZellbreiteAn(int breite)
 {
     m_row.setDefaultColWidth(breite);
     ansichtAnpassen(m_row, m_vorne, true);
+    m_meldungen.sageAn(QStringLiteral("Breite der Felder: %1.").arg(breite));
 }
 
 template<typename Umformung>
@@ -179,9 +205,11 @@ void Schlange::wendeAnfuehrungszeichenAn(bool angehakt)
     if (m_gaensefuesschen && !angehakt) {
         m_gaensefuesschen = false;
         loescheGaensefuesschen();
+        m_meldungen.sageAn(QStringLiteral("Die Elemente stehen jetzt ohne Anführungszeichen."));
     } else if (!m_gaensefuesschen && angehakt) {
         m_gaensefuesschen = true;
         setzeGaensefuesschen();
+        m_meldungen.sageAn(QStringLiteral("Die Elemente stehen jetzt in Anführungszeichen."));
     }
 }
 
@@ -198,10 +226,14 @@ void Schlange::loescheGaensefuesschen()
 void Schlange::wendeNurZahlenAn(bool angehakt)
 {
     // Unticking restores nothing; without elements nothing is re-formed.
-    if (!angehakt || m_vorne < 0)
+    if (!angehakt || m_vorne < 0) {
+        m_meldungen.sageAn(angehakt ? QStringLiteral("Jetzt sind nur Zahlen möglich.")
+                                    : QStringLiteral("Jetzt ist jede Eingabe möglich."));
         return;
+    }
     const bool gaense = m_optionen.anfuehrungszeichen();
     formeElementeUm([gaense](const QString &text) { return bildeZahlenform(text, gaense); });
     // The entry field gets no quotation marks, and a lone minus sign stays there.
     m_feld.setText(behalteZahlzeichen(m_feld.text()));
+    m_meldungen.sageAn(QStringLiteral("Jetzt sind nur Zahlen möglich. Die Elemente wurden zu Zahlen umgeformt."));
 }

@@ -32,6 +32,9 @@ public:
     virtual ~Meldungen() = default;
     // Shows the text modally with one OK button and returns once it is closed.
     virtual void zeige(const QString &text, Meldungstyp typ) = 0;
+    // Says what an operation did that shows no message, for a pupil who
+    // listens instead of looking; nothing visible changes.
+    virtual void sageAn(const QString &satz) = 0;
 };
 
 // Brings one end of the queue into view and fits the row's height to whether

@@ -101,6 +101,11 @@ void THauptForm::zeige(const QString &text, Meldungstyp typ)
     showMessage(this, text, typ);
 }
 
+void THauptForm::sageAn(const QString &satz)
+{
+    announce(satz);
+}
+
 void THauptForm::FormCreate()
 {
     m_schlange->FormCreate();

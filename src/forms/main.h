@@ -54,6 +54,7 @@ private:
     void setText(const QString &text) override;
     // Meldungen
     void zeige(const QString &text, Meldungstyp typ) override;
+    void sageAn(const QString &satz) override;
 
     void erstellePopupMenue();
 

@@ -6,9 +6,16 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QDialog>
 #include <QHash>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QWindow>
+
+#include <deque>
 
 namespace {
 
@@ -40,6 +47,8 @@ public:
     QAccessible::State state() const override;
 
 private:
+    bool exists() const;
+
     CellRowAccessible *m_row;
     qint64 m_index;
 };
@@ -106,9 +115,18 @@ private:
     mutable QHash<qint64, QAccessible::Id> m_children;
 };
 
+// A cell interface stands for a place in the row and lives as long as the
+// row. A screen reader may still ask about a cell that was just removed: it
+// gets a defunct object instead of an invalid one, which Qt's bridge would
+// answer with a warning on stderr.
 bool CellAccessible::isValid() const
 {
-    return m_row && m_index < m_row->count();
+    return m_row != nullptr;
+}
+
+bool CellAccessible::exists() const
+{
+    return m_index < m_row->count();
 }
 
 QWindow *CellAccessible::window() const
@@ -124,6 +142,8 @@ QAccessibleInterface *CellAccessible::parent() const
 QString CellAccessible::text(QAccessible::Text t) const
 {
     const CellRow *row = m_row->view()->model();
+    if (!exists())
+        return QString();
     if (t == QAccessible::Name) {
         const QString content = row ? row->Cells(m_index) : QString();
         return content.isEmpty() ? QStringLiteral("leer") : content;
@@ -142,6 +162,8 @@ QString CellAccessible::text(QAccessible::Text t) const
 
 QRect CellAccessible::rect() const
 {
+    if (!exists())
+        return QRect();
     const CellRowView *view = m_row->view();
     const QRect local = view->cellRect(m_index);
     return local.isEmpty() ? QRect() : QRect(view->viewport()->mapToGlobal(local.topLeft()), local.size());
@@ -150,6 +172,11 @@ QRect CellAccessible::rect() const
 QAccessible::State CellAccessible::state() const
 {
     QAccessible::State s;
+    if (!exists()) {
+        s.invalid = true;
+        s.invisible = true;
+        return s;
+    }
     s.readOnly = true;
     s.selectable = false;
     s.offscreen = m_row->view()->cellRect(m_index).isEmpty();
@@ -177,6 +204,134 @@ public:
         if (name == pressAction())
             emit static_cast<LinkLabel *>(widget())->clicked();
     }
+};
+
+// An entry field. Qt 6.4's own interface reports each character as a run of
+// text attributes of its own, and ends the run before the character: a
+// screen reader that splits a line by those runs drops the last character
+// ("Hallo" is read as "Hall"). Here the whole text is one run; the rest is
+// what any single-line field offers.
+class LineEditAccessible : public QAccessibleWidget,
+                           public QAccessibleTextInterface,
+                           public QAccessibleEditableTextInterface
+{
+public:
+    explicit LineEditAccessible(QLineEdit *edit)
+        : QAccessibleWidget(edit, QAccessible::EditableText)
+    {}
+
+    QLineEdit *edit() const { return static_cast<QLineEdit *>(widget()); }
+
+    void *interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface *>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface *>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value && !edit()->text().isEmpty())
+            return edit()->text();
+        return QAccessibleWidget::text(t);
+    }
+    void setText(QAccessible::Text t, const QString &text) override
+    {
+        if (t == QAccessible::Value)
+            edit()->setText(text);
+        else
+            QAccessibleWidget::setText(t, text);
+    }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.editable = true;
+        s.selectableText = true;
+        s.readOnly = edit()->isReadOnly();
+        return s;
+    }
+
+    // Text
+    void selection(int index, int *start, int *end) const override
+    {
+        *start = *end = 0;
+        if (index == 0 && edit()->hasSelectedText()) {
+            *start = edit()->selectionStart();
+            *end = edit()->selectionEnd();
+        }
+    }
+    int selectionCount() const override { return edit()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int start, int end) override { setSelection(0, start, end); }
+    void removeSelection(int index) override
+    {
+        if (index == 0)
+            edit()->deselect();
+    }
+    void setSelection(int index, int start, int end) override
+    {
+        if (index == 0)
+            edit()->setSelection(start, end - start);
+    }
+    int cursorPosition() const override { return edit()->cursorPosition(); }
+    void setCursorPosition(int position) override { edit()->setCursorPosition(position); }
+    QString text(int start, int end) const override
+    {
+        return start <= end ? edit()->text().mid(start, end - start) : QString();
+    }
+    int characterCount() const override { return int(edit()->text().size()); }
+    QString attributes(int, int *start, int *end) const override
+    {
+        *start = 0;
+        *end = characterCount();
+        return QString();
+    }
+    QString textBeforeOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return QAccessibleTextInterface::textBeforeOffset(atCursor(offset), type, start, end);
+    }
+    QString textAfterOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return QAccessibleTextInterface::textAfterOffset(atCursor(offset), type, start, end);
+    }
+    QString textAtOffset(int offset, QAccessible::TextBoundaryType type, int *start, int *end) const override
+    {
+        return QAccessibleTextInterface::textAtOffset(atCursor(offset), type, start, end);
+    }
+    QRect characterRect(int offset) const override
+    {
+        // Measured from the text's start; a field scrolled sideways is not followed.
+        const QString before = edit()->text().left(offset);
+        const QString character = edit()->text().mid(offset, 1);
+        if (character.isEmpty())
+            return QRect();
+        const QFontMetrics metrics(edit()->font());
+        const QRect inner = edit()->contentsRect().marginsRemoved(edit()->textMargins());
+        const QRect local(inner.left() + metrics.horizontalAdvance(before), inner.top(),
+                          metrics.horizontalAdvance(character), metrics.height());
+        return QRect(edit()->mapToGlobal(local.topLeft()), local.size());
+    }
+    int offsetAtPoint(const QPoint &point) const override
+    {
+        return edit()->cursorPositionAt(edit()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int start, int) override { edit()->setCursorPosition(start); }
+
+    // Editable text
+    void deleteText(int start, int end) override { replaceText(start, end, QString()); }
+    void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
+    void replaceText(int start, int end, const QString &text) override
+    {
+        QString neu = edit()->text();
+        neu.replace(start, end - start, text);
+        edit()->setText(neu);
+        edit()->setCursorPosition(int(start + text.size()));
+    }
+
+private:
+    // By convention -2 stands for the cursor's position.
+    int atCursor(int offset) const { return offset == -2 ? cursorPosition() : offset; }
 };
 
 // A container that leaves its hidden children out, so a hidden cell row is
@@ -210,14 +365,98 @@ public:
     }
 };
 
+// A sentence for the screen reader: an object that exists only to be shown.
+// A reader presents a notification that appears, whatever has the focus; the
+// focused control's name or description would carry the sentence only as an
+// object reference on Qt's bridge, and changing them would make the reader
+// present the control anew.
+class AnnouncementAccessible : public QAccessibleInterface
+{
+public:
+    AnnouncementAccessible(const QString &sentence, QWindow *window)
+        : m_sentence(sentence)
+        , m_window(window)
+    {}
+
+    bool isValid() const override { return true; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override { return m_window; }
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override { return QAccessible::queryAccessibleInterface(qApp); }
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override { return t == QAccessible::Name ? m_sentence : QString(); }
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override { return {}; }
+    QAccessible::Role role() const override { return QAccessible::Notification; }
+    QAccessible::State state() const override
+    {
+        QAccessible::State s;
+        s.readOnly = true;
+        return s;
+    }
+
+private:
+    QString m_sentence;
+    QPointer<QWindow> m_window;
+};
+
+// With a screen reader listening, Qt's bridge holds every key back until the
+// reader has seen it and then posts it again. A posted Alt press makes the
+// menu bar believe that Alt was pressed alone once more, after Alt+letter has
+// already clicked a button; the Alt release then puts the menu bar into its
+// keyboard mode: a menu title is highlighted (and read out), and the next
+// letters the pupil types go to the menu bar instead of the entry field. The
+// menu bar has seen the real Alt press already; its posted copy is dropped.
+class ReplayedAltFilter : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::KeyPress && !event->spontaneous() && watched->isWindowType()) {
+            const int key = static_cast<QKeyEvent *>(event)->key();
+            if (key == Qt::Key_Alt || key == Qt::Key_Meta)
+                return true;
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// Qt's bridge gives the screen reader 100 ms to answer each key and then
+// delivers the key without the answer; a reader busy presenting a window
+// that has just opened answers later, and the bridge says so on stderr, also
+// when the late answer arrives. Nothing is lost for the pupil in either case,
+// and nobody could act on the note; every other message passes on.
+QtMessageHandler previousMessageHandler = nullptr;
+
+void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg
+        && (message.startsWith(QLatin1String("QSpiApplication::keyEventError"))
+            || message.startsWith(QLatin1String("QSpiApplication::notifyKeyboardListenerCallback with no queued key"))))
+        return;
+    previousMessageHandler(type, context, message);
+}
+
 QAccessibleInterface *factory(const QString &, QObject *object)
 {
     if (auto *view = qobject_cast<CellRowView *>(object))
         return new CellRowAccessible(view);
     if (auto *link = qobject_cast<LinkLabel *>(object))
         return new LinkAccessible(link);
-    if (auto *w = qobject_cast<QWidget *>(object); w && w->property(OnlyVisibleProperty).toBool())
+    if (auto *edit = qobject_cast<QLineEdit *>(object))
+        return new LineEditAccessible(edit);
+    auto *w = qobject_cast<QWidget *>(object);
+    if (w && w->property(OnlyVisibleProperty).toBool())
         return new VisibleChildrenAccessible(w);
+    // A window that is a dialog by its flags, without being a QDialog, is
+    // presented as a dialog: a screen reader then reads its texts on opening.
+    if (w && w->isWindow() && w->windowType() == Qt::Dialog && !qobject_cast<QDialog *>(w))
+        return new QAccessibleWidget(w, QAccessible::Dialog);
     return nullptr;
 }
 
@@ -226,6 +465,25 @@ QAccessibleInterface *factory(const QString &, QObject *object)
 void installAccessibility()
 {
     QAccessible::installFactory(factory);
+    qApp->installEventFilter(new ReplayedAltFilter(qApp));
+    previousMessageHandler = qInstallMessageHandler(messageHandler);
+}
+
+void announce(const QString &sentence)
+{
+    if (!QAccessible::isActive() || sentence.isEmpty())
+        return;
+    // Each sentence is its own object, so that a reader still busy with the
+    // last one reads each as it was; the oldest are dropped.
+    static std::deque<QAccessible::Id> recent;
+    auto *announcement = new AnnouncementAccessible(sentence, QGuiApplication::focusWindow());
+    recent.push_back(QAccessible::registerAccessibleInterface(announcement));
+    while (recent.size() > 16) {
+        QAccessible::deleteAccessibleInterface(recent.front());
+        recent.pop_front();
+    }
+    QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
+    QAccessible::updateAccessibility(&shown);
 }
 
 QString accessibleNameOf(const QString &caption)

@@ -4,8 +4,10 @@
 
 // Makes what the program shows readable to assistive technology: the cell row
 // as a list of its elements, the link label as a link with a press action, and
-// windows whose hidden children stay out of the tree. Call once after the
-// application object exists, before the first window.
+// windows whose hidden children stay out of the tree; keeps the menu bar out of
+// its keyboard mode after an access key while a screen reader listens, and
+// keeps the bridge's notes about a reader's late answers to keys off stderr.
+// Call once after the application object exists, before the first window.
 void installAccessibility();
 
 // A caption as an accessible name: without the access-key mark and without a
@@ -14,3 +16,7 @@ QString accessibleNameOf(const QString &caption);
 
 // Marks a container whose hidden children are left out of the accessible tree.
 void setOnlyVisibleChildrenAccessible(class QWidget *container);
+
+// Says a sentence through a listening screen reader, whatever has the focus;
+// nothing visible changes. For results that no window or message shows.
+void announce(const QString &sentence);

@@ -34,10 +34,12 @@ struct FakeMeldungen : Meldungen {
     };
     const CellRow *row = nullptr;
     QList<Meldung> gezeigt;
+    QStringList angesagt;
     void zeige(const QString &text, Meldungstyp typ) override
     {
         gezeigt.append({text, typ, row->CurrentCell(), row->FirstVisibleCell()});
     }
+    void sageAn(const QString &satz) override { angesagt << satz; }
 };
 
 struct Umgebung {
@@ -100,6 +102,7 @@ void herstellen(Umgebung &u, Zustand z)
         u.einfuegen(QStringLiteral("B"));
     }
     u.meldungen.gezeigt.clear();
+    u.meldungen.angesagt.clear();
 }
 
 void ausfuehren(Schlange &s, Operation op)
@@ -139,6 +142,7 @@ private slots:
     void nurZahlenFormtUm_data();
     void nurZahlenFormtUm();
     void zellbreiteWirkt();
+    void ansagen();
 };
 
 void TstSchlange::antworten_data()
@@ -188,6 +192,8 @@ void TstSchlange::antworten()
     QCOMPARE(u.meldungen.gezeigt.size(), 1);
     QCOMPARE(u.meldungen.gezeigt.at(0).text, meldung);
     QCOMPARE(u.meldungen.gezeigt.at(0).typ, typ);
+    // The box speaks for itself: nothing more is said, least of all after a refusal.
+    QCOMPARE(u.meldungen.angesagt, QStringList());
     // An answer changes nothing but, looking at an end, the view; a refusal nothing at all.
     QCOMPARE(u.zellen(), zellenVorher);
     QVERIFY(u.feld.schreibvorgaenge.isEmpty());
@@ -448,6 +454,50 @@ void TstSchlange::zellbreiteWirkt()
     QCOMPARE(u.row.FirstVisibleCell(), 0);
     QCOMPARE(u.row.CurrentCell(), 0);
     QVERIFY(!u.row.hasScrollBarRoom());
+}
+
+void TstSchlange::ansagen()
+{
+    // What a pupil who listens hears after each step that shows no box.
+    Umgebung u;
+    u.schlange.Erzeugen();
+    u.einfuegen(QStringLiteral("42"));
+    u.einfuegen(QString());
+    u.schlange.wendeAnfuehrungszeichenAn(false);
+    u.optionen.gaense = false;
+    u.einfuegen(QString());
+    u.schlange.EntfernenElement();
+    u.schlange.EntfernenElement();
+    u.schlange.EntfernenElement();
+    u.schlange.EntfernenElement(); // refused: its box speaks, nothing is said
+    u.schlange.wendeAnfuehrungszeichenAn(true);
+    u.optionen.gaense = true;
+    u.optionen.zahlen = true;
+    u.schlange.wendeNurZahlenAn(true);
+    u.einfuegen(QStringLiteral("7"));
+    u.schlange.wendeNurZahlenAn(true);
+    u.optionen.zahlen = false;
+    u.schlange.wendeNurZahlenAn(false);
+    u.schlange.wendeZellbreiteAn(60);
+    u.schlange.Neubeginnen();
+    QCOMPARE(u.meldungen.angesagt, QStringList({
+                                       "Eine leere Schlange wurde erzeugt.",
+                                       "Das Element \"42\" wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.",
+                                       "Das Element \"\" wurde hinten eingefügt. Die Schlange hat jetzt 2 Elemente.",
+                                       "Die Elemente stehen jetzt ohne Anführungszeichen.",
+                                       "Ein leeres Element wurde hinten eingefügt. Die Schlange hat jetzt 3 Elemente.",
+                                       "Das Element 42 wurde vorne entfernt. Die Schlange hat jetzt 2 Elemente.",
+                                       "Ein leeres Element wurde vorne entfernt. Die Schlange hat jetzt 1 Element.",
+                                       "Ein leeres Element wurde vorne entfernt. Die Schlange ist jetzt leer.",
+                                       "Die Elemente stehen jetzt in Anführungszeichen.",
+                                       "Jetzt sind nur Zahlen möglich.",
+                                       "Das Element \"7\" wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.",
+                                       "Jetzt sind nur Zahlen möglich. Die Elemente wurden zu Zahlen umgeformt.",
+                                       "Jetzt ist jede Eingabe möglich.",
+                                       "Breite der Felder: 60.",
+                                       "Neu begonnen: Es existiert keine Schlange.",
+                                   }));
+    QCOMPARE(u.meldungen.gezeigt.size(), 1);
 }
 
 QTEST_GUILESS_MAIN(TstSchlange)

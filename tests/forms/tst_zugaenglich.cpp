@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDesktopServices>
 #include <QLineEdit>
+#include <QMenuBar>
 #include <QToolButton>
 #include <QtTest>
 
@@ -36,6 +37,11 @@ private slots:
     void zeileAlsListe();
     void ereignisseBeiAenderungen();
     void linkHatDrueckAktion();
+    void eintragAlsEinLauf();
+    void entfernteZelleIstVerwaist();
+    void optionenAlsDialog();
+    void ansageAlsBenachrichtigung();
+    void nachgereichteAltTasteOeffnetKeinMenue();
 
 private:
     QAccessibleInterface *zeile()
@@ -154,6 +160,106 @@ void TstZugaenglich::linkHatDrueckAktion()
     link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
     QCOMPARE(browser.geoeffnet, QList<QUrl>({QUrl(QStringLiteral("http://") + TInfoForm::Webadresse)}));
     QDesktopServices::unsetUrlHandler(QStringLiteral("http"));
+}
+
+void TstZugaenglich::eintragAlsEinLauf()
+{
+    // A screen reader splits a line by runs of text attributes: the whole
+    // text must be one run, or the last character is not read.
+    m_p->feld()->setText(QStringLiteral("Hallo"));
+    QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(m_p->feld())->textInterface();
+    QVERIFY(text);
+    int von = -1, bis = -1;
+    for (const int stelle : {0, 4, 5}) {
+        text->attributes(stelle, &von, &bis);
+        QCOMPARE(qMakePair(von, bis), qMakePair(0, 5));
+    }
+    QCOMPARE(text->textAtOffset(4, QAccessible::LineBoundary, &von, &bis), QStringLiteral("Hallo"));
+    QCOMPARE(text->textAtOffset(-2, QAccessible::CharBoundary, &von, &bis), QString()); // the cursor is at the end
+    m_p->feld()->selectAll();
+    QCOMPARE(text->selectionCount(), 1);
+    text->selection(0, &von, &bis);
+    QCOMPARE(qMakePair(von, bis), qMakePair(0, 5));
+    QVERIFY(text->characterRect(0).isValid());
+    QCOMPARE(text->offsetAtPoint(text->characterRect(1).center()), 1);
+    // Typing through the interface, as a screen reader's user may.
+    QAccessibleEditableTextInterface *bearbeiten =
+        QAccessible::queryAccessibleInterface(m_p->feld())->editableTextInterface();
+    bearbeiten->insertText(5, QStringLiteral("!"));
+    bearbeiten->deleteText(0, 1);
+    QCOMPARE(m_p->feld()->text(), QStringLiteral("allo!"));
+    QVERIFY(QAccessible::queryAccessibleInterface(m_p->feld())->state().editable);
+}
+
+void TstZugaenglich::entfernteZelleIstVerwaist()
+{
+    // A reader may ask about a cell just after it went: it gets a defunct
+    // object, not an invalid one that makes Qt's bridge print a warning.
+    klicke("SpBErzeugen");
+    einfuegen(QStringLiteral("A"));
+    einfuegen(QStringLiteral("B"));
+    QAccessibleInterface *vorne = zeile()->child(1);
+    QVERIFY(!vorne->state().invalid);
+    klicke("SpBLoeschenElement");
+    QVERIFY(vorne->isValid());
+    QVERIFY(vorne->state().invalid);
+    QCOMPARE(vorne->text(QAccessible::Name), QString());
+    QVERIFY(vorne->rect().isEmpty());
+    einfuegen(QStringLiteral("C"));
+    QVERIFY(!vorne->state().invalid);
+    QCOMPARE(vorne->text(QAccessible::Name), QStringLiteral("\"B\""));
+}
+
+void TstZugaenglich::optionenAlsDialog()
+{
+    // As a dialog, a reader reads its warning when it opens.
+    QCOMPARE(QAccessible::queryAccessibleInterface(&m_p->opt)->role(), QAccessible::Dialog);
+    QCOMPARE(QAccessible::queryAccessibleInterface(&m_p->haupt)->role(), QAccessible::Window);
+}
+
+namespace {
+QStringList ansagen;
+void merkeAnsage(QAccessibleEvent *ereignis)
+{
+    QAccessibleInterface *quelle = ereignis->accessibleInterface();
+    if (ereignis->type() == QAccessible::ObjectShow && quelle && quelle->role() == QAccessible::Notification)
+        ansagen << quelle->text(QAccessible::Name);
+}
+} // namespace
+
+void TstZugaenglich::ansageAlsBenachrichtigung()
+{
+    ansagen.clear();
+    announce(QStringLiteral("ungehört")); // nobody listens: nothing is made
+    QAccessible::setActive(true);
+    if (!QAccessible::isActive())
+        QSKIP("no accessibility bridge is active here (offscreen; under Wine no UI Automation client); the Xvfb run "
+              "checks the announcements");
+    QAccessible::installUpdateHandler(merkeAnsage);
+    klicke("SpBErzeugen");
+    einfuegen(QStringLiteral("A"));
+    m_p->kind<QCheckBox>("CBAnfuehrungszeichen")->click();
+    QCOMPARE(ansagen, QStringList({"Eine leere Schlange wurde erzeugt.",
+                                   "Das Element \"A\" wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.",
+                                   "Die Elemente stehen jetzt ohne Anführungszeichen."}));
+}
+
+void TstZugaenglich::nachgereichteAltTasteOeffnetKeinMenue()
+{
+    // With a screen reader listening, Qt's bridge posts every key again once
+    // the reader has seen it; an access key already clicked its button.
+    QVERIFY(m_p->zeige());
+    QTest::keyClick(m_p->feld(), Qt::Key_E, Qt::AltModifier);
+    QVERIFY(m_p->zellen().Visible());
+    QWindow *fenster = m_p->haupt.windowHandle();
+    QCoreApplication::postEvent(fenster, new QKeyEvent(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier));
+    QCoreApplication::postEvent(fenster, new QKeyEvent(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier));
+    QCoreApplication::processEvents();
+    QCOMPARE(m_p->haupt.menuBar()->activeAction(), nullptr);
+    QCOMPARE(QApplication::focusWidget(), m_p->feld());
+    // Letters typed now reach the entry field.
+    QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("ok"));
+    QCOMPARE(m_p->feld()->text(), QStringLiteral("ok"));
 }
 
 WARTOLIN_FENSTERTEST(TstZugaenglich)

@@ -1,0 +1,215 @@
+"""A whole lesson as a blind pupil hears it: real X keys (German layout) for
+the program, Orca's debug log for what Orca says. Each step waits, bounded,
+until Orca has said what must be heard, then until Orca is quiet, and checks
+that nothing it must not say was said in between. On failure it prints the
+lines Orca actually spoke."""
+import os
+import re
+import subprocess
+import sys
+import time
+
+LOG = os.environ["WARTOLIN_ORCA_LOG"]
+PROGRAMM_PID = int(os.environ["WARTOLIN_PROGRAMM_PID"])
+FENSTER = "Wartolin - Demonstration der Funktionalität"
+HAUPTFENSTER = [FENSTER + " frame.", "Eintrag: text."]
+# Names of menus: heard only when the pupil opens a menu.
+MENUENAMEN = ["Datei.", "Optionen.", "Info."]
+OPTIONEN = ("Optionen dialog Achtung! Änderungen werden sofort wirksam und sind z. T. "
+            "nicht rückgängig zu machen!")
+
+# (what the pupil does, what must be heard in this order, what must not be heard)
+# Actions: ("taste", xdotool keys), ("tippe", text), ("klick", x, y in the
+# main window), ("nichts",) to only listen.
+LEKTION = [
+    (("nichts",), HAUPTFENSTER, []),
+    # A refusal speaks through its box, and nothing else is announced.
+    (("taste", "alt+l"), ["alert Fehler.", "Es existiert noch keine Schlange!", "OK push button."],
+     ["notification"]),
+    (("taste", "Return"), HAUPTFENSTER, []),
+    (("taste", "alt+e"), ["notification Eine leere Schlange wurde erzeugt."], MENUENAMEN),
+    (("tippe", "42"), ["4", "2"], MENUENAMEN),
+    (("taste", "alt+f"),
+     ['notification Das Element "42" wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.'], MENUENAMEN),
+    (("tippe", "Hallo"), ["o"], MENUENAMEN),
+    (("taste", "alt+f"),
+     ['notification Das Element "Hallo" wurde hinten eingefügt. Die Schlange hat jetzt 2 Elemente.'],
+     MENUENAMEN),
+    (("taste", "alt+v"), ["alert Information.", 'Folgender Eintrag steht ganz vorne: "42"', "OK push button."],
+     MENUENAMEN + ["notification"]),
+    (("taste", "Return"), HAUPTFENSTER, []),
+    (("taste", "alt+h"), ["alert Information.", 'Folgender Eintrag steht ganz hinten: "Hallo"', "OK push button."],
+     MENUENAMEN + ["notification"]),
+    (("taste", "Return"), HAUPTFENSTER, []),
+    # The row read with Orca's flat review, from the back (left) to the front.
+    (("taste", "KP_Subtract"), ["Entering flat review."], []),
+    (("taste", "KP_Home"), ['Eintrag: (Paramter "Inhalt")'], []),
+    (("taste", "KP_Home"), ['"Hallo" "42"'], []),
+    (("taste", "KP_Begin"), ['"Hallo"'], []),
+    (("taste", "Insert+KP_Begin"), ['"Hallo"', "hinten."], []),
+    (("taste", "KP_Right"), ['"42"'], []),
+    (("taste", "Insert+KP_Begin"), ['"42"', "vorne."], []),
+    (("taste", "KP_Subtract"), ["Leaving flat review."], []),
+    (("taste", "alt+t"),
+     ['notification Das Element "42" wurde vorne entfernt. Die Schlange hat jetzt 1 Element.'], MENUENAMEN),
+    (("taste", "alt+t"),
+     ['notification Das Element "Hallo" wurde vorne entfernt. Die Schlange ist jetzt leer.'], MENUENAMEN),
+    (("taste", "alt+l"), ["alert Information.", "Rückgabewert TRUE: Die Schlange ist leer!", "OK push button."],
+     MENUENAMEN + ["notification"]),
+    (("taste", "Return"), HAUPTFENSTER, []),
+    (("taste", "alt+t"), ["alert Fehler.", "Die Schlange ist leer!", "OK push button."],
+     MENUENAMEN + ["notification"]),
+    (("taste", "Return"), HAUPTFENSTER, []),
+    (("tippe", "x7"), ["7"], MENUENAMEN),
+    (("taste", "alt+f"),
+     ['notification Das Element "x7" wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.'], MENUENAMEN),
+    # The options: the warning on opening, each control with its state, and
+    # what each change did.
+    (("taste", "alt+o"), [OPTIONEN, "Anführungszeichen um Inhalte check box checked."], []),
+    (("taste", "Tab"), ["nur Zahleneingabe möglich check box not checked."], []),
+    (("taste", "Tab"), ["Breite der Felder (10-150) text.", "75 selected."], []),
+    (("taste", "alt+a"), ["Anführungszeichen um Inhalte check box not checked.",
+                          "notification Die Elemente stehen jetzt ohne Anführungszeichen."], MENUENAMEN),
+    (("taste", "alt+z"), ["nur Zahleneingabe möglich check box checked.",
+                          "notification Jetzt sind nur Zahlen möglich. Die Elemente wurden zu Zahlen umgeformt."],
+     MENUENAMEN),
+    (("taste", "alt+f"), ["Breite der Felder (10-150) text.", "75 selected."], []),
+    (("tippe", "150"), ["notification Breite der Felder: 15.", "notification Breite der Felder: 150."], []),
+    # An empty field reads as the minimum; a width too small is raised to
+    # the minimum after two seconds, unasked.
+    (("taste", "BackSpace BackSpace BackSpace"),
+     ["notification Breite der Felder: 15.", "notification Breite der Felder: 10."], []),
+    (("tippe", "5"), ["notification Breite der Felder: 10."], []),
+    (("taste", "alt+s"), HAUPTFENSTER, []),
+    # Neu beginnen through its menu, opened by the menu's access key.
+    (("taste", "alt+d"), ["Neu beginnen."], []),
+    (("taste", "n"), ["notification Neu begonnen: Es existiert keine Schlange."], []),
+    # The info dialog: its text on opening, the link as a link in review.
+    (("taste", "alt+i"), ["Info dialog Wartolin 1.1 Ein Programm zur Demonstration der Prozeduren und "
+                          "Funktionen des abstrakten Datentyps im Informatikunterricht "
+                          "Wartolin-Team, November und Dezember 2026."], []),
+    (("taste", "KP_Subtract"), ["Entering flat review."], []),
+    (("taste", "KP_Page_Up"), ["www.example.org"], []),
+    (("taste", "Insert+KP_Begin"), ["www.example.org link."], []),
+    (("taste", "KP_Subtract"), ["Leaving flat review."], []),
+    (("taste", "alt+s"), HAUPTFENSTER, []),
+    # Menus still speak when the pupil opens them: Alt alone, and the mouse.
+    (("taste", "alt"), ["Datei."], []),
+    (("taste", "Escape"), ["Eintrag: text."], []),
+    (("klick", 20, 9), ["Datei."], []),
+    (("taste", "Escape"), [], []),
+]
+
+SPRECHZEILE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s?\[?\{'established'", re.S)
+FEHLER = []
+# The log is read on from where the last reading stopped: reading it whole
+# again and again would take the processor from Orca, whose keys then time out.
+_gelesen = {"stelle": 0, "rest": "", "zeilen": []}
+
+
+def gesprochen():
+    """Every line Orca has said so far, whitespace made single."""
+    with open(LOG, "rb") as f:
+        f.seek(_gelesen["stelle"])
+        neu = f.read()
+    _gelesen["stelle"] += len(neu)
+    text = _gelesen["rest"] + neu.decode("utf-8", errors="replace")
+    ende = 0
+    for treffer in SPRECHZEILE.finditer(text):
+        _gelesen["zeilen"].append(" ".join(treffer.group(1).split()))
+        ende = treffer.end()
+    # An utterance still being written is read again next time.
+    offen = text.rfind("SPEECH OUTPUT: '", ende)
+    _gelesen["rest"] = text[offen:] if offen >= 0 else ""
+    return list(_gelesen["zeilen"])
+
+
+def enthaelt_in_folge(zeilen, erwartet):
+    """Whether `erwartet` occurs in `zeilen` in this order (others may come between)."""
+    rest = iter(zeilen)
+    return all(any(z == e for z in rest) for e in erwartet)
+
+
+def warte_auf_ruhe(hoechstens=5.0):
+    """Waits until Orca's log has not grown for half a second."""
+    ende = time.time() + hoechstens
+    groesse, seit = -1, time.time()
+    while time.time() < ende:
+        jetzt = os.path.getsize(LOG)
+        if jetzt != groesse:
+            groesse, seit = jetzt, time.time()
+        elif time.time() - seit >= 0.5:
+            return
+        time.sleep(0.05)
+
+
+def fenster():
+    ausgabe = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + FENSTER + "$"],
+                             capture_output=True, text=True).stdout.split()
+    return ausgabe[0] if ausgabe else None
+
+
+def handle(aktion):
+    art = aktion[0]
+    if art == "taste" and aktion[1].startswith("alt+") and len(aktion[1]) == 5:
+        # An access key as pupils often press it: Alt let go before the letter.
+        buchstabe = aktion[1][-1]
+        subprocess.run(["xdotool", "keydown", "Alt_L", "keydown", buchstabe, "keyup", "Alt_L", "keyup", buchstabe],
+                       check=True)
+    elif art == "taste":
+        subprocess.run(["xdotool", "key", "--clearmodifiers", *aktion[1].split()], check=True)
+    elif art == "tippe":
+        subprocess.run(["xdotool", "type", "--delay", "60", aktion[1]], check=True)
+    elif art == "klick":
+        geometrie = subprocess.run(["xdotool", "getwindowgeometry", "--shell", fenster()],
+                                   capture_output=True, text=True, check=True).stdout
+        werte = dict(zeile.split("=") for zeile in geometrie.split())
+        x, y = int(werte["X"]) + aktion[1], int(werte["Y"]) + aktion[2]
+        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
+
+
+def programm_laeuft():
+    try:
+        with open(f"/proc/{PROGRAMM_PID}/stat") as f:
+            return f.read().split(")")[-1].split()[0] != "Z"
+    except FileNotFoundError:
+        return False
+
+
+def main():
+    for nummer, (aktion, erwartet, verboten) in enumerate(LEKTION, 1):
+        beginn = len(gesprochen())
+        handle(aktion)
+        ende = time.time() + 10
+        while time.time() < ende and not enthaelt_in_folge(gesprochen()[beginn:], erwartet):
+            time.sleep(0.05)
+        warte_auf_ruhe()
+        teil = gesprochen()[beginn:]
+        name = f"{nummer:2} {' '.join(map(str, aktion))}"
+        falsch = [z for z in teil if any(z == v or (v == "notification" and z.startswith(v)) for v in verboten)]
+        if not enthaelt_in_folge(teil, erwartet) or falsch:
+            FEHLER.append(name)
+            print(f"FAIL {name}\n     expected: {erwartet}\n     forbidden heard: {falsch}\n     heard: {teil}")
+        else:
+            print(f"ok   {name}")
+
+    # Programmende ends the program.
+    handle(("taste", "alt+p"))
+    ende = time.time() + 10
+    while time.time() < ende and programm_laeuft():
+        time.sleep(0.05)
+    if programm_laeuft():
+        FEHLER.append("Programmende")
+        print("FAIL Alt+P ends the program")
+    else:
+        print("ok   Alt+P ends the program")
+
+    if FEHLER:
+        print("--- everything Orca said ---")
+        for zeile in gesprochen():
+            print("   ", zeile)
+    return 1 if FEHLER else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
