@@ -427,10 +427,10 @@ protected:
 };
 
 // Qt's bridge gives the screen reader 100 ms to answer each key and then
-// delivers the key without the answer; a reader busy presenting a window
-// that has just opened answers later, and the bridge says so on stderr, also
-// when the late answer arrives. Nothing is lost for the pupil in either case,
-// and nobody could act on the note; every other message passes on.
+// delivers the key without waiting longer; a reader busy presenting a window
+// that has just opened answers later, and the bridge notes both the timeout
+// and the late answer on stderr. Nobody can act on those notes, least of all
+// a pupil; every other message passes on.
 QtMessageHandler previousMessageHandler = nullptr;
 
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
@@ -464,6 +464,10 @@ QAccessibleInterface *factory(const QString &, QObject *object)
 
 void installAccessibility()
 {
+    static bool installed = false;
+    if (installed)
+        return;
+    installed = true;
     QAccessible::installFactory(factory);
     qApp->installEventFilter(new ReplayedAltFilter(qApp));
     previousMessageHandler = qInstallMessageHandler(messageHandler);
