@@ -133,14 +133,6 @@ void CellRow::setGridLineWidth(int width)
     notifyChanged();
 }
 
-void CellRow::setDrawSelection(bool on)
-{
-    if (on == m_drawSelection)
-        return;
-    m_drawSelection = on;
-    notifyChanged();
-}
-
 void CellRow::setVisible(bool on)
 {
     if (on == m_visible)

@@ -45,8 +45,6 @@ public:
     void setDefaultColWidth(int width);
     int GridLineWidth() const { return m_gridLineWidth; }
     void setGridLineWidth(int width);
-    bool DrawSelection() const { return m_drawSelection; }
-    void setDrawSelection(bool on);
     bool Visible() const { return m_visible; }
     void setVisible(bool on);
 
@@ -116,7 +114,6 @@ private:
     int m_colWidth = 0;
     int m_cellWidth = 0;
     int m_gridLineWidth = 1;
-    bool m_drawSelection = true;
     bool m_visible = false;
     bool m_scrollBarRoom = false;
     qint64 m_currentCell = 0;

@@ -62,11 +62,6 @@ bool Schlange::pruefeNichtLeer()
     return false;
 }
 
-void Schlange::FormCreate()
-{
-    m_vorne = -1;
-}
-
 void Schlange::Erzeugen()
 {
     if (m_schlangeErzeugt) {
@@ -74,10 +69,8 @@ void Schlange::Erzeugen()
         return;
     }
     m_row.setVisible(true);
-    m_row.setDrawSelection(false);
     m_row.setGridLineWidth(0);
     m_schlangeErzeugt = true;
-    m_hinten = -1;
     m_vorne = -1;
     m_meldungen.sageAn(QStringLiteral("Eine leere Schlange wurde erzeugt."));
 }
@@ -100,14 +93,13 @@ void Schlange::EinfuegenElement()
         bringeInNormalform();
     const QString eingabe = m_feld.text();
     const QString element = m_optionen.anfuehrungszeichen() ? setzeInGaensefuesschen(eingabe) : eingabe;
-    m_hinten = 0;
     ++m_vorne;
     if (m_vorne == 0) {
         // The row's one existing cell takes the first element.
         m_row.setGridLineWidth(1);
         m_row.setEmpty(false);
     } else {
-        m_row.InsertCellAt(m_hinten);
+        m_row.InsertCellAt(hinten());
     }
     m_row.setCells(0, element);
     ansichtAnpassen(m_row, m_vorne, true);
@@ -124,7 +116,6 @@ void Schlange::EntfernenElement()
     m_row.RemoveCellAt(m_vorne);
     --m_vorne;
     if (m_vorne < 0) {
-        m_hinten = -1;
         m_row.setEmpty(true);
         m_row.setCells(0, QString());
         m_row.setGridLineWidth(0);
@@ -171,10 +162,8 @@ void Schlange::Neubeginnen()
         }
         m_row.setEmpty(true);
         m_row.setCells(0, QString());
-        m_row.setDrawSelection(false);
         m_row.setGridLineWidth(0);
         m_schlangeErzeugt = false;
-        m_hinten = -1;
         m_vorne = -1;
         m_row.setVisible(false);
     }

@@ -62,11 +62,11 @@ public:
 
     bool schlangeErzeugt() const { return m_schlangeErzeugt; }
     qint32 vorne() const { return m_vorne; }
-    qint32 hinten() const { return m_hinten; }
+    // The back is always cell 0 while the queue has elements.
+    qint32 hinten() const { return m_vorne >= 0 ? 0 : -1; }
     // Whether the element texts carry the pair of quotation marks the option adds.
     bool gaensefuesschen() const { return m_gaensefuesschen; }
 
-    void FormCreate();
     void Erzeugen();
     void EinfuegenElement();
     void EntfernenElement();
@@ -99,6 +99,5 @@ private:
 
     bool m_schlangeErzeugt = false;
     qint32 m_vorne = -1;
-    qint32 m_hinten = -1;
     bool m_gaensefuesschen = true;
 };

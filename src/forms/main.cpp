@@ -108,7 +108,8 @@ void THauptForm::sageAn(const QString &satz)
 
 void THauptForm::FormCreate()
 {
-    m_schlange->FormCreate();
+    // Nothing is left to do at the window's start: the queue begins without
+    // elements (vorne is -1) from its construction on.
 }
 
 void THauptForm::SpBBeendenClick()

@@ -63,7 +63,6 @@ void TstCellRow::startzustand()
     QCOMPARE(row.ColCount(), 1);
     QCOMPARE(row.Cells(0), QString());
     QCOMPARE(row.GridLineWidth(), 1);
-    QVERIFY(row.DrawSelection());
     QVERIFY(!row.Visible());
     QVERIFY(row.isEmpty());
     QCOMPARE(row.itemCount(), 0);

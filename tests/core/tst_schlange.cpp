@@ -55,7 +55,6 @@ struct Umgebung {
         row.setViewGeometry(562, 1.0);
         row.setDefaultColWidth(optionen.zellbreite());
         meldungen.row = &row;
-        schlange.FormCreate();
     }
 
     void einfuegen(const QString &text)
@@ -207,7 +206,6 @@ void TstSchlange::einfuegenUndEntfernen()
     u.optionen.gaense = false;
     u.schlange.Erzeugen();
     QVERIFY(u.row.Visible());
-    QVERIFY(!u.row.DrawSelection());
     QCOMPARE(u.row.GridLineWidth(), 0);
     for (const char *t : {"A", "B", "C"})
         u.einfuegen(QLatin1String(t));
