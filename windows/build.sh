@@ -21,18 +21,22 @@ cmake --build "$bau" -j"$(nproc)"
 
 # A private Wine prefix and X server for everything below.
 export WINEPREFIX=$bau/wineprefix WINEDEBUG=-all
+. windows/wine.sh
 . scripts/xvfb.sh
 starte_xvfb
-trap 'kill $XVFB_PID 2>/dev/null; /usr/lib/wine/wineserver64 -k 2>/dev/null || true; wait 2>/dev/null || true' EXIT
+trap 'kill $XVFB_PID 2>/dev/null; "$wineserver" -k 2>/dev/null || true; wait 2>/dev/null || true' EXIT
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "-- Wine prefix"
-  /usr/lib/wine/wine64 wineboot -i >/dev/null 2>&1 || true
+  "$wine" wineboot -i >/dev/null 2>&1 || true
 fi
 
 echo "-- tests under Wine"
-# The tests load Qt's German texts from where the Qt they run with lives.
+# The tests load Qt's German texts from where the Qt they run with lives;
+# the catalogues do not depend on the platform, the Linux Qt's serve.
+deutsch=$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)/qtbase_de.qm
+[ -f "$deutsch" ] || { echo "Qt's German texts are missing: install qt6-translations-l10n" >&2; exit 1; }
 mkdir -p "$WARTOLIN_QT_WIN/translations"
-cp /usr/share/qt6/translations/qtbase_de.qm "$WARTOLIN_QT_WIN/translations/"
+cp "$deutsch" "$WARTOLIN_QT_WIN/translations/"
 ctest --test-dir "$bau" --output-on-failure
 
 echo "-- the download"
@@ -50,8 +54,7 @@ for dll in libstdc++-6.dll libgcc_s_seh-1.dll; do
 done
 cp /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$stufe/"
 x86_64-w64-mingw32-strip --strip-unneeded "$stufe"/*.exe "$stufe"/lib*.dll
-# Qt's German texts; the catalogues do not depend on the platform.
-cp /usr/share/qt6/translations/qtbase_de.qm "$stufe/translations/"
+cp "$deutsch" "$stufe/translations/"
 (cd "$bau" && zip -q -r -X "$name.zip" "$name")
 echo "$bau/$name.zip: $(du -k "$bau/$name.zip" | cut -f1) KiB"
 unzip -l "$bau/$name.zip"

@@ -12,9 +12,8 @@ arbeit=$(readlink -f "$3")
 hier=$(cd "$(dirname "$0")" && pwd)
 . "$hier/../scripts/xvfb.sh"
 : "${DISPLAY:?}"
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
-[ -x "$wine" ] || { echo "wine64 is not installed (Debian package wine64)" >&2; exit 1; }
+# shellcheck source=wine.sh
+. "$hier/wine.sh"
 # No menu entries on the host for the prefix's shortcuts: the test only looks.
 export WINEPREFIX=$arbeit/prefix WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
 rm -rf "$WINEPREFIX"

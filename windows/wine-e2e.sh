@@ -17,7 +17,9 @@ aufraeumen() {
 }
 trap aufraeumen EXIT
 
-(cd "$(dirname "$exe")" && WINEDEBUG=-all exec /usr/lib/wine/wine64 "$exe") >"$arbeit/programm.log" 2>&1 &
+# shellcheck source=wine.sh
+. "$(dirname "$(readlink -f "$0")")/wine.sh"
+(cd "$(dirname "$exe")" && WINEDEBUG=-all exec "$wine" "$exe") >"$arbeit/programm.log" 2>&1 &
 wpid=$!
 
 # shellcheck source=../scripts/xvfb.sh

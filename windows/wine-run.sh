@@ -11,6 +11,8 @@ pthread_dll=/usr/x86_64-w64-mingw32/lib
 export WINEPATH="$(winepath_of() { printf 'Z:%s' "$(echo "$1" | tr / '\\\\')"; }; winepath_of "$WARTOLIN_QT_WIN/bin");$(printf 'Z:%s' "$(echo "$gcc_dll" | tr / '\\\\')");$(printf 'Z:%s' "$(echo "$pthread_dll" | tr / '\\\\')")"
 export QT_PLUGIN_PATH="Z:$(echo "$WARTOLIN_QT_WIN/plugins" | tr / '\\\\')"
 export WINEDEBUG=${WINEDEBUG:--all}
+# shellcheck source=wine.sh
+. "$(dirname "$(readlink -f "$0")")/wine.sh"
 case "$(basename "$1")" in
   tst_*.exe)
     # What a Qt test writes to its standard output does not come through
@@ -18,9 +20,9 @@ case "$(basename "$1")" in
     protokoll=$(mktemp --suffix=.txt)
     trap 'rm -f "$protokoll"' EXIT
     status=0
-    /usr/lib/wine/wine64 "$@" -o "Z:$(echo "$protokoll" | tr / '\\'),txt" || status=$?
+    "$wine" "$@" -o "Z:$(echo "$protokoll" | tr / '\\'),txt" || status=$?
     cat "$protokoll"
     exit $status
     ;;
 esac
-exec /usr/lib/wine/wine64 "$@"
+exec "$wine" "$@"

@@ -12,8 +12,8 @@ ablage=$(readlink -f "$2")
 : "${WINEPREFIX:?}"
 hier=$(cd "$(dirname "$0")" && pwd)
 . "$hier/../scripts/xvfb.sh"
-wine=$(command -v wine64 || echo /usr/lib/wine/wine64)
-wineserver=$(command -v wineserver64 || command -v wineserver || echo /usr/lib/wine/wineserver64)
+# shellcheck source=wine.sh
+. "$hier/wine.sh"
 arbeit=$(mktemp -d)
 wpid=""
 aufraeumen() {
