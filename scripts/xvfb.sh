@@ -27,6 +27,21 @@ starte_xvfb() {
   return 1
 }
 
+# starte_atspi_bus: starts the accessibility bus for the D-Bus session of
+# DBUS_SESSION_BUS_ADDRESS, sets ATSPI_PID and waits until the bus answers.
+# The caller stops it by its PID.
+starte_atspi_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  ATSPI_PID=$!
+  for _ in $(seq 100); do
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 &&
+      return 0
+    sleep 0.05
+  done
+  echo "the AT-SPI bus did not start" >&2
+  return 1
+}
+
 # raeume_auf_am_ende FOLDER: however the script ends, stops the program whose
 # PID is in `apid`, the X server started here, and removes FOLDER. A script
 # with more to undo calls raeume_auf itself from its own trap.

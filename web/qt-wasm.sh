@@ -15,19 +15,9 @@ mkdir -p "$cache"
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 unset EMSDK
 
-if [ -x "$ziel/bin/qt-cmake" ]; then
-  echo "$ziel"; exit 0
-fi
-
-if [ -n "${WARTOLIN_QT_WASM:-}" ]; then
-  if [ -d "$WARTOLIN_QT_WASM" ]; then
-    cp -a "$WARTOLIN_QT_WASM" "$ziel"
-  else
-    tar -C "$cache" -xf "$WARTOLIN_QT_WASM"
-  fi
-  [ -x "$ziel/bin/qt-cmake" ] || { echo "WARTOLIN_QT_WASM holds no qt6-wasm/bin/qt-cmake" >&2; exit 1; }
-  echo "$ziel"; exit 0
-fi
+# shellcheck source=../scripts/qt-fertig.sh
+. "$hier/../scripts/qt-fertig.sh"
+nimm_fertiges_qt "$ziel" WARTOLIN_QT_WASM
 
 baum=$cache/qtbase-src-wasm
 rm -rf "$baum" && mkdir -p "$baum"

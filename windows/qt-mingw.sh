@@ -12,19 +12,9 @@ cache=${WARTOLIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/wartolin}
 ziel=$cache/qt6-mingw64
 mkdir -p "$cache"
 
-if [ -x "$ziel/bin/qt-cmake" ]; then
-  echo "$ziel"; exit 0
-fi
-
-if [ -n "${WARTOLIN_QT_MINGW:-}" ]; then
-  if [ -d "$WARTOLIN_QT_MINGW" ]; then
-    cp -a "$WARTOLIN_QT_MINGW" "$ziel"
-  else
-    tar -C "$cache" -xf "$WARTOLIN_QT_MINGW"
-  fi
-  [ -x "$ziel/bin/qt-cmake" ] || { echo "WARTOLIN_QT_MINGW holds no qt6-mingw64/bin/qt-cmake" >&2; exit 1; }
-  echo "$ziel"; exit 0
-fi
+# shellcheck source=../scripts/qt-fertig.sh
+. "$hier/../scripts/qt-fertig.sh"
+nimm_fertiges_qt "$ziel" WARTOLIN_QT_MINGW
 
 baum=$cache/qtbase-src
 rm -rf "$baum" && mkdir -p "$baum"

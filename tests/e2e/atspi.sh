@@ -8,13 +8,13 @@ if [ -z "${WARTOLIN_IN_DBUS:-}" ]; then
 fi
 programm=$(readlink -f "$1")
 skript="$(dirname "$(readlink -f "$0")")/atspi_test.py"
-bpid=""; apid=""
+apid=""
 protokoll=$(mktemp)
 # A desktop session has a runtime folder; without one Qt says so on stderr.
 XDG_RUNTIME_DIR=$(mktemp -d)
 export XDG_RUNTIME_DIR
 aufraeumen() {
-  for p in "$apid" "$bpid" "${XVFB_PID:-}"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
+  for p in "$apid" "${ATSPI_PID:-}" "${XVFB_PID:-}"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
   rm -rf "$protokoll" "$XDG_RUNTIME_DIR"
 }
@@ -23,13 +23,7 @@ trap 'exit 130' INT TERM
 # shellcheck source=../../scripts/xvfb.sh
 . "$(dirname "$(readlink -f "$0")")/../../scripts/xvfb.sh"
 starte_xvfb
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-bpid=$!
-# The accessibility bus is there once the launcher answers for it.
-for _ in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-  sleep 0.05
-done
+starte_atspi_bus
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$programm" >"$protokoll" 2>&1 &
 apid=$!
 status=0

@@ -25,13 +25,13 @@ fi
 programm=$(readlink -f "$1")
 hier="$(dirname "$(readlink -f "$0")")"
 arbeit=$(mktemp -d)
-bpid=""; opid=""; apid=""
+opid=""; apid=""
 # A desktop session has a runtime folder; without one Qt says so on stderr.
 export XDG_RUNTIME_DIR="$arbeit/laufzeit"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 aufraeumen() {
   [ -n "$opid" ] && kill -- "-$opid" 2>/dev/null || true
-  for p in "$apid" "$bpid" "${XVFB_PID:-}"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
+  for p in "$apid" "${ATSPI_PID:-}" "${XVFB_PID:-}"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
   wait 2>/dev/null || true
   # Orca is not this shell's child: it is waited for until its group is gone.
   for _ in $(seq 100); do
@@ -46,12 +46,7 @@ trap 'exit 130' INT TERM
 . "$hier/../../scripts/xvfb.sh"
 starte_xvfb
 setxkbmap -layout de
-/usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
-bpid=$!
-for _ in $(seq 100); do
-  dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 && break
-  sleep 0.05
-done
+starte_atspi_bus
 # Orca with its own settings in a fresh folder, its words in English (the
 # table compares them), everything it says in its debug log. Orca writes that
 # log in blocks of several kilobytes, so that its last words would arrive
