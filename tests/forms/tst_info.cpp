@@ -71,8 +71,13 @@ void TstInfo::texteUndLayout()
     QVERIFY(!link->text().contains(QStringLiteral("://")));
     QCOMPARE(link->cursor().shape(), Qt::PointingHandCursor);
     QCOMPARE(link->palette().color(QPalette::WindowText), QColor(Qt::blue));
-    QCOMPARE(m_info->findChild<QWidget *>(QStringLiteral("Panel1"))->geometry(), QRect(6, 6, 295, 139));
-    QCOMPARE(m_info->findChild<QToolButton *>(QStringLiteral("SpBSchliessen"))->geometry(), QRect(84, 162, 139, 25));
+    // The layout's places, in this display's pixels.
+    const double faktor = ermittleSkalierung(m_info.get());
+    const auto px = [faktor](int x, int y, int b, int h) {
+        return QRect(skaliere(x, faktor), skaliere(y, faktor), skaliere(b, faktor), skaliere(h, faktor));
+    };
+    QCOMPARE(m_info->findChild<QWidget *>(QStringLiteral("Panel1"))->geometry(), px(6, 6, 295, 139));
+    QCOMPARE(m_info->findChild<QToolButton *>(QStringLiteral("SpBSchliessen"))->geometry(), px(84, 162, 139, 25));
     // Every line fits: the last line stands on its baseline inside the label
     // (only a pixel of descent may fall outside, as it did in the original layout).
     const QFontMetrics fm(text->font());
