@@ -57,6 +57,32 @@ raeume_auf_am_ende() {
   trap 'exit 130' INT TERM
 }
 
+# Pixels of the main window, for the scripts that check what the program
+# draws (Linux and Wine alike); the caller sets `arbeit` to its work folder.
+# miss_hauptfenster ID: sets X, Y, WIDTH, HEIGHT and menuehoehe (the client
+# area is 136 layout pixels high under the menu bar, at 100 %).
+miss_hauptfenster() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  menuehoehe=$((HEIGHT - 136))
+}
+# Client coordinates to screen coordinates.
+sx() { echo $((X + $1)); }
+sy() { echo $((Y + menuehoehe + $1)); }
+# aufnahme [SECONDS]: a screenshot into $arbeit/shot.png once the program has drawn.
+aufnahme() {
+  sleep "${1:-0.4}"
+  import -window root "$arbeit/shot.png"
+}
+# pixel X Y: the colour at client coordinates as "r,g,b".
+pixel() {
+  convert "$arbeit/shot.png" -format \
+    "%[fx:int(255*p{$(sx "$1"),$(sy "$2")}.r)],%[fx:int(255*p{$(sx "$1"),$(sy "$2")}.g)],%[fx:int(255*p{$(sx "$1"),$(sy "$2")}.b)]" \
+    info:
+}
+# ist X Y RGB / nicht X Y RGB: print 0 when the pixel is / is not that colour.
+ist() { [ "$(pixel "$1" "$2")" = "$3" ]; echo $?; }
+nicht() { [ "$(pixel "$1" "$2")" != "$3" ]; echo $?; }
+
 # Shared by the scripts that drive a program with real X input.
 # pruefe NAME RESULT: prints ok or FAIL (RESULT 0 is ok) and remembers a failure in `fehler`.
 fehler=0

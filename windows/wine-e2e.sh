@@ -30,22 +30,14 @@ fi
 # Without a window manager nothing activates the window for us.
 xdotool windowactivate --sync "$fenster" 2>/dev/null || xdotool windowfocus --sync "$fenster"
 sleep 1
-eval "$(xdotool getwindowgeometry --shell "$fenster")" # X, Y, WIDTH, HEIGHT
-menuehoehe=$((HEIGHT - 136))
-sx() { echo $((X + $1)); }
-sy() { echo $((Y + menuehoehe + $1)); }
-aufnahme() { sleep 0.6; import -window root "$arbeit/shot.png"; }
-pixel() {
-  convert "$arbeit/shot.png" -format "%[fx:int(255*p{$(sx "$1"),$(sy "$2")}.r)],%[fx:int(255*p{$(sx "$1"),$(sy "$2")}.g)],%[fx:int(255*p{$(sx "$1"),$(sy "$2")}.b)]" info:
-}
-ist() { if [ "$(pixel "$1" "$2")" = "$3" ]; then echo 0; else echo 1; fi; }
+miss_hauptfenster "$fenster"
 taste() { xdotool key --clearmodifiers "$@"; sleep 0.4; }
 
 pruefe "client area 569 x 136 under a menu bar ($WIDTH x $HEIGHT)" "$([ "$WIDTH" = 569 ] && [ "$menuehoehe" -gt 10 ]; echo $?)"
 xdotool mousemove "$(sx 60)" "$(sy 92)" click 1
 sleep 0.5
 for text in 42 Hallo; do xdotool type --delay 60 "$text"; sleep 0.3; taste alt+f; done
-aufnahme
+aufnahme 0.6
 pruefe "grid line after cell 0" "$(ist $((2 + 75)) 10 "192,192,192")"
 pruefe "grid line after cell 1" "$(ist $((2 + 2 * 76 - 1)) 10 "192,192,192")"
 pruefe "white inside a cell" "$(ist 40 20 "255,255,255")"

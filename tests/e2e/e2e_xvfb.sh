@@ -29,17 +29,7 @@ apid=$!
 
 schritt="main window appears"
 fenster=$(warte_auf_fenster "Wartolin - Demonstration der Funktionalität")
-eval "$(xdotool getwindowgeometry --shell "$fenster")" # X, Y, WIDTH, HEIGHT
-menuehoehe=$((HEIGHT - 136))
-# Client coordinates (below the menu bar) to screen coordinates.
-sx() { echo $((X + $1)); }
-sy() { echo $((Y + menuehoehe + $1)); }
-aufnahme() { sleep 0.4; import -window root "$arbeit/shot.png"; }
-pixel() { # client x, client y -> "r,g,b"
-  convert "$arbeit/shot.png" -format "%[fx:int(255*p{$(sx "$1"),$(sy "$2")}.r)],%[fx:int(255*p{$(sx "$1"),$(sy "$2")}.g)],%[fx:int(255*p{$(sx "$1"),$(sy "$2")}.b)]" info:
-}
-ist() { [ "$(pixel "$1" "$2")" = "$3" ]; echo $?; }
-nicht() { [ "$(pixel "$1" "$2")" != "$3" ]; echo $?; }
+miss_hauptfenster "$fenster"
 weiss="255,255,255"; silber="192,192,192"
 klick() { xdotool mousemove "$(sx "$1")" "$(sy "$2")" click 1; sleep 0.3; }
 taste() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
