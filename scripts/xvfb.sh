@@ -82,12 +82,32 @@ pixel() {
 # ist X Y RGB / nicht X Y RGB: print 0 when the pixel is / is not that colour.
 ist() { [ "$(pixel "$1" "$2")" = "$3" ]; echo $?; }
 nicht() { [ "$(pixel "$1" "$2")" != "$3" ]; echo $?; }
+# wird X Y RGB / wird_nicht X Y RGB: take screenshots until the pixel is /
+# is no longer that colour, for up to 5 seconds; print 0 when it came to be.
+wird() { _warte_auf_pixel ist "$@"; }
+wird_nicht() { _warte_auf_pixel nicht "$@"; }
+_warte_auf_pixel() {
+  for _ in $(seq 25); do
+    aufnahme 0.2
+    [ "$("$1" "$2" "$3" "$4")" = 0 ] && { echo 0; return; }
+  done
+  echo 1
+}
 
 # Shared by the scripts that drive a program with real X input.
 # pruefe NAME RESULT: prints ok or FAIL (RESULT 0 is ok) and remembers a failure in `fehler`.
 fehler=0
 pruefe() {
   if [ "$2" = 0 ]; then echo "ok   $1"; else echo "FAIL $1"; fehler=1; fi
+}
+# warte_bis_zu TITLE: prints 0 once no visible window has this title (any
+# more), 1 when one is still there after 5 seconds.
+warte_bis_zu() {
+  for _ in $(seq 50); do
+    xdotool search --onlyvisible --name "^$1\$" >/dev/null 2>&1 || { echo 0; return; }
+    sleep 0.1
+  done
+  echo 1
 }
 # warte_auf_fenster TITLE [SECONDS]: prints the id of the first visible window
 # with exactly this title, waiting up to SECONDS (default 10).

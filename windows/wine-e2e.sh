@@ -48,12 +48,7 @@ if box=$(warte_auf_fenster "Information"); then
   sleep 0.5
   import -window root "$bild"
   taste Return
-  zu=1
-  for _ in $(seq 50); do
-    xdotool search --onlyvisible --name '^Information$' >/dev/null 2>&1 || { zu=0; break; }
-    sleep 0.1
-  done
-  pruefe "Return closes the box" "$zu"
+  pruefe "Return closes the box" "$(warte_bis_zu Information)"
 else
   pruefe "AnsehenVorne shows the information box" 1
 fi

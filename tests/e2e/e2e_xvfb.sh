@@ -43,8 +43,7 @@ pruefe "row hidden at start" "$(nicht 40 10 "$weiss")"
 schritt="Erzeugen"
 # Erzeugen by a click at its place in the group box: a blank bar, no lines.
 klick $((10 + 50)) $((60 + 21 + 11))
-aufnahme
-pruefe "blank bar after Erzeugen" "$(ist 40 10 "$weiss")"
+pruefe "blank bar after Erzeugen" "$(wird 40 10 "$weiss")"
 pruefe "no grid line on an empty queue" "$(ist $((2 + 75)) 10 "$weiss")"
 
 schritt="refusal of a second Erzeugen"
@@ -52,15 +51,13 @@ schritt="refusal of a second Erzeugen"
 taste alt+e
 box=$(warte_auf_fenster "Fehler") && pruefe "error box for a second Erzeugen" 0 || pruefe "error box for a second Erzeugen" 1
 taste Escape
-sleep 0.3
-pruefe "Esc closes the box" "$( ! xdotool search --onlyvisible --name '^Fehler$' >/dev/null 2>&1; echo $?)"
+pruefe "Esc closes the box" "$(warte_bis_zu Fehler)"
 
 schritt="seven insertions"
 # Typing goes into the field; Alt+F inserts; cells appear boxed.
 for i in 1 2 3 4 5 6 7; do tippe "E$i"; taste alt+f; done
-aufnahme
+pruefe "grid line after cell 6" "$(wird $((2 + 7 * 76 - 1)) 10 "$silber")"
 pruefe "grid line after cell 0" "$(ist $((2 + 75)) 10 "$silber")"
-pruefe "grid line after cell 6" "$(ist $((2 + 7 * 76 - 1)) 10 "$silber")"
 pruefe "seven cells: height 28, no scroll bar" "$(nicht 40 36 "$weiss")"
 pruefe "below the row is the window" "$(ist 200 40 "$(pixel 200 50)")"
 
@@ -81,8 +78,7 @@ schritt="Neu beginnen"
 # Neu beginnen through the menu: the row disappears.
 taste alt+d
 taste n
-aufnahme
-pruefe "row hidden after Neu beginnen" "$(nicht 40 10 "$weiss")"
+pruefe "row hidden after Neu beginnen" "$(wird_nicht 40 10 "$weiss")"
 
 schritt="Programmende"
 # Programmende ends the process.
