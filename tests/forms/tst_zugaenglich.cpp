@@ -180,8 +180,13 @@ void TstZugaenglich::eintragAlsEinLauf()
     QCOMPARE(text->selectionCount(), 1);
     text->selection(0, &von, &bis);
     QCOMPARE(qMakePair(von, bis), qMakePair(0, 5));
+    // Places on the screen: the characters side by side, the field's ends as offsets.
     QVERIFY(text->characterRect(0).isValid());
-    QCOMPARE(text->offsetAtPoint(text->characterRect(1).center()), 1);
+    QVERIFY(text->characterRect(1).left() > text->characterRect(0).left());
+    QVERIFY(!text->characterRect(5).isValid());
+    const QRect feld(m_p->feld()->mapToGlobal(QPoint(0, 0)), m_p->feld()->size());
+    QCOMPARE(text->offsetAtPoint(QPoint(feld.left() + 1, feld.center().y())), 0);
+    QCOMPARE(text->offsetAtPoint(QPoint(feld.right() - 1, feld.center().y())), 5);
     // Typing through the interface, as a screen reader's user may.
     QAccessibleEditableTextInterface *bearbeiten =
         QAccessible::queryAccessibleInterface(m_p->feld())->editableTextInterface();
