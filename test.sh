@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Wartolin with its tests and runs them.
 #   ./test.sh         every ctest test: rules, windows offscreen and on Xvfb,
-#                     end-to-end, AT-SPI, install check (a few minutes)
+#                     end-to-end, AT-SPI, Orca, install check (a few minutes)
 #   ./test.sh --all   adds the sanitizer build, the fuzz runs, the Qt 5.15
 #                     build, the Windows build with its tests under Wine and
 #                     the browser edition with its tests in Chromium
