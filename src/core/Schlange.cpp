@@ -214,15 +214,20 @@ void Schlange::loescheGaensefuesschen()
 
 void Schlange::wendeNurZahlenAn(bool angehakt)
 {
-    // Unticking restores nothing; without elements nothing is re-formed.
-    if (!angehakt || m_vorne < 0) {
-        m_meldungen.sageAn(angehakt ? QStringLiteral("Jetzt sind nur Zahlen möglich.")
-                                    : QStringLiteral("Jetzt ist jede Eingabe möglich."));
+    if (!angehakt) {
+        // Unticking restores nothing.
+        m_meldungen.sageAn(QStringLiteral("Jetzt ist jede Eingabe möglich."));
+        return;
+    }
+    const QString satz = QStringLiteral("Jetzt sind nur Zahlen möglich.");
+    // Without elements nothing is re-formed.
+    if (m_vorne < 0) {
+        m_meldungen.sageAn(satz);
         return;
     }
     const bool gaense = m_optionen.anfuehrungszeichen();
     formeElementeUm([gaense](const QString &text) { return bildeZahlenform(text, gaense); });
     // The entry field gets no quotation marks, and a lone minus sign stays there.
     m_feld.setText(behalteZahlzeichen(m_feld.text()));
-    m_meldungen.sageAn(QStringLiteral("Jetzt sind nur Zahlen möglich. Die Elemente wurden zu Zahlen umgeformt."));
+    m_meldungen.sageAn(satz + QStringLiteral(" Die Elemente wurden zu Zahlen umgeformt."));
 }

@@ -323,9 +323,9 @@ public:
     void insertText(int offset, const QString &text) override { replaceText(offset, offset, text); }
     void replaceText(int start, int end, const QString &text) override
     {
-        QString neu = edit()->text();
-        neu.replace(start, end - start, text);
-        edit()->setText(neu);
+        QString changed = edit()->text();
+        changed.replace(start, end - start, text);
+        edit()->setText(changed);
         edit()->setCursorPosition(int(start + text.size()));
     }
 

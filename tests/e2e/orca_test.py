@@ -149,7 +149,7 @@ def fenster():
     return ausgabe[0] if ausgabe else None
 
 
-def handle(aktion):
+def tue(aktion):
     art = aktion[0]
     if art == "taste" and aktion[1].startswith("alt+") and len(aktion[1]) == 5:
         # An access key as pupils often press it: Alt let go before the letter.
@@ -179,7 +179,7 @@ def programm_laeuft():
 def main():
     for nummer, (aktion, erwartet, verboten) in enumerate(LEKTION, 1):
         beginn = len(gesprochen())
-        handle(aktion)
+        tue(aktion)
         ende = time.time() + 10
         while time.time() < ende and not enthaelt_in_folge(gesprochen()[beginn:], erwartet):
             time.sleep(0.05)
@@ -194,7 +194,7 @@ def main():
             print(f"ok   {name}")
 
     # Programmende ends the program.
-    handle(("taste", "alt+p"))
+    tue(("taste", "alt+p"))
     ende = time.time() + 10
     while time.time() < ende and programm_laeuft():
         time.sleep(0.05)

@@ -121,8 +121,8 @@ void TstZugaenglich::ereignisseBeiAenderungen()
     einfuegen(QStringLiteral("A"));
     QAccessible::setActive(true);
     if (!QAccessible::isActive())
-        QSKIP("no accessibility bridge is active here (offscreen; under Wine no UI Automation client); the Xvfb run "
-              "checks the events");
+        QSKIP("no accessibility bridge is active in this test; the AT-SPI test checks the events with the real "
+              "bridge");
     QAccessible::installUpdateHandler(merke);
     einfuegen(QStringLiteral("B"));
     QVERIFY(ereignisse.contains({QAccessible::ObjectCreated, 0}));
@@ -238,8 +238,7 @@ void TstZugaenglich::ansageAlsBenachrichtigung()
     announce(QStringLiteral("ungehört")); // nobody listens: nothing is made
     QAccessible::setActive(true);
     if (!QAccessible::isActive())
-        QSKIP("no accessibility bridge is active here (offscreen; under Wine no UI Automation client); the Xvfb run "
-              "checks the announcements");
+        QSKIP("no accessibility bridge is active in this test; the Orca lesson hears the announcements");
     QAccessible::installUpdateHandler(merkeAnsage);
     klicke("SpBErzeugen");
     einfuegen(QStringLiteral("A"));
