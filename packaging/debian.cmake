@@ -3,7 +3,7 @@
 # and the files Debian asks of every package; the dependencies are worked out
 # from the binary by dpkg-shlibdeps.
 set(WARTOLIN_DEB_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")
-set(WARTOLIN_DEB_MAINTAINER "Wartolin-Team <wartolin@example.org>")
+set(WARTOLIN_DEB_MAINTAINER "${WARTOLIN_HERSTELLER} <wartolin@example.org>")
 
 set(paket "${CMAKE_CURRENT_BINARY_DIR}/debian")
 file(MAKE_DIRECTORY "${paket}")
@@ -25,7 +25,7 @@ install(FILES resources/debian/copyright "${paket}/changelog.gz"
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME wartolin)
-set(CPACK_PACKAGE_VENDOR "Wartolin-Team")
+set(CPACK_PACKAGE_VENDOR "${WARTOLIN_HERSTELLER}")
 set(CPACK_PACKAGE_VERSION "${WARTOLIN_DEB_VERSION}")
 set(CPACK_PACKAGE_CONTACT "${WARTOLIN_DEB_MAINTAINER}")
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -35,7 +35,7 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "http://${WARTOLIN_WEBADRESSE}")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${WARTOLIN_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Demonstration der Schlange im Informatikunterricht
 Wartolin zeigt die Prozeduren und Funktionen des abstrakten Datentyps
 Schlange: Die Schülerinnen und Schüler erzeugen eine Schlange, fügen

@@ -1,15 +1,20 @@
 #!/usr/bin/env bash
 # The Debian package for Linux rooms: built with CPack from the build folder
-# given (default build/), checked with lintian, installed with apt-get, its
+# given (default build/), or a package file given as it is (the one built on
+# Debian 12, checked on Debian 13 by scripts/test-debian13.sh), checked with lintian, installed with apt-get, its
 # program started from the PATH on Xvfb, its desktop entry and metainfo
 # validated where they were installed, then purged: nothing of it may remain.
 # Installs and removes a system package, so it runs as root or with sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bau=$(readlink -f "${1:-build}")
 als_root=(); [ "$(id -u)" -ne 0 ] && als_root=(sudo)
-(cd "$bau" && cpack -G DEB >/dev/null)
-deb=$(ls "$bau"/wartolin_*_amd64.deb)
+if [ -f "${1:-}" ]; then
+  deb=$(readlink -f "$1")
+else
+  bau=$(readlink -f "${1:-build}")
+  (cd "$bau" && cpack -G DEB >/dev/null)
+  deb=$(ls "$bau"/wartolin_*_amd64.deb)
+fi
 echo "-- $(basename "$deb")"
 
 echo "-- lintian"

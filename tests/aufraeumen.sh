@@ -5,6 +5,8 @@
 set -euo pipefail
 programm=$(readlink -f "$1")
 hier="$(dirname "$(readlink -f "$0")")"
+# shellcheck source=../scripts/xvfb.sh
+. "$hier/../scripts/xvfb.sh"
 arbeit=$(mktemp -d)
 trap 'rm -rf "$arbeit"' EXIT
 mkdir "$arbeit/bin"
@@ -42,4 +44,42 @@ while read -r pid; do
 done <"$WARTOLIN_XVFB_PIDS"
 if pgrep -f "^$programm" >/dev/null; then echo "FAIL the program was started and left running"; fehler=1; fi
 [ "$fehler" = 0 ] && echo "ok   every script gave up and left nothing behind"
+
+# The way into Debian 13 (scripts/debian13.sh), stopped while its command
+# runs, and with a command that fails: nothing may run on inside its root.
+# A root of three programs stands in for Debian 13. It needs root (or sudo
+# without a password) for its mounts.
+if [ "$(id -u)" -ne 0 ] && ! sudo -n true 2>/dev/null; then
+  echo "SKIP scripts/debian13.sh: needs root for its mounts"
+  exit $fehler
+fi
+wurzel="$arbeit/wurzel"
+for b in bash env sleep; do
+  datei=$(command -v "$b")
+  mkdir -p "$wurzel/usr/bin"
+  cp "$datei" "$wurzel/usr/bin/"
+  for lib in $(ldd "$datei" | grep -o '/[^ ]*'); do
+    mkdir -p "$wurzel$(dirname "$lib")"
+    cp -n "$lib" "$wurzel$lib"
+  done
+done
+debian13="$hier/../scripts/debian13.sh"
+status=0
+"$debian13" --wurzel "$wurzel" -- bash -c 'exit 3' || status=$?
+pruefe "debian13.sh passes on its command's failure" "$([ "$status" = 3 ]; echo $?)"
+im_wurzel() {
+  local p
+  for p in /proc/[0-9]*; do
+    [ "$(readlink "$p/root" 2>/dev/null)" = "$wurzel" ] && return 0
+  done
+  return 1
+}
+for signal in INT TERM; do
+  # A background job of a script starts with INT ignored; `timeout` gives it
+  # the signal's default back, as a terminal's Ctrl+C would find it.
+  timeout -k 10 -s "$signal" 2 "$debian13" --wurzel "$wurzel" -- sleep 600 && status=0 || status=$?
+  pruefe "debian13.sh ends on $signal" "$([ "$status" = 124 ]; echo $?)"
+  sleep 0.5
+  pruefe "nothing runs on in its root after $signal" "$(! im_wurzel; echo $?)"
+done
 exit $fehler

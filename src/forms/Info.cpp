@@ -62,7 +62,7 @@ void TInfoForm::FormCreate()
 void TInfoForm::myLabel2Click()
 {
     // A missing browser is no concern of the pupil's; the dialog stays usable.
-    QDesktopServices::openUrl(QUrl(QStringLiteral("http://") + Webadresse, QUrl::TolerantMode));
+    QDesktopServices::openUrl(QUrl(QStringLiteral(WARTOLIN_HOMEPAGE), QUrl::TolerantMode));
 }
 
 void TInfoForm::SpBSchliessenClick()

@@ -1,0 +1,138 @@
+#!/usr/bin/env bash
+# The project's one way into Debian 13 (trixie) from another machine: runs a
+# command inside a minimal Debian 13 root with the project tree at the same
+# path, for the Debian 13 test leg and for the Qt 6.8 builds for Windows and
+# the browser, which need Debian 13's compilers.
+#
+#   scripts/debian13.sh [--frisch] [--pakete "A B …"] [--mit PATH]… [--] COMMAND [ARG…]
+#
+#   --frisch   start from the clean copy again (a newcomer's machine); without
+#              it the working root of the last run is used on
+#   --pakete   Debian 13 packages installed before the command runs
+#   --mit      a further folder or file made available at the same path
+#   --wurzel   use this folder as the root as it is (no cache, no debootstrap)
+#
+# The clean root is made once with debootstrap (about a minute) from the
+# package archive this machine's apt already uses, and kept in the cache
+# folder (WARTOLIN_CACHE, default ~/.cache/wartolin) as debian13/sauber; runs
+# work in a copy of it, debian13/wurzel, and downloaded packages are kept in
+# debian13/pakete. `rm -rf ~/.cache/wartolin/debian13` removes all of it.
+#
+# Everything runs in a mount and process namespace of its own: /proc, /sys,
+# /dev, /dev/pts, /dev/shm, /tmp and the project tree are mounted only there,
+# so however the run ends (failure, Ctrl+C, a kill) the kernel undoes every
+# mount and stops every process started inside. Needs root (sudo otherwise).
+set -euo pipefail
+projekt=$(cd "$(dirname "$0")/.." && pwd)
+if [ "$(id -u)" -ne 0 ]; then
+  exec sudo WARTOLIN_CACHE="${WARTOLIN_CACHE:-$HOME/.cache/wartolin}" "$0" "$@"
+fi
+cache=${WARTOLIN_CACHE:-$HOME/.cache/wartolin}
+frisch=false; pakete=""; wurzel=""; mit=()
+while [ $# -gt 0 ]; do
+  case $1 in
+    --frisch) frisch=true; shift ;;
+    --pakete) pakete=$2; shift 2 ;;
+    --mit) mit+=("$(readlink -f "$2")"); shift 2 ;;
+    --wurzel) wurzel=$(readlink -f "$2"); shift 2 ;;
+    --) shift; break ;;
+    -*) echo "debian13.sh: unknown option $1" >&2; exit 2 ;;
+    *) break ;;
+  esac
+done
+[ $# -gt 0 ] || { echo "usage: $0 [--frisch] [--pakete \"A B\"] [--mit PATH]… [--] COMMAND [ARG…]" >&2; exit 2; }
+
+# The archive this machine's apt takes Debian from: the first source whose
+# suite is the machine's own release (one-line or deb822 format).
+archiv() {
+  local eigene
+  eigene=$(. /etc/os-release && echo "$VERSION_CODENAME")
+  { cat /etc/apt/sources.list 2>/dev/null || true; cat /etc/apt/sources.list.d/*.list 2>/dev/null || true; } |
+    awk -v s="$eigene" '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i !~ /^\[/) { if ($(i + 1) == s) { print $i; exit } break } }'
+  for datei in /etc/apt/sources.list.d/*.sources; do
+    [ -f "$datei" ] || continue
+    awk -v s="$eigene" 'BEGIN { RS = ""; FS = "\n" }
+      { uri = ""; passt = 0
+        for (i = 1; i <= NF; i++) {
+          if ($i ~ /^URIs:/) { split($i, t, /[ \t]+/); uri = t[2] }
+          if ($i ~ /^Suites:/) { n = split($i, t, /[ \t]+/); for (j = 2; j <= n; j++) if (t[j] == s) passt = 1 }
+        }
+        if (passt && uri != "") { print uri; exit } }' "$datei"
+  done
+}
+
+if [ -z "$wurzel" ]; then
+  basis=$cache/debian13
+  wurzel=$basis/wurzel
+  mkdir -p "$basis/pakete/partial"
+  if [ ! -x "$basis/sauber/usr/bin/apt-get" ]; then
+    command -v debootstrap >/dev/null || {
+      echo "debian13.sh: debootstrap is missing (Debian package debootstrap)" >&2; exit 1; }
+    adresse=$(archiv | head -n 1)
+    [ -n "$adresse" ] || { echo "debian13.sh: no Debian archive found in this machine's apt sources" >&2; exit 1; }
+    echo "-- making a minimal Debian 13 root from $adresse (once)" >&2
+    rm -rf "$basis/sauber.neu"
+    debootstrap --variant=minbase trixie "$basis/sauber.neu" "$adresse" >"$basis/debootstrap.log" 2>&1 || {
+      echo "debian13.sh: debootstrap failed, see $basis/debootstrap.log" >&2; rm -rf "$basis/sauber.neu"; exit 1; }
+    rm -rf "$basis/sauber.neu/var/cache/apt/archives/"*.deb
+    mv "$basis/sauber.neu" "$basis/sauber"
+  fi
+  if $frisch || [ ! -x "$wurzel/usr/bin/apt-get" ]; then
+    rm -rf "$wurzel"
+    cp -a "$basis/sauber" "$wurzel"
+  fi
+  pakete_ordner=$basis/pakete
+else
+  pakete_ordner=""
+fi
+cp /etc/resolv.conf "$wurzel/etc/resolv.conf" 2>/dev/null || true
+
+# What runs as PID 1 of the new namespaces: the mounts, then the command.
+innen=$(cat <<'INNEN'
+set -euo pipefail
+w=$1 projekt=$2 pakete_ordner=$3 pakete=$4 arbeitsort=$5; shift 5
+haenge() { mkdir -p "$w$2"; mount "${@:3}" "$1" "$w$2"; }
+haenge proc /proc -t proc
+haenge sysfs /sys -t sysfs
+haenge /dev /dev --bind
+haenge /dev/pts /dev/pts --bind
+haenge shm /dev/shm -t tmpfs -o mode=1777
+haenge tmp /tmp -t tmpfs -o mode=1777
+[ -n "$pakete_ordner" ] && haenge "$pakete_ordner" /var/cache/apt/archives --bind
+haenge "$projekt" "$projekt" --bind
+while [ "${1:-}" = --mit ]; do
+  if [ -d "$2" ]; then haenge "$2" "$2" --bind; else mkdir -p "$w$(dirname "$2")"; touch "$w$2"; mount --bind "$2" "$w$2"; fi
+  shift 2
+done
+shift
+umgebung=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 TERM="${TERM:-dumb}")
+while IFS= read -r zeile; do umgebung+=("$zeile"); done < <(env | grep -E '^WARTOLIN_[A-Z0-9_]*=' || true)
+drinnen() { chroot "$w" /usr/bin/env -i "${umgebung[@]}" "$@"; }
+if [ -n "$pakete" ]; then
+  drinnen bash -c 'export DEBIAN_FRONTEND=noninteractive; fehlend=()
+    for p in $1; do dpkg-query -W -f="\${Status}" "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p"); done
+    [ ${#fehlend[@]} -eq 0 ] || { apt-get update -qq && apt-get install -y -qq --no-install-recommends "${fehlend[@]}" >/dev/null; }' _ "$pakete"
+fi
+# Run beside, so that a TERM from outside ends this first process at once
+# (and with it, by the kernel, everything inside).
+trap 'exit 143' TERM
+drinnen bash -c 'cd "$1" && shift && exec "$@"' _ "$arbeitsort" "$@" &
+wait $!
+INNEN
+)
+arbeitsort=$PWD
+case $arbeitsort in "$projekt"*) ;; *) arbeitsort=$projekt ;; esac
+mit_argumente=()
+for m in "${mit[@]}"; do mit_argumente+=(--mit "$m"); done
+# The namespace's first process is killed when this script is stopped
+# (Ctrl+C, a TERM, a failure), and the kernel then ends every process inside
+# and drops every mount; --kill-child does the same should unshare itself die.
+unshare --mount --pid --fork --propagation private --kill-child \
+  bash -c "$innen" _ "$wurzel" "$projekt" "$pakete_ordner" "$pakete" "$arbeitsort" "${mit_argumente[@]}" -- "$@" &
+ns=$!
+beende() { pkill -TERM -P "$ns" 2>/dev/null || true; wait "$ns" 2>/dev/null || true; }
+trap 'beende; exit 130' INT
+trap 'beende; exit 143' TERM
+status=0
+wait "$ns" || status=$?
+exit "$status"

@@ -1,0 +1,15 @@
+#!/usr/bin/env bash
+# Debian 13 beside Debian 12: in a fresh Debian 13 root (scripts/debian13.sh)
+# a clone of this tree's last commit runs ./test.sh as a newcomer would there,
+# Orca's lesson included; then the package built here on Debian 12 (given as
+# the argument) is checked there as on Debian 12: lintian, install, start from
+# the PATH, purge (scripts/test-deb.sh).
+#   scripts/test-debian13.sh build/wartolin_1.0.0_amd64.deb
+set -euo pipefail
+cd "$(dirname "$0")/.."
+deb=$(readlink -f "$1")
+echo "-- Debian 13: a fresh clone runs ./test.sh"
+scripts/debian13.sh --frisch --pakete "git ca-certificates" -- \
+  bash -c 'git clone -q "$1" /root/wartolin && cd /root/wartolin && ./test.sh' _ "$PWD"
+echo "-- Debian 13: the package built on Debian 12"
+scripts/debian13.sh --pakete lintian --mit "$deb" -- scripts/test-deb.sh "$deb"
