@@ -3,8 +3,9 @@
 #   ./test.sh         every ctest test: rules, windows offscreen and on Xvfb,
 #                     end-to-end, AT-SPI, Orca, install check (a few minutes)
 #   ./test.sh --all   adds the sanitizer build, the fuzz runs, the Qt 5.15
-#                     build, the Windows build with its tests under Wine and
-#                     the browser edition with its tests in Chromium
+#                     build, the Debian package, the same tests on Debian 13,
+#                     the Windows build with its tests under Wine and the
+#                     browser edition with its tests in Chromium
 set -euo pipefail
 cd "$(dirname "$0")"
 alles=false
@@ -27,6 +28,8 @@ echo "== Qt 5.15: build and tests =="
 scripts/test-qt5.sh
 echo "== Debian package: lintian, install, start, purge =="
 scripts/test-deb.sh build
+echo "== Debian 13: ./test.sh in a fresh root, the package built here installed there =="
+scripts/test-debian13.sh build/wartolin_*_amd64.deb
 echo "== Windows: cross-build, tests under Wine, the download =="
 windows/build.sh
 echo "== Browser: WebAssembly build, rule tests under node, the page in Chromium =="

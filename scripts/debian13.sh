@@ -14,7 +14,8 @@
 #
 # The clean root is made once with debootstrap (about a minute) from the
 # package archive this machine's apt already uses, and kept in the cache
-# folder (WARTOLIN_CACHE, default ~/.cache/wartolin) as debian13/sauber; runs
+# folder (WARTOLIN_CACHE, default ~/.cache/wartolin, also available inside at
+# the same path) as debian13/sauber; runs
 # work in a copy of it, debian13/wurzel, and downloaded packages are kept in
 # debian13/pakete. `rm -rf ~/.cache/wartolin/debian13` removes all of it.
 #
@@ -90,7 +91,7 @@ cp /etc/resolv.conf "$wurzel/etc/resolv.conf" 2>/dev/null || true
 # What runs as PID 1 of the new namespaces: the mounts, then the command.
 innen=$(cat <<'INNEN'
 set -euo pipefail
-w=$1 projekt=$2 pakete_ordner=$3 pakete=$4 arbeitsort=$5; shift 5
+w=$1 projekt=$2 pakete_ordner=$3 pakete=$4 arbeitsort=$5 cache=$6; shift 6
 haenge() { mkdir -p "$w$2"; mount "${@:3}" "$1" "$w$2"; }
 haenge proc /proc -t proc
 haenge sysfs /sys -t sysfs
@@ -100,13 +101,17 @@ haenge shm /dev/shm -t tmpfs -o mode=1777
 haenge tmp /tmp -t tmpfs -o mode=1777
 [ -n "$pakete_ordner" ] && haenge "$pakete_ordner" /var/cache/apt/archives --bind
 haenge "$projekt" "$projekt" --bind
+# The cache folder too, so that a Qt built inside outlives a fresh root.
+mkdir -p "$cache"
+haenge "$cache" "$cache" --bind
 while [ "${1:-}" = --mit ]; do
   if [ -d "$2" ]; then haenge "$2" "$2" --bind; else mkdir -p "$w$(dirname "$2")"; touch "$w$2"; mount --bind "$2" "$w$2"; fi
   shift 2
 done
 shift
-umgebung=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 TERM="${TERM:-dumb}")
-while IFS= read -r zeile; do umgebung+=("$zeile"); done < <(env | grep -E '^WARTOLIN_[A-Z0-9_]*=' || true)
+umgebung=(HOME=/root PATH=/usr/local/sbin:/usr/local/bin:/usr/sbin:/usr/bin:/sbin:/bin LANG=C.UTF-8 TERM="${TERM:-dumb}"
+          WARTOLIN_CACHE="$cache")
+while IFS= read -r zeile; do umgebung+=("$zeile"); done < <(env | grep -E '^WARTOLIN_[A-Z0-9_]*=' | grep -v '^WARTOLIN_CACHE=' || true)
 drinnen() { chroot "$w" /usr/bin/env -i "${umgebung[@]}" "$@"; }
 if [ -n "$pakete" ]; then
   drinnen bash -c 'export DEBIAN_FRONTEND=noninteractive; fehlend=()
@@ -128,7 +133,7 @@ for m in "${mit[@]}"; do mit_argumente+=(--mit "$m"); done
 # (Ctrl+C, a TERM, a failure), and the kernel then ends every process inside
 # and drops every mount; --kill-child does the same should unshare itself die.
 unshare --mount --pid --fork --propagation private --kill-child \
-  bash -c "$innen" _ "$wurzel" "$projekt" "$pakete_ordner" "$pakete" "$arbeitsort" "${mit_argumente[@]}" -- "$@" &
+  bash -c "$innen" _ "$wurzel" "$projekt" "$pakete_ordner" "$pakete" "$arbeitsort" "$cache" "${mit_argumente[@]}" -- "$@" &
 ns=$!
 beende() { pkill -TERM -P "$ns" 2>/dev/null || true; wait "$ns" 2>/dev/null || true; }
 trap 'beende; exit 130' INT
