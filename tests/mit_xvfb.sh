@@ -28,7 +28,13 @@ case "$1" in
 esac
 . "$(dirname "$(readlink -f "$0")")/../scripts/xvfb.sh"
 laufzeit=""
-trap 'for p in "${ATSPI_PID:-}" "${XVFB_PID:-}"; do [ -z "$p" ] || kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true; [ -z "$laufzeit" ] || rm -rf "$laufzeit"' EXIT
+aufraeumen() {
+  local p
+  for p in "${ATSPI_PID:-}" "${XVFB_PID:-}"; do [ -z "$p" ] || kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  [ -z "$laufzeit" ] || rm -rf "$laufzeit"
+}
+trap aufraeumen EXIT
 trap 'exit 130' INT TERM
 starte_xvfb
 if $atspi; then
