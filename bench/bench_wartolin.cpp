@@ -184,14 +184,16 @@ int main(int argc, char **argv)
     }
 
     // Accessibility: nothing may be sent while nobody listens; with a listener
-    // (here one that reads what every event names, as a screen reader's bridge
-    // does) insertions stay cheap and a change of the whole row is one event.
+    // insertions stay cheap and a change of the whole row is one event. Events
+    // reach anyone only while Qt's bridge is active, which takes the AT-SPI bus
+    // of the run on Xvfb (--bridge): there the in-process listener, one that
+    // reads what every event names as a screen reader's bridge does, takes the
+    // events in the bridge's place, and then the bridge itself sends them to a
+    // program on the bus that takes every object event.
     {
-        // aktiv: an in-process listener; bruecke: the platform's own bridge is on.
-        const auto messe = [](bool aktiv, bool bruecke) {
-            if (!bruecke)
-                QAccessible::setActive(aktiv);
-            if (aktiv && !bruecke)
+        enum class Hoerer { Keiner, ImProzess, Bruecke };
+        const auto messe = [](Hoerer hoerer) {
+            if (hoerer == Hoerer::ImProzess)
                 QAccessible::installUpdateHandler([](QAccessibleEvent *ereignis) {
                     if (QAccessibleInterface *iface = ereignis->accessibleInterface())
                         (void)iface->text(QAccessible::Name);
@@ -208,24 +210,26 @@ int main(int argc, char **argv)
             neu.start();
             p.haupt.findChild<QAction *>(QStringLiteral("MenueNeubeginnen"))->trigger();
             const double neuMs = double(neu.nsecsElapsed()) / 1e6;
-            if (!bruecke) {
+            if (hoerer == Hoerer::ImProzess)
                 QAccessible::installUpdateHandler(nullptr);
-                QAccessible::setActive(false);
-            }
-            // The bridge comes up once the program has reached the accessibility bus.
-            const char *wer = bruecke ? (QAccessible::isActive() ? "AT-SPI bridge" : "AT-SPI bridge (never active)")
-                              : aktiv ? "listener"
-                                      : "no listener";
-            zeile(qPrintable(QStringLiteral("insertion, %1").arg(QLatin1String(wer))), "11000", einfuegen / 1000, "us");
-            zeile(qPrintable(QStringLiteral("quotation marks per cell, %1").arg(QLatin1String(wer))), "11000", quotes,
-                  "ns");
-            zeile(qPrintable(QStringLiteral("Neu beginnen, %1").arg(QLatin1String(wer))), "11000", neuMs, "ms");
+            const QString nieAktiv = QAccessible::isActive() ? QString() : QStringLiteral(" (never active)");
+            const QString wer = hoerer == Hoerer::Keiner      ? QStringLiteral("no listener")
+                                : hoerer == Hoerer::ImProzess ? QStringLiteral("in-process listener") + nieAktiv
+                                                              : QStringLiteral("AT-SPI bridge") + nieAktiv;
+            zeile(qPrintable(QStringLiteral("insertion, ") + wer), "11000", einfuegen / 1000, "us");
+            zeile(qPrintable(QStringLiteral("quotation marks per cell, ") + wer), "11000", quotes, "ns");
+            zeile(qPrintable(QStringLiteral("Neu beginnen, ") + wer), "11000", neuMs, "ms");
         };
         if (nurBruecke) {
-            messe(true, true);
+            // The bridge comes up once the program has reached the accessibility bus.
+            QElapsedTimer warte;
+            warte.start();
+            while (!QAccessible::isActive() && warte.elapsed() < 10000)
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+            messe(Hoerer::ImProzess);
+            messe(Hoerer::Bruecke);
         } else {
-            messe(false, false);
-            messe(true, false);
+            messe(Hoerer::Keiner);
         }
     }
 

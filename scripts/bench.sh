@@ -25,8 +25,9 @@ xvfb_pids=()
 trap 'for p in "${xvfb_pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true' EXIT
 trap 'exit 130' INT TERM
 
-# The accessibility part once more, on Xvfb with the real AT-SPI bridge and a
-# listener that takes every object event, as a screen reader does.
+# The accessibility part once more, on Xvfb with the real AT-SPI bridge: an
+# in-process listener in the bridge's place, then the bridge with a listener
+# on the bus that takes every object event, as a screen reader does.
 starte_xvfb
 xvfb_pids+=("$XVFB_PID")
 $nur_start || dbus-run-session -- bash -c '
@@ -35,7 +36,7 @@ $nur_start || dbus-run-session -- bash -c '
   sleep 0.5
   /usr/bin/python3 -c "import pyatspi; pyatspi.Registry.registerEventListener(lambda e: None, \"object\"); pyatspi.Registry.start()" & hoerer=$!
   sleep 1
-  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb build-bench/bench/bench_wartolin --bridge 2>/dev/null | tail -n 3'
+  QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb build-bench/bench/bench_wartolin --bridge 2>/dev/null | tail -n 6'
 kill "$XVFB_PID" 2>/dev/null || true
 
 # Start-up: from the process start until its main window is mapped (wall

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Builds and runs the tests against Debian's Qt 5.15, the toolkit version that
-# still builds for 32-bit Windows, so the code stays portable.
+# Builds and runs the tests against Debian's Qt 5.15, so the code stays
+# buildable on systems that have no Qt 6 yet.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 cmake -S . -B build-qt5 -DWARTOLIN_QT_MAJOR=5 -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null

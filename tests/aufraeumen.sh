@@ -24,8 +24,9 @@ for s in "${skripte[@]}"; do
   PATH="$arbeit/bin:$PATH" timeout -k 5 60 "$hier/$s" "$programm" >"$arbeit/$(basename "$s").log" 2>&1 &
 done
 PATH="$arbeit/bin:$PATH" timeout -k 5 60 "$hier/mit_xvfb.sh" "$programm" >"$arbeit/mit_xvfb.log" 2>&1 &
+PATH="$arbeit/bin:$PATH" timeout -k 5 60 "$hier/mit_xvfb.sh" --atspi "$programm" >"$arbeit/mit_xvfb_atspi.log" 2>&1 &
 fehler=0
-for _ in $(seq $((${#skripte[@]} + 1))); do
+for _ in $(seq $((${#skripte[@]} + 2))); do
   status=0
   wait -n || status=$?
   # 77: skipped (Orca missing, or another Orca of this user runs).

@@ -3,18 +3,47 @@
 # (exit 77), as a machine without it cannot show a real window. The server is
 # started on a display number it picks itself (no race under ctest -j) and
 # stopped however the test ends.
+#   mit_xvfb.sh [--atspi] PROGRAM ARGS...
+# --atspi: in a private D-Bus session with the AT-SPI bus, and Qt's
+# accessibility bridge switched on, as a screen reader would have it.
 set -euo pipefail
 if ! command -v Xvfb >/dev/null; then
   echo "SKIP: Xvfb is not installed (Debian package xvfb); this test needs a real X server"
   exit 77
 fi
+atspi=false
+if [ "$1" = --atspi ]; then
+  atspi=true
+  shift
+  if [ ! -x /usr/libexec/at-spi-bus-launcher ] || ! command -v dbus-run-session >/dev/null; then
+    echo "SKIP: the AT-SPI bus (Debian packages at-spi2-core and dbus) is not installed; this test needs it"
+    exit 77
+  fi
+  if [ -z "${WARTOLIN_IN_DBUS:-}" ]; then
+    WARTOLIN_IN_DBUS=1 exec dbus-run-session -- "$0" --atspi "$@"
+  fi
+fi
 case "$1" in
   *.sh) exec "$@" ;; # scripts start their own server
 esac
 . "$(dirname "$(readlink -f "$0")")/../scripts/xvfb.sh"
-trap 'kill "${XVFB_PID:-}" 2>/dev/null || true; wait 2>/dev/null || true' EXIT
+laufzeit=""
+aufraeumen() {
+  local p
+  for p in "${ATSPI_PID:-}" "${XVFB_PID:-}"; do [ -z "$p" ] || kill "$p" 2>/dev/null || true; done
+  wait 2>/dev/null || true
+  [ -z "$laufzeit" ] || rm -rf "$laufzeit"
+}
+trap aufraeumen EXIT
 trap 'exit 130' INT TERM
 starte_xvfb
+if $atspi; then
+  # A desktop session has a runtime folder; without one Qt says so on stderr.
+  laufzeit=$(mktemp -d)
+  export XDG_RUNTIME_DIR=$laufzeit
+  starte_atspi_bus
+  export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
+fi
 status=0
 "$@" || status=$?
 exit "$status"

@@ -85,8 +85,9 @@ pruefe "the entry names version, publisher and uninstall" \
      eintrag "$msi" | grep -q '^"UninstallString"='; echo $?)"
 
 echo "-- the installed program"
-"$hier/wine-e2e.sh" "$ziel/Wartolin.exe" "$arbeit/installiert.png"
-pruefe "the installed program passes the end-to-end run" $?
+status=0
+"$hier/wine-e2e.sh" "$ziel/Wartolin.exe" "$arbeit/installiert.png" || status=$?
+pruefe "the installed program passes the end-to-end run" "$status"
 
 echo "-- the same MSI again"
 (cd "$WINEPREFIX/drive_c/Program Files" && find Wartolin | sort) >"$arbeit/dateien1"

@@ -31,34 +31,23 @@ CellRow::ChangeBatch::~ChangeBatch()
 
 QString CellRow::Cells(qint64 k) const
 {
-    if (k < 0)
+    if (k < 0 || k >= ColCount())
         return QString();
-    if (k < ColCount())
-        return m_cells[size_t(k)];
-    return m_beyond.value(k);
+    return m_cells[size_t(k)];
 }
 
 void CellRow::setCells(qint64 k, const QString &text)
 {
-    if (k < 0)
+    if (k < 0 || k >= ColCount())
         return;
-    if (k < ColCount()) {
-        m_cells[size_t(k)] = text;
-        announceItem(&CellRow::itemTextChanged, k);
-        notifyChanged();
-    } else if (text.isEmpty()) {
-        m_beyond.remove(k);
-    } else {
-        m_beyond.insert(k, text);
-    }
+    m_cells[size_t(k)] = text;
+    announceItem(&CellRow::itemTextChanged, k);
+    notifyChanged();
 }
 
 void CellRow::InsertCellAt(qint64 i)
 {
-    const qint64 oldCount = ColCount();
-    i = std::clamp<qint64>(i, 0, oldCount);
-    // The index that now becomes a cell drops whatever was stored past the end.
-    m_beyond.remove(oldCount);
+    i = std::clamp<qint64>(i, 0, ColCount());
     if (i == 0)
         m_cells.emplace_front();
     else

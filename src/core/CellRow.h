@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QMap>
 #include <QObject>
 #include <QString>
 
@@ -28,8 +27,8 @@ public:
 
     qint64 ColCount() const { return qint64(m_cells.size()); }
 
-    // Any index of 0 or more may be read and written; a text at or beyond
-    // ColCount is kept but never shown.
+    // Any index may be read and written; outside 0 to ColCount - 1 a read
+    // gives the empty text and a write does nothing.
     QString Cells(qint64 k) const;
     void setCells(qint64 k, const QString &text);
 
@@ -66,8 +65,6 @@ public:
     void setViewGeometry(qint64 innerWidth, double scale);
     int cellWidth() const { return m_cellWidth; }
     qint64 step() const { return qint64(m_cellWidth) + m_gridLineWidth; }
-    // How many cells are fully visible from any first cell (at least one).
-    qint64 fullyVisibleCount() const;
     qint64 lastFullyVisibleCell() const;
     qint64 largestFirstVisibleCell() const;
     bool scrollBarShown() const { return largestFirstVisibleCell() > 0; }
@@ -101,6 +98,8 @@ signals:
     void itemsReset();
 
 private:
+    // How many cells are fully visible from any first cell (at least one).
+    qint64 fullyVisibleCount() const;
     void updateCellWidth();
     void clampFirstVisible();
     void notifyChanged();
@@ -109,7 +108,6 @@ private:
     // Cell 0 is the back of the queue: insertion at the left end and removal
     // at the right end are both constant time in a deque.
     std::deque<QString> m_cells;
-    QMap<qint64, QString> m_beyond; // texts stored at indices >= ColCount
     bool m_empty = true;
     int m_colWidth = 0;
     int m_cellWidth = 0;

@@ -45,6 +45,9 @@ THauptForm::THauptForm(const Optionen &optionen, QWidget *parent)
     connect(ui->SpBEinfuegenElement, &QToolButton::clicked, this, &THauptForm::SpBEinfuegenElementClick);
     connect(ui->SpBAnsehenVorne, &QToolButton::clicked, this, &THauptForm::SpBAnsehenVorneClick);
     connect(ui->SpBSchlangeLeer, &QToolButton::clicked, this, &THauptForm::SpBSchlangeLeerClick);
+    // One button, three given names: the control SpBLoeschenElement, its
+    // caption "En&tfernenElement" (the queue's operation), its handler
+    // SpBentfernenElementClick.
     connect(ui->SpBLoeschenElement, &QToolButton::clicked, this, &THauptForm::SpBentfernenElementClick);
     connect(ui->SpBAnsehenHinten, &QToolButton::clicked, this, &THauptForm::SpBAnsehenHintenClick);
     connect(ui->SpBBeenden, &QToolButton::clicked, this, &THauptForm::SpBBeendenClick);
@@ -61,8 +64,6 @@ THauptForm::THauptForm(const Optionen &optionen, QWidget *parent)
     // The queue has no limit of its own, so neither has the text of an element.
     ui->EdFeld->setMaxLength(std::numeric_limits<int>::max());
     ui->EdFeld->setFocus();
-
-    FormCreate();
 }
 
 THauptForm::~THauptForm() = default;
@@ -104,12 +105,6 @@ void THauptForm::zeige(const QString &text, Meldungstyp typ)
 void THauptForm::sageAn(const QString &satz)
 {
     announce(satz);
-}
-
-void THauptForm::FormCreate()
-{
-    // Nothing is left to do at the window's start: the queue begins without
-    // elements (vorne is -1) from its construction on.
 }
 
 void THauptForm::SpBBeendenClick()
@@ -178,10 +173,10 @@ void THauptForm::MenueInfoClick()
     showModal(new TInfoForm(this), this);
 }
 
-void THauptForm::EdFeldKeyPress(QChar &Key)
+void THauptForm::EdFeldKeyPress(QChar &zeichen)
 {
-    if (!darfInsFeld(Key, ui->EdFeld->text(), m_optionen.nurZahlen()))
-        Key = QChar();
+    if (!darfInsFeld(zeichen, ui->EdFeld->text(), m_optionen.nurZahlen()))
+        zeichen = QChar();
 }
 
 void THauptForm::EdFeldChange()

@@ -39,10 +39,9 @@ private slots:
     void MenueInfoClick();
     void SpBentfernenElementClick();
     void MenueOptionenClick();
-    void EdFeldKeyPress(QChar &Key);
+    void EdFeldKeyPress(QChar &zeichen);
     void EdFeldChange();
     void GridSchlangeEnter();
-    void FormCreate();
     void SpBSchlangeLeerClick();
     void SpBAnsehenVorneClick();
     void SpBAnsehenHintenClick();

@@ -4,7 +4,11 @@
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 
-QString CharacterFilter::insertedText(const QKeyEvent &key)
+namespace {
+
+// The characters a key press inserts: Ctrl with a letter gives its control
+// character (as a real X server reports it), Delete gives none.
+QString insertedText(const QKeyEvent &key)
 {
     const int code = key.key();
     if (code == Qt::Key_Delete)
@@ -14,6 +18,8 @@ QString CharacterFilter::insertedText(const QKeyEvent &key)
         return QString(QChar(char16_t(code - Qt::Key_A + 1))); // synthetic events give the plain letter
     return key.text();
 }
+
+} // namespace
 
 CharacterFilter::CharacterFilter(QObject *watched, Handler handler)
     : QObject(watched)

@@ -4,15 +4,14 @@
 
 #include <functional>
 
-class QKeyEvent;
-
 // Shows a handler every character that typing would insert into the watched
 // widget, before the widget takes it: the characters of a key press, control
 // characters included, and the text an input method commits (a character
 // composed with a dead key arrives that way). The handler refuses a character
 // by setting it to the null character; the key press or the committed text is
-// then dropped without a sound. Keys that insert nothing (arrows, Delete,
-// Home, End, function keys) pass untouched; so does pasted text.
+// then dropped (the filter itself makes no sound). Keys that insert nothing
+// (arrows, Delete, Home, End, function keys) pass untouched; so does pasted
+// text.
 class CharacterFilter : public QObject
 {
     Q_OBJECT
@@ -21,10 +20,6 @@ public:
     using Handler = std::function<void(QChar &character)>;
 
     CharacterFilter(QObject *watched, Handler handler);
-
-    // The characters a key press inserts: Ctrl with a letter gives its control
-    // character (as a real X server reports it), Delete gives none.
-    static QString insertedText(const QKeyEvent &key);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -1,5 +1,6 @@
 #include "FreeSpinEdit.h"
 
+#include "CharacterFilter.h"
 #include "Ganzzahl.h"
 
 #include <QApplication>
@@ -28,6 +29,14 @@ FreeSpinEdit::FreeSpinEdit(QWidget *parent)
     connect(m_up, &QToolButton::clicked, this, [this] { stepBy(+1); });
     connect(m_down, &QToolButton::clicked, this, [this] { stepBy(-1); });
     connect(m_editor, &QLineEdit::textChanged, this, &FreeSpinEdit::textChanged);
+    // The entry field's mechanism: it sees a composed character (a dead key's)
+    // as well as a key's text.
+    new CharacterFilter(m_editor, [this](QChar &character) {
+        if (m_rule && !m_rule(character)) {
+            QApplication::beep();
+            character = QChar();
+        }
+    });
 }
 
 int FreeSpinEdit::value() const
@@ -70,11 +79,6 @@ bool FreeSpinEdit::eventFilter(QObject *watched, QEvent *event)
         auto *key = static_cast<QKeyEvent *>(event);
         if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
             stepBy(key->key() == Qt::Key_Up ? +1 : -1);
-            return true;
-        }
-        const QString text = key->text();
-        if (m_rule && !text.isEmpty() && !std::all_of(text.begin(), text.end(), m_rule)) {
-            QApplication::beep();
             return true;
         }
     }

@@ -34,7 +34,8 @@ public:
     int singleStep() const { return m_singleStep; }
     void setSingleStep(int step) { m_singleStep = step; }
 
-    // A typed character the rule refuses is dropped with a beep.
+    // A character the rule refuses, typed or composed with a dead key, is
+    // dropped with a beep.
     void setCharacterRule(CharacterRule rule) { m_rule = rule; }
 
     // Names the field and its arrows for assistive technology.

@@ -59,6 +59,31 @@ qsizetype graphemeBoundaryAtOrBefore(const QString &text, qsizetype pos)
     return std::max<qsizetype>(0, boundaries.toPreviousBoundary());
 }
 
+// What the box's label shows for a text: long words get break opportunities so
+// no line is wider than `width`, and a text taller than `height` is cut to the
+// longest beginning that fits, ending in an ellipsis.
+QString displayText(const QString &text, const QFontMetrics &fm, int width, int height)
+{
+    const auto fits = [&](const QString &t) {
+        return fm.boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, t).height() <= height;
+    };
+    const QString whole = withBreakOpportunities(text, fm, width);
+    if (text.size() <= MaxCharacters && fits(whole))
+        return whole;
+    // The longest beginning that fits, with an ellipsis to show the cut.
+    const QChar ellipsis(0x2026);
+    qsizetype good = 0;
+    qsizetype bad = std::min<qsizetype>(text.size(), MaxCharacters) + 1;
+    while (bad - good > 1) {
+        const qsizetype middle = (good + bad) / 2;
+        if (fits(withBreakOpportunities(text.left(graphemeBoundaryAtOrBefore(text, middle)), fm, width) + ellipsis))
+            good = middle;
+        else
+            bad = middle;
+    }
+    return withBreakOpportunities(text.left(graphemeBoundaryAtOrBefore(text, good)), fm, width) + ellipsis;
+}
+
 // Centred on the screen, not over the window that asks.
 class CentredMessageBox : public QMessageBox
 {
@@ -105,28 +130,6 @@ void show(QWidget *parent, const QString &title, const QString &text, QMessageBo
 }
 
 } // namespace
-
-QString displayText(const QString &text, const QFontMetrics &fm, int width, int height)
-{
-    const auto fits = [&](const QString &t) {
-        return fm.boundingRect(QRect(0, 0, width, 1 << 24), Qt::TextWordWrap, t).height() <= height;
-    };
-    const QString whole = withBreakOpportunities(text, fm, width);
-    if (text.size() <= MaxCharacters && fits(whole))
-        return whole;
-    // The longest beginning that fits, with an ellipsis to show the cut.
-    const QChar ellipsis(0x2026);
-    qsizetype good = 0;
-    qsizetype bad = std::min<qsizetype>(text.size(), MaxCharacters) + 1;
-    while (bad - good > 1) {
-        const qsizetype middle = (good + bad) / 2;
-        if (fits(withBreakOpportunities(text.left(graphemeBoundaryAtOrBefore(text, middle)), fm, width) + ellipsis))
-            good = middle;
-        else
-            bad = middle;
-    }
-    return withBreakOpportunities(text.left(graphemeBoundaryAtOrBefore(text, good)), fm, width) + ellipsis;
-}
 
 void showMessage(QWidget *parent, const QString &text, Meldungstyp type)
 {

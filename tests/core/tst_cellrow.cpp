@@ -128,18 +128,16 @@ void TstCellRow::texteJenseitsDerLetztenZelle()
     richteEin(row);
     fuelle(row, {"A", "B"});
     QSignalSpy geaendert(&row, &CellRow::changed);
+    QSignalSpy einzeln(&row, &CellRow::itemTextChanged);
     row.setCells(2, QStringLiteral("X"));
-    row.setCells(7, QStringLiteral("Y"));
-    QCOMPARE(geaendert.count(), 0); // nothing visible changed
-    QCOMPARE(row.Cells(2), QStringLiteral("X"));
-    row.InsertCellAt(0);
-    QCOMPARE(texte(row), QStringList({"", "A", "B"}));
-    for (qint64 k = 0; k < 7; ++k)
-        QVERIFY(row.Cells(k) != QStringLiteral("X"));
-    // A text further out keeps its index until that index becomes a cell.
-    QCOMPARE(row.Cells(7), QStringLiteral("Y"));
-    row.RemoveCellAt(2);
-    QCOMPARE(row.Cells(7), QStringLiteral("Y"));
+    row.setCells(-1, QStringLiteral("Y"));
+    QCOMPARE(geaendert.count(), 0); // nothing changed
+    QCOMPARE(einzeln.count(), 0);
+    QCOMPARE(row.Cells(2), QString());
+    QCOMPARE(row.Cells(-1), QString());
+    // A new cell comes empty.
+    row.InsertCellAt(2);
+    QCOMPARE(texte(row), QStringList({"A", "B", ""}));
 }
 
 void TstCellRow::aktuelleZelleScrollt()

@@ -22,9 +22,9 @@ void TstEingaberegeln::zeichen_data()
     QTest::addColumn<QChar>("zeichen");
     QTest::addColumn<bool>("genommen");
 
-    const QChar quote(u'"');
-    QTest::newRow("quote, option off") << false << "" << quote << false;
-    QTest::newRow("quote, option on") << true << "" << quote << false;
+    const QChar gaensefuesschen(u'"');
+    QTest::newRow("quote, option off") << false << "" << gaensefuesschen << false;
+    QTest::newRow("quote, option on") << true << "" << gaensefuesschen << false;
     QTest::newRow("letter, off") << false << "" << QChar(u'a') << true;
     QTest::newRow("plus, off") << false << "" << QChar(u'+') << true;
     QTest::newRow("second minus, off") << false << "-1-" << QChar(u'-') << true;
@@ -89,12 +89,22 @@ void TstEingaberegeln::breitenfeld_data()
     QTest::newRow("minus") << QChar(u'-') << true;
     QTest::newRow("plus") << QChar(u'+') << true;
     QTest::newRow("comma") << QChar(u',') << true;
+    QTest::newRow("full stop") << QChar(u'.') << true;
     QTest::newRow("backspace") << QChar(8) << true;
     QTest::newRow("ctrl+a") << QChar(1) << true;
     QTest::newRow("enter") << QChar(u'\r') << false;
     QTest::newRow("line feed") << QChar(u'\n') << false;
     QTest::newRow("letter") << QChar(u'a') << false;
     QTest::newRow("blank") << QChar(u' ') << false;
+    QTest::newRow("arabic-indic digit") << QChar(0x0663) << false;
+    // What the dead keys of a German keyboard compose.
+    QTest::newRow("acute, e") << QChar(0x00E9) << false;
+    QTest::newRow("acute, space") << QChar(u'\'') << false;
+    QTest::newRow("circumflex, space") << QChar(u'^') << false;
+    QTest::newRow("circumflex, e") << QChar(0x00EA) << false;
+    QTest::newRow("diaeresis, a") << QChar(0x00E4) << false;
+    QTest::newRow("grave, a") << QChar(0x00E0) << false;
+    QTest::newRow("grave, space") << QChar(u'`') << false;
 }
 
 void TstEingaberegeln::breitenfeld()

@@ -1,11 +1,12 @@
 #include "CellRow.h"
+#include "Meldungstexte.h"
 #include "Schlange.h"
 
 #include <QtTest>
 
 namespace {
 
-struct FakeOptionen : Optionen {
+struct OptionenAttrappe : Optionen {
     bool gaense = true;
     bool zahlen = false;
     bool anfuehrungszeichen() const override { return gaense; }
@@ -13,7 +14,7 @@ struct FakeOptionen : Optionen {
     int zellbreite() const override { return 75; }
 };
 
-struct FakeFeld : Eingabefeld {
+struct FeldAttrappe : Eingabefeld {
     QString inhalt;
     QStringList schreibvorgaenge;
     QString text() const override { return inhalt; }
@@ -25,7 +26,7 @@ struct FakeFeld : Eingabefeld {
 };
 
 // Records every message with the row's view at the moment it is shown.
-struct FakeMeldungen : Meldungen {
+struct MeldungenAttrappe : Meldungen {
     struct Meldung {
         QString text;
         Meldungstyp typ;
@@ -44,9 +45,9 @@ struct FakeMeldungen : Meldungen {
 
 struct Umgebung {
     CellRow row;
-    FakeOptionen optionen;
-    FakeFeld feld;
-    FakeMeldungen meldungen;
+    OptionenAttrappe optionen;
+    FeldAttrappe feld;
+    MeldungenAttrappe meldungen;
     Schlange schlange {row, optionen, feld, meldungen};
 
     Umgebung()
@@ -90,6 +91,7 @@ struct Umgebung {
 
 enum class Zustand { KeineSchlange, Leer, ZweiElemente };
 enum class Operation { Erzeugen, Einfuegen, Entfernen, Leer, Vorne, Hinten };
+enum class Umformung { AnfuehrungszeichenAus, AnfuehrungszeichenAn, NurZahlen };
 
 void herstellen(Umgebung &u, Zustand z)
 {
@@ -120,6 +122,7 @@ void ausfuehren(Schlange &s, Operation op)
 
 Q_DECLARE_METATYPE(Zustand)
 Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(Umformung)
 Q_DECLARE_METATYPE(Meldungstyp)
 
 class TstSchlange : public QObject
@@ -140,6 +143,8 @@ private slots:
     void anfuehrungszeichenUmschalten();
     void nurZahlenFormtUm_data();
     void nurZahlenFormtUm();
+    void umformungAlsEinStapel_data();
+    void umformungAlsEinStapel();
     void zellbreiteWirkt();
     void ansagen();
 };
@@ -151,7 +156,7 @@ void TstSchlange::antworten_data()
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<Meldungstyp>("typ");
 
-    const QString keine = Schlange::MeldungKeineSchlange;
+    const QString keine = Meldungstext::KeineSchlange;
     const Meldungstyp fehler = Meldungstyp::Fehler;
     const Meldungstyp info = Meldungstyp::Information;
     QTest::newRow("no queue: insert") << Zustand::KeineSchlange << Operation::Einfuegen << keine << fehler;
@@ -159,18 +164,18 @@ void TstSchlange::antworten_data()
     QTest::newRow("no queue: empty?") << Zustand::KeineSchlange << Operation::Leer << keine << fehler;
     QTest::newRow("no queue: front") << Zustand::KeineSchlange << Operation::Vorne << keine << fehler;
     QTest::newRow("no queue: back") << Zustand::KeineSchlange << Operation::Hinten << keine << fehler;
-    QTest::newRow("empty: create") << Zustand::Leer << Operation::Erzeugen << Schlange::MeldungSchonErzeugt << fehler;
-    QTest::newRow("empty: remove") << Zustand::Leer << Operation::Entfernen << Schlange::MeldungLeer << fehler;
-    QTest::newRow("empty: front") << Zustand::Leer << Operation::Vorne << Schlange::MeldungLeer << fehler;
-    QTest::newRow("empty: back") << Zustand::Leer << Operation::Hinten << Schlange::MeldungLeer << fehler;
-    QTest::newRow("two: create") << Zustand::ZweiElemente << Operation::Erzeugen << Schlange::MeldungSchonErzeugt
+    QTest::newRow("empty: create") << Zustand::Leer << Operation::Erzeugen << Meldungstext::SchonErzeugt << fehler;
+    QTest::newRow("empty: remove") << Zustand::Leer << Operation::Entfernen << Meldungstext::Leer << fehler;
+    QTest::newRow("empty: front") << Zustand::Leer << Operation::Vorne << Meldungstext::Leer << fehler;
+    QTest::newRow("empty: back") << Zustand::Leer << Operation::Hinten << Meldungstext::Leer << fehler;
+    QTest::newRow("two: create") << Zustand::ZweiElemente << Operation::Erzeugen << Meldungstext::SchonErzeugt
                                  << fehler;
-    QTest::newRow("empty: empty?") << Zustand::Leer << Operation::Leer << Schlange::MeldungLeerTrue << info;
-    QTest::newRow("two: empty?") << Zustand::ZweiElemente << Operation::Leer << Schlange::MeldungLeerFalse << info;
+    QTest::newRow("empty: empty?") << Zustand::Leer << Operation::Leer << Meldungstext::LeerTrue << info;
+    QTest::newRow("two: empty?") << Zustand::ZweiElemente << Operation::Leer << Meldungstext::LeerFalse << info;
     QTest::newRow("two: front") << Zustand::ZweiElemente << Operation::Vorne
-                                << Schlange::MeldungVorne + QStringLiteral("\"A\"") << info;
+                                << Meldungstext::vorne(QStringLiteral("\"A\"")) << info;
     QTest::newRow("two: back") << Zustand::ZweiElemente << Operation::Hinten
-                               << Schlange::MeldungHinten + QStringLiteral("\"B\"") << info;
+                               << Meldungstext::hinten(QStringLiteral("\"B\"")) << info;
 }
 
 void TstSchlange::antworten()
@@ -235,9 +240,9 @@ void TstSchlange::ersteEinfuegungNutztVorhandeneZelle()
     QCOMPARE(u.schlange.vorne(), 0);
     QCOMPARE(u.schlange.hinten(), 0);
     u.schlange.AnsehenHinten();
-    QCOMPARE(u.meldungen.gezeigt.last().text, Schlange::MeldungHinten + QStringLiteral("\"\""));
+    QCOMPARE(u.meldungen.gezeigt.last().text, Meldungstext::hinten(QStringLiteral("\"\"")));
     u.schlange.AnsehenVorne();
-    QCOMPARE(u.meldungen.gezeigt.last().text, Schlange::MeldungVorne + QStringLiteral("\"\""));
+    QCOMPARE(u.meldungen.gezeigt.last().text, Meldungstext::vorne(QStringLiteral("\"\"")));
 }
 
 void TstSchlange::letztesElementEntfernen()
@@ -253,7 +258,7 @@ void TstSchlange::letztesElementEntfernen()
     QVERIFY(u.row.Visible());
     QVERIFY(u.row.isEmpty());
     u.schlange.EntfernenElement();
-    QCOMPARE(u.meldungen.gezeigt.last().text, Schlange::MeldungLeer);
+    QCOMPARE(u.meldungen.gezeigt.last().text, Meldungstext::Leer);
 }
 
 void TstSchlange::elementtext_data()
@@ -263,25 +268,12 @@ void TstSchlange::elementtext_data()
     QTest::addColumn<QString>("eingabe");
     QTest::addColumn<QString>("zelle");
     QTest::addColumn<QStringList>("feldschreibungen");
+    // How insertion uses the conversion; the conversion itself, row by row, is tst_ganzzahl's.
 
     QTest::newRow("007") << true << false << "007"
                          << "7" << QStringList {"7", ""};
-    QTest::newRow("-0") << true << false << "-0"
-                        << "0" << QStringList {"0", ""};
     QTest::newRow("lone minus") << true << false << "-"
                                 << "0" << QStringList {"0", "0", ""};
-    QTest::newRow("+5") << true << false << "+5"
-                        << "5" << QStringList {"5", ""};
-    QTest::newRow("blanks 12") << true << false << "  12"
-                               << "12" << QStringList {"12", ""};
-    QTest::newRow("$1F") << true << false << "$1F"
-                         << "31" << QStringList {"31", ""};
-    QTest::newRow("0x10") << true << false << "0x10"
-                          << "16" << QStringList {"16", ""};
-    QTest::newRow("$FFFFFFFF") << true << false << "$FFFFFFFF"
-                               << "-1" << QStringList {"-1", ""};
-    QTest::newRow("lowest") << true << false << "-2147483648"
-                            << "-2147483648" << QStringList {"-2147483648", ""};
     // Already in normal form: writing the same text back is harmless.
     QTest::newRow("too large") << true << false << "2147483648"
                                << "2147483648" << QStringList {""};
@@ -361,7 +353,7 @@ void TstSchlange::ansehenScrolltVorDerMeldung()
     QCOMPARE(u.row.FirstVisibleCell(), 0);
     u.schlange.AnsehenVorne();
     // The box saw the row scrolled to the front already.
-    QCOMPARE(u.meldungen.gezeigt.last().text, Schlange::MeldungVorne + QStringLiteral("\"0\""));
+    QCOMPARE(u.meldungen.gezeigt.last().text, Meldungstext::vorne(QStringLiteral("\"0\"")));
     QCOMPARE(u.meldungen.gezeigt.last().aktuelleZelle, 9);
     QCOMPARE(u.meldungen.gezeigt.last().ersteSichtbare, 3);
     // The pupil scrolls back; the front cell is current already, so no scrolling.
@@ -370,7 +362,7 @@ void TstSchlange::ansehenScrolltVorDerMeldung()
     QCOMPARE(u.meldungen.gezeigt.last().ersteSichtbare, 0);
     u.row.setFirstVisibleCell(2);
     u.schlange.AnsehenHinten();
-    QCOMPARE(u.meldungen.gezeigt.last().text, Schlange::MeldungHinten + QStringLiteral("\"9\""));
+    QCOMPARE(u.meldungen.gezeigt.last().text, Meldungstext::hinten(QStringLiteral("\"9\"")));
     QCOMPARE(u.meldungen.gezeigt.last().aktuelleZelle, 0);
     QCOMPARE(u.meldungen.gezeigt.last().ersteSichtbare, 0);
 }
@@ -433,6 +425,46 @@ void TstSchlange::nurZahlenFormtUm()
     u.optionen.zahlen = false;
     u.schlange.wendeNurZahlenAn(false);
     QCOMPARE(u.zellen(), nachher);
+}
+
+void TstSchlange::umformungAlsEinStapel_data()
+{
+    QTest::addColumn<Umformung>("umformung");
+    QTest::addColumn<QStringList>("nachher");
+    QTest::newRow("quotation marks off") << Umformung::AnfuehrungszeichenAus << QStringList {"3", "a2", "1"};
+    QTest::newRow("quotation marks on") << Umformung::AnfuehrungszeichenAn << QStringList {"\"3\"", "\"a2\"", "\"1\""};
+    QTest::newRow("numbers only") << Umformung::NurZahlen << QStringList {"\"3\"", "\"2\"", "\"1\""};
+}
+
+void TstSchlange::umformungAlsEinStapel()
+{
+    // A change of every cell reaches the view as one repaint and assistive
+    // technology as one reset of the row, not one event per cell.
+    QFETCH(Umformung, umformung);
+    QFETCH(QStringList, nachher);
+    Umgebung u;
+    u.schlange.Erzeugen();
+    for (const char *t : {"1", "a2", "3"})
+        u.einfuegen(QLatin1String(t));
+    if (umformung == Umformung::AnfuehrungszeichenAn) {
+        u.schlange.wendeAnfuehrungszeichenAn(false);
+        u.optionen.gaense = false;
+    }
+    QSignalSpy geaendert(&u.row, &CellRow::changed);
+    QSignalSpy einzeln(&u.row, &CellRow::itemTextChanged);
+    QSignalSpy ganz(&u.row, &CellRow::itemsReset);
+    switch (umformung) {
+    case Umformung::AnfuehrungszeichenAus: u.schlange.wendeAnfuehrungszeichenAn(false); break;
+    case Umformung::AnfuehrungszeichenAn: u.schlange.wendeAnfuehrungszeichenAn(true); break;
+    case Umformung::NurZahlen:
+        u.optionen.zahlen = true;
+        u.schlange.wendeNurZahlenAn(true);
+        break;
+    }
+    QCOMPARE(u.zellen(), nachher);
+    QCOMPARE(einzeln.count(), 0);
+    QCOMPARE(ganz.count(), 1);
+    QCOMPARE(geaendert.count(), 1);
 }
 
 void TstSchlange::zellbreiteWirkt()

@@ -35,9 +35,14 @@ klick() { xdotool mousemove "$(sx "$1")" "$(sy "$2")" click 1; sleep 0.3; }
 taste() { xdotool key --clearmodifiers "$@"; sleep 0.3; }
 tippe() { xdotool type --delay 30 "$1"; sleep 0.2; }
 
+# spalte FILE: the colours of the window's pixel column 40, from its top down.
+spalte() {
+  convert "$1" -crop "1x$HEIGHT+$((X + 40))+$Y" +repage -depth 8 txt:- | awk 'NR > 1 { print $3 }'
+}
+
 schritt="first look"
 aufnahme
-pruefe "width and client height" "$([ "$WIDTH" = 569 ] && [ "$menuehoehe" -gt 10 ]; echo $?)"
+cp "$arbeit/shot.png" "$arbeit/ohne-zeile.png"
 pruefe "row hidden at start" "$(nicht 40 10 "$weiss")"
 
 schritt="Erzeugen"
@@ -45,6 +50,11 @@ schritt="Erzeugen"
 klick $((10 + 50)) $((60 + 21 + 11))
 pruefe "blank bar after Erzeugen" "$(wird 40 10 "$weiss")"
 pruefe "no grid line on an empty queue" "$(ist $((2 + 75)) 10 "$weiss")"
+# The row stands at the top of the client area: where it first changes the
+# window is where the menu bar ends, so the client area is measured on screen.
+oben=$(paste <(spalte "$arbeit/ohne-zeile.png") <(spalte "$arbeit/shot.png") | awk '$1 != $2 { print NR - 1; exit }')
+pruefe "client area 569 x 136 (measured $WIDTH x $((HEIGHT - ${oben:-0})))" \
+  "$([ "$WIDTH" = 569 ] && [ -n "$oben" ] && [ $((HEIGHT - oben)) = 136 ]; echo $?)"
 
 schritt="refusal of a second Erzeugen"
 # A refusal: Erzeugen again shows a box; Esc closes it.

@@ -1,6 +1,7 @@
 #include "Anwendung.h"
 #include "CellRow.h"
 #include "CellRowView.h"
+#include "Meldungstexte.h"
 #include "MessageBox.h"
 #include "Testhilfen.h"
 
@@ -202,15 +203,15 @@ void TstHauptForm::meldungenUeberKnoepfe_data()
     const int fehler = QMessageBox::Critical;
     const int info = QMessageBox::Information;
     QTest::newRow("insert without queue")
-        << QStringList {"SpBEinfuegenElement"} << "Fehler" << fehler << "Es existiert noch keine Schlange!";
+        << QStringList {"SpBEinfuegenElement"} << "Fehler" << fehler << Meldungstext::KeineSchlange;
     QTest::newRow("create twice") << QStringList {"SpBErzeugen", "SpBErzeugen"} << "Fehler" << fehler
-                                  << "Es existiert schon eine Schlange.\r\nMehr sind in dieser Demo nicht möglich!";
+                                  << Meldungstext::SchonErzeugt;
     QTest::newRow("remove from empty") << QStringList {"SpBErzeugen", "SpBLoeschenElement"} << "Fehler" << fehler
-                                       << "Die Schlange ist leer!";
+                                       << Meldungstext::Leer;
     QTest::newRow("empty? on empty") << QStringList {"SpBErzeugen", "SpBSchlangeLeer"} << "Information" << info
-                                     << "Rückgabewert TRUE:\r\nDie Schlange ist leer!";
+                                     << Meldungstext::LeerTrue;
     QTest::newRow("look at front") << QStringList {"SpBErzeugen", "SpBEinfuegenElement", "SpBAnsehenVorne"}
-                                   << "Information" << info << "Folgender Eintrag steht ganz vorne:\r\n\r\n\"Hallo\"";
+                                   << "Information" << info << Meldungstext::vorne(QStringLiteral("\"Hallo\""));
 }
 
 void TstHauptForm::meldungenUeberKnoepfe()
@@ -428,8 +429,7 @@ void TstHauptForm::grosseTexteSprengenKeinenBildschirm()
     QVERIFY2(m_p->haupt.screen()->geometry().contains(m.geometrie),
              qPrintable(QStringLiteral("%1x%2").arg(m.geometrie.width()).arg(m.geometrie.height())));
     // The answer is cut, visibly.
-    QVERIFY(
-        QString(m.text).remove(QChar(0x200B)).startsWith(Schlange::MeldungHinten + QLatin1Char('"') + text.left(3)));
+    QVERIFY(QString(m.text).remove(QChar(0x200B)).startsWith(Meldungstext::hinten(QLatin1Char('"') + text.left(3))));
     QVERIFY(m.text.endsWith(QChar(0x2026)));
 }
 
@@ -454,7 +454,7 @@ void TstHauptForm::langeWoerterBrechenZwischenZeichen()
     klicke("SpBAnsehenHinten");
     QTRY_COMPARE(faenger.meldungen.size(), 1);
     const Meldung &m = faenger.meldungen.first();
-    const QString gespeichert = Schlange::MeldungHinten + wort;
+    const QString gespeichert = Meldungstext::hinten(wort);
     QVERIFY(m_p->haupt.screen()->geometry().contains(m.geometrie));
     // Shown whole, or cut at the end where the screen is small.
     const QString ohne = QString(m.text).remove(QChar(0x200B));
@@ -462,7 +462,7 @@ void TstHauptForm::langeWoerterBrechenZwischenZeichen()
     if (gezeigt.endsWith(QChar(0x2026)))
         gezeigt.chop(1);
     QVERIFY(gespeichert.startsWith(gezeigt));
-    QVERIFY(gezeigt.size() > Schlange::MeldungHinten.size() + 20);
+    QVERIFY(gezeigt.size() > Meldungstext::hinten(QString()).size() + 20);
     // Every break opportunity stands between two grapheme clusters.
     QTextBoundaryFinder grenzen(QTextBoundaryFinder::Grapheme, ohne);
     qsizetype entfernt = 0;

@@ -4,12 +4,18 @@
 #include "Testhilfen.h"
 
 #include <QAction>
+#include <QCloseEvent>
 #include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
 #include <QPointer>
 #include <QToolButton>
+#include <QWindow>
 #include <QtTest>
+
+// The ways a pupil closes the info dialog.
+enum class Weg { Taste, Knopf, PopupMenue, CloseBox };
+Q_DECLARE_METATYPE(Weg)
 
 class TstInfo : public QObject
 {
@@ -20,12 +26,8 @@ private slots:
     void cleanup();
 
     void texteUndLayout();
-    void tastenSchliessenNicht_data();
-    void tastenSchliessenNicht();
-    void schliessenMitTaste_data();
-    void schliessenMitTaste();
-    void schliessenUeberPopupMenue();
-    void schliessenMitCloseBox();
+    void schliessen_data();
+    void schliessen();
     void linkOeffnetJedesMal();
     void jedesMalEinNeuerDialog();
 
@@ -88,52 +90,59 @@ void TstInfo::texteUndLayout()
                  QStringLiteral("%1 lines of %2 (height %3)").arg(zeilenzahl).arg(fm.lineSpacing()).arg(fm.height())));
 }
 
-void TstInfo::tastenSchliessenNicht_data()
+void TstInfo::schliessen_data()
 {
+    QTest::addColumn<Weg>("weg");
     QTest::addColumn<int>("taste");
-    QTest::newRow("Esc") << int(Qt::Key_Escape);
-    QTest::newRow("Enter") << int(Qt::Key_Return);
-    QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
-}
-
-void TstInfo::tastenSchliessenNicht()
-{
-    QFETCH(int, taste);
-    QSignalSpy geschlossen(m_info.get(), &QDialog::finished);
-    QTest::keyClick(m_info.get(), Qt::Key(taste));
-    QCoreApplication::processEvents(); // and whatever the key left for later
-    QVERIFY(m_info->isVisible());
-    QCOMPARE(geschlossen.count(), 0);
-}
-
-void TstInfo::schliessenMitTaste_data()
-{
     QTest::addColumn<int>("modifikatoren");
-    QTest::newRow("S") << int(Qt::NoModifier);
-    QTest::newRow("Alt+S") << int(Qt::AltModifier);
-    QTest::newRow("Shift+S") << int(Qt::ShiftModifier);
+    QTest::addColumn<bool>("schliesst");
+    QTest::newRow("S") << Weg::Taste << int(Qt::Key_S) << int(Qt::NoModifier) << true;
+    QTest::newRow("Alt+S") << Weg::Taste << int(Qt::Key_S) << int(Qt::AltModifier) << true;
+    QTest::newRow("Shift+S") << Weg::Taste << int(Qt::Key_S) << int(Qt::ShiftModifier) << true;
+    QTest::newRow("button") << Weg::Knopf << 0 << 0 << true;
+    QTest::newRow("pop-up menu") << Weg::PopupMenue << 0 << 0 << true;
+    QTest::newRow("close box") << Weg::CloseBox << 0 << 0 << true;
+    // Keys that close other dialogs do not close this one.
+    QTest::newRow("Esc") << Weg::Taste << int(Qt::Key_Escape) << int(Qt::NoModifier) << false;
+    QTest::newRow("Enter") << Weg::Taste << int(Qt::Key_Return) << int(Qt::NoModifier) << false;
+    QTest::newRow("keypad Enter") << Weg::Taste << int(Qt::Key_Enter) << int(Qt::KeypadModifier) << false;
 }
 
-void TstInfo::schliessenMitTaste()
+void TstInfo::schliessen()
 {
+    QFETCH(Weg, weg);
+    QFETCH(int, taste);
     QFETCH(int, modifikatoren);
-    QTest::keyClick(m_info.get(), Qt::Key_S, Qt::KeyboardModifiers(modifikatoren));
-    QTRY_VERIFY(!m_info->isVisible());
-}
-
-void TstInfo::schliessenUeberPopupMenue()
-{
-    const auto eintraege = m_info->findChild<QMenu *>(QStringLiteral("PopupMenu1"))->actions();
-    QCOMPARE(eintraege.size(), 1);
-    QCOMPARE(eintraege.at(0)->text(), QStringLiteral("Schließen"));
-    eintraege.at(0)->trigger();
-    QTRY_VERIFY(!m_info->isVisible());
-}
-
-void TstInfo::schliessenMitCloseBox()
-{
-    m_info->close();
-    QTRY_VERIFY(!m_info->isVisible());
+    QFETCH(bool, schliesst);
+    QSignalSpy geschlossen(m_info.get(), &QDialog::finished);
+    switch (weg) {
+    case Weg::Taste: QTest::keyClick(m_info.get(), Qt::Key(taste), Qt::KeyboardModifiers(modifikatoren)); break;
+    case Weg::Knopf:
+        QTest::mouseClick(m_info->findChild<QToolButton *>(QStringLiteral("SpBSchliessen")), Qt::LeftButton);
+        break;
+    case Weg::PopupMenue: {
+        const auto eintraege = m_info->findChild<QMenu *>(QStringLiteral("PopupMenu1"))->actions();
+        QCOMPARE(eintraege.size(), 1);
+        QCOMPARE(eintraege.at(0)->text(), QStringLiteral("Schließen"));
+        eintraege.at(0)->trigger();
+        break;
+    }
+    case Weg::CloseBox: {
+        // The window system's close box reaches the program as a close event
+        // to its window, which Qt hands on to the dialog as a spontaneous close.
+        QCloseEvent schliessen;
+        QCoreApplication::sendEvent(m_info->windowHandle(), &schliessen);
+        break;
+    }
+    }
+    if (schliesst) {
+        QTRY_VERIFY(!m_info->isVisible());
+        QCOMPARE(geschlossen.count(), 1);
+    } else {
+        QCoreApplication::processEvents(); // and whatever the key left for later
+        QVERIFY(m_info->isVisible());
+        QCOMPARE(geschlossen.count(), 0);
+    }
 }
 
 void TstInfo::linkOeffnetJedesMal()

@@ -21,11 +21,8 @@ private slots:
 
     void startwerteUndLayout();
     void zeigenUndVerbergen();
-    void anfuehrungszeichenAusUndAn();
-    void anfuehrungszeichenOhneElemente();
-    void nurZahlenFormtUm();
-    void nurZahlenOhneElemente();
-    void optionenGeltenBeimEinfuegen();
+    void verdrahtung_data();
+    void verdrahtung();
     void breiteTippen_data();
     void breiteTippen();
     void breiteNachZweiSekunden();
@@ -118,68 +115,56 @@ void TstOptionen::zeigenUndVerbergen()
     QVERIFY(m_p->haupt.isVisible());
 }
 
-void TstOptionen::anfuehrungszeichenAusUndAn()
+void TstOptionen::verdrahtung_data()
 {
-    erzeugen();
-    einfuegen(QStringLiteral("A"));
-    einfuegen(QStringLiteral("B"));
-    QCOMPARE(verbindeZellen(zellen()), QStringLiteral("\"B\"|\"A\""));
-    auto *box = opt<QCheckBox>("CBAnfuehrungszeichen");
-    box->click();
-    QCOMPARE(verbindeZellen(zellen()), QStringLiteral("B|A"));
-    einfuegen(QStringLiteral("C"));
-    box->click();
-    QCOMPARE(verbindeZellen(zellen()), QStringLiteral("\"C\"|\"B\"|\"A\""));
+    // Each check box reaches the queue in the main window, at once and at the
+    // next insertion; what the queue makes of it, case by case, is
+    // tst_schlange's.
+    QTest::addColumn<QStringList>("vorher"); // inserted before, quoted
+    QTest::addColumn<QString>("feld");       // the entry field before the clicks
+    QTest::addColumn<QStringList>("klicks"); // check boxes, in this order
+    QTest::addColumn<QString>("danach");     // inserted after the clicks, unless null
+    QTest::addColumn<QString>("reihe");      // the cells from 0 on
+    QTest::addColumn<QString>("feldNachher");
+    const QString gaense = QStringLiteral("CBAnfuehrungszeichen");
+    const QString zahlen = QStringLiteral("CBnurZahlen");
+    QTest::newRow("quotation marks off") << QStringList {"A", "B"} << "" << QStringList {gaense} << QString() << "B|A"
+                                         << "";
+    QTest::newRow("quotation marks off and on")
+        << QStringList {"A", "B"} << "" << QStringList {gaense, gaense} << QString() << "\"B\"|\"A\""
+        << "";
+    QTest::newRow("quotation marks off, then an insertion") << QStringList {"A"} << "" << QStringList {gaense} << "C"
+                                                            << "C|A"
+                                                            << "";
+    QTest::newRow("numbers only: row and field")
+        << QStringList {"a1", "-", "12a"} << "a-1b2" << QStringList {zahlen} << QString() << "\"12\"|\"0\"|\"1\""
+        << "-12";
+    QTest::newRow("numbers only, then an insertion") << QStringList {} << "" << QStringList {zahlen} << "007"
+                                                     << "\"7\""
+                                                     << "";
+    QTest::newRow("both, then an insertion") << QStringList {} << "" << QStringList {zahlen, gaense} << "$10"
+                                             << "16"
+                                             << "";
 }
 
-void TstOptionen::anfuehrungszeichenOhneElemente()
+void TstOptionen::verdrahtung()
 {
-    auto *box = opt<QCheckBox>("CBAnfuehrungszeichen");
-    box->click(); // no queue at all
-    QCOMPARE(verbindeZellen(zellen()), QString());
+    QFETCH(QStringList, vorher);
+    QFETCH(QString, feld);
+    QFETCH(QStringList, klicks);
+    QFETCH(QString, danach);
+    QFETCH(QString, reihe);
+    QFETCH(QString, feldNachher);
     erzeugen();
-    box->click();
-    box->click(); // empty queue
-    QCOMPARE(verbindeZellen(zellen()), QString());
-    einfuegen(QStringLiteral("x"));
-    QCOMPARE(verbindeZellen(zellen()), QStringLiteral("x"));
-}
-
-void TstOptionen::nurZahlenFormtUm()
-{
-    erzeugen();
-    for (const char *t : {"007", "abc", "-", "1-2-", "x-3", "12a"})
-        einfuegen(QLatin1String(t));
-    m_p->feld()->setText(QStringLiteral("a-1b2"));
-    opt<QCheckBox>("CBnurZahlen")->click();
-    QCOMPARE(verbindeZellen(zellen()), QStringLiteral("\"12\"|\"-3\"|\"12\"|\"0\"|\"\"|\"007\""));
-    QCOMPARE(m_p->feld()->text(), QStringLiteral("-12"));
-    // Unticking restores nothing.
-    opt<QCheckBox>("CBnurZahlen")->click();
-    QCOMPARE(verbindeZellen(zellen()), QStringLiteral("\"12\"|\"-3\"|\"12\"|\"0\"|\"\"|\"007\""));
-    // Quotation marks off and on again keep the re-formed texts.
-    opt<QCheckBox>("CBAnfuehrungszeichen")->click();
-    QCOMPARE(verbindeZellen(zellen()), QStringLiteral("12|-3|12|0||007"));
-}
-
-void TstOptionen::nurZahlenOhneElemente()
-{
-    erzeugen();
-    m_p->feld()->setText(QStringLiteral("12-"));
-    opt<QCheckBox>("CBnurZahlen")->click();
-    QCOMPARE(m_p->feld()->text(), QStringLiteral("12-"));
-    QCOMPARE(verbindeZellen(zellen()), QString());
-}
-
-void TstOptionen::optionenGeltenBeimEinfuegen()
-{
-    erzeugen();
-    opt<QCheckBox>("CBnurZahlen")->click();
-    einfuegen(QStringLiteral("007"));
-    QCOMPARE(zellen().Cells(0), QStringLiteral("\"7\""));
-    opt<QCheckBox>("CBAnfuehrungszeichen")->click();
-    einfuegen(QStringLiteral("$10"));
-    QCOMPARE(zellen().Cells(0), QStringLiteral("16"));
+    for (const QString &t : vorher)
+        einfuegen(t);
+    m_p->feld()->setText(feld);
+    for (const QString &box : klicks)
+        opt<QCheckBox>(qPrintable(box))->click();
+    if (!danach.isNull())
+        einfuegen(danach);
+    QCOMPARE(verbindeZellen(zellen()), reihe);
+    QCOMPARE(m_p->feld()->text(), feldNachher);
 }
 
 void TstOptionen::breiteTippen_data()

@@ -1,6 +1,7 @@
 #include "Anwendung.h"
 #include "CellRowView.h"
 #include "FreeSpinEdit.h"
+#include "Meldungstexte.h"
 #include "Testhilfen.h"
 
 #include <QAction>
@@ -188,9 +189,7 @@ void TstZufallsfolgen::folge()
         bool angepasst = false;
         const qint64 n = qint64(r.elemente.size());
         // The refusal the model expects: no queue first, then an empty one.
-        const QString verweigerung = !r.erzeugt ? Schlange::MeldungKeineSchlange
-                                     : n == 0   ? Schlange::MeldungLeer
-                                                : QString();
+        const QString verweigerung = !r.erzeugt ? Meldungstext::KeineSchlange : n == 0 ? Meldungstext::Leer : QString();
         switch (schritt) {
         case Erzeugen:
             knopf("SpBErzeugen")->click();
@@ -198,13 +197,13 @@ void TstZufallsfolgen::folge()
                 r.erzeugt = true;
                 QVERIFY(m_letzteMeldung.isEmpty());
             } else {
-                QCOMPARE(m_letzteMeldung, Schlange::MeldungSchonErzeugt);
+                QCOMPARE(m_letzteMeldung, Meldungstext::SchonErzeugt);
             }
             break;
         case Einfuegen: {
             knopf("SpBEinfuegenElement")->click();
             if (!r.erzeugt) {
-                QCOMPARE(m_letzteMeldung, Schlange::MeldungKeineSchlange);
+                QCOMPARE(m_letzteMeldung, Meldungstext::KeineSchlange);
                 break;
             }
             QVERIFY(m_letzteMeldung.isEmpty());
@@ -231,22 +230,20 @@ void TstZufallsfolgen::folge()
         case Leer:
             knopf("SpBSchlangeLeer")->click();
             // Always answered: the refusal without a queue, else TRUE or FALSE.
-            QCOMPARE(m_letzteMeldung, !r.erzeugt ? Schlange::MeldungKeineSchlange
-                                      : n == 0   ? Schlange::MeldungLeerTrue
-                                                 : Schlange::MeldungLeerFalse);
+            QCOMPARE(m_letzteMeldung, !r.erzeugt ? Meldungstext::KeineSchlange
+                                      : n == 0   ? Meldungstext::LeerTrue
+                                                 : Meldungstext::LeerFalse);
             break;
         case Vorne:
             knopf("SpBAnsehenVorne")->click();
-            QCOMPARE(m_letzteMeldung,
-                     verweigerung.isEmpty() ? Schlange::MeldungVorne + r.elemente.back() : verweigerung);
+            QCOMPARE(m_letzteMeldung, verweigerung.isEmpty() ? Meldungstext::vorne(r.elemente.back()) : verweigerung);
             if (r.erzeugt && n > 0) {
                 angepasst = true;
             }
             break;
         case Hinten:
             knopf("SpBAnsehenHinten")->click();
-            QCOMPARE(m_letzteMeldung,
-                     verweigerung.isEmpty() ? Schlange::MeldungHinten + r.elemente.front() : verweigerung);
+            QCOMPARE(m_letzteMeldung, verweigerung.isEmpty() ? Meldungstext::hinten(r.elemente.front()) : verweigerung);
             if (r.erzeugt && n > 0) {
                 angepasst = true;
             }

@@ -23,6 +23,19 @@ void merke(QAccessibleEvent *ereignis)
         ereignisse.append({ereignis->type(), ereignis->child()});
 }
 
+// Events reach a listener only while Qt's accessibility bridge is active. The
+// Xvfb run (tst_zugaenglich_xvfb) gives the program an AT-SPI bus and switches
+// the bridge on, which comes up a moment after the start; offscreen there is
+// no bridge at all.
+bool brueckeVerlangt()
+{
+    return qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON");
+}
+bool warteAufBruecke()
+{
+    return QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000);
+}
+
 } // namespace
 
 // What assistive technology is told: names, the cell row as a list, events.
@@ -65,7 +78,6 @@ void TstZugaenglich::init()
 void TstZugaenglich::cleanup()
 {
     QAccessible::installUpdateHandler(nullptr);
-    QAccessible::setActive(false);
     m_p.reset();
 }
 
@@ -117,12 +129,11 @@ void TstZugaenglich::zeileAlsListe()
 
 void TstZugaenglich::ereignisseBeiAenderungen()
 {
+    if (!brueckeVerlangt())
+        QSKIP("needs Qt's accessibility bridge on an AT-SPI bus, which the Xvfb run (tst_zugaenglich_xvfb) has");
+    QVERIFY2(warteAufBruecke(), "the accessibility bridge did not come up within 10 seconds");
     klicke("SpBErzeugen");
     einfuegen(QStringLiteral("A"));
-    QAccessible::setActive(true);
-    if (!QAccessible::isActive())
-        QSKIP("no accessibility bridge is active in this test; the AT-SPI test checks the events with the real "
-              "bridge");
     QAccessible::installUpdateHandler(merke);
     einfuegen(QStringLiteral("B"));
     QVERIFY(ereignisse.contains({QAccessible::ObjectCreated, 0}));
@@ -235,10 +246,11 @@ void merkeAnsage(QAccessibleEvent *ereignis)
 void TstZugaenglich::ansageAlsBenachrichtigung()
 {
     ansagen.clear();
-    announce(QStringLiteral("ungehört")); // nobody listens: nothing is made
-    QAccessible::setActive(true);
-    if (!QAccessible::isActive())
-        QSKIP("no accessibility bridge is active in this test; the Orca lesson hears the announcements");
+    if (!brueckeVerlangt()) {
+        announce(QStringLiteral("ungehört")); // nobody listens: nothing is made, nothing is said
+        QSKIP("needs Qt's accessibility bridge on an AT-SPI bus, which the Xvfb run (tst_zugaenglich_xvfb) has");
+    }
+    QVERIFY2(warteAufBruecke(), "the accessibility bridge did not come up within 10 seconds");
     QAccessible::installUpdateHandler(merkeAnsage);
     klicke("SpBErzeugen");
     einfuegen(QStringLiteral("A"));
