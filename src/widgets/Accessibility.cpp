@@ -365,7 +365,9 @@ public:
     }
 };
 
-// A sentence for the screen reader: an object that exists only to be shown.
+#if QT_VERSION < QT_VERSION_CHECK(6, 8, 0)
+// A sentence for the screen reader, where Qt has no announcement of its own:
+// an object that exists only to be shown.
 // A reader presents a notification that appears, whatever has the focus; the
 // focused control's name or description would carry the sentence only as an
 // object reference on Qt's bridge, and changing them would make the reader
@@ -401,6 +403,7 @@ private:
     QString m_sentence;
     QPointer<QWindow> m_window;
 };
+#endif
 
 // With a screen reader listening, Qt's bridge holds every key back until the
 // reader has seen it and then posts it again. A posted Alt press makes the
@@ -477,6 +480,19 @@ void announce(const QString &sentence)
 {
     if (!QAccessible::isActive() || sentence.isEmpty())
         return;
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    // Qt's own announcement: the AT-SPI Announcement signal on Linux, a UI
+    // Automation notification on Windows. It comes from the focused control,
+    // which a reader never drops as noise from elsewhere, even when sentences
+    // follow each other quickly.
+    QObject *source = QApplication::focusWidget();
+    if (!source)
+        source = QApplication::activeWindow();
+    if (!source)
+        source = qApp;
+    QAccessibleAnnouncementEvent event(source, sentence);
+    QAccessible::updateAccessibility(&event);
+#else
     // Each sentence is its own object, so that a reader still busy with the
     // last one reads each as it was; the oldest are dropped.
     static std::deque<QAccessible::Id> recent;
@@ -488,6 +504,7 @@ void announce(const QString &sentence)
     }
     QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#endif
 }
 
 QString accessibleNameOf(const QString &caption)

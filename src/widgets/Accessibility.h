@@ -18,5 +18,7 @@ QString accessibleNameOf(const QString &caption);
 void setOnlyVisibleChildrenAccessible(class QWidget *container);
 
 // Says a sentence through a listening screen reader, whatever has the focus;
-// nothing visible changes. For results that no window or message shows.
+// nothing visible changes. For results that no window or message shows. On
+// Qt 6.8 and later as Qt's own announcement, before that as a notification
+// object that appears (what Orca 43 presents).
 void announce(const QString &sentence);

@@ -59,17 +59,34 @@ qsizetype graphemeBoundaryAtOrBefore(const QString &text, qsizetype pos)
     return std::max<qsizetype>(0, boundaries.toPreviousBoundary());
 }
 
-// Centred on the screen, not over the window that asks.
+// Centred on the screen, not over the window that asks. Its text is read,
+// not worked on: a label that lets the mouse select its text keeps a text
+// document that announces every change of its text to assistive technology,
+// while the label's accessible offers no text to go with it (Qt 6.8's bridge
+// says so on stderr for every box). Without selection there is no document,
+// as in a classic Windows box; a screen reader reads the label's name.
 class CentredMessageBox : public QMessageBox
 {
 public:
-    using QMessageBox::QMessageBox;
+    CentredMessageBox(Icon icon, const QString &title, const QString &text, StandardButtons buttons,
+                      QWidget *parent)
+        : QMessageBox(icon, title, text, buttons, parent)
+    {
+        setTextInteractionFlags(Qt::NoTextInteraction);
+    }
 
 protected:
     void showEvent(QShowEvent *event) override
     {
         QMessageBox::showEvent(event);
         centreOnScreen(this);
+    }
+    void changeEvent(QEvent *event) override
+    {
+        // A new style sets the flags it prefers again.
+        QMessageBox::changeEvent(event);
+        if (event->type() == QEvent::StyleChange)
+            setTextInteractionFlags(Qt::NoTextInteraction);
     }
 };
 
