@@ -38,6 +38,10 @@ deutsch=$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)/qtbase_de.qm
 mkdir -p "$WARTOLIN_QT_WIN/translations"
 cp "$deutsch" "$WARTOLIN_QT_WIN/translations/"
 ctest --test-dir "$bau" --output-on-failure
+if grep -qa "raised:" "$bau/Testing/Temporary/LastTest.log"; then
+  echo "-- the sentences raised as UI Automation notifications (Wine's log)"
+  grep -a "raised:" "$bau/Testing/Temporary/LastTest.log" | sed 's/^.*raised: /   /'
+fi
 
 echo "-- the download"
 version=$(sed -n 's/^project(Wartolin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt | cut -d. -f1-3)
