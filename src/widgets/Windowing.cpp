@@ -1,5 +1,6 @@
 #include "Windowing.h"
 
+#include <QAccessible>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMenu>
@@ -49,8 +50,19 @@ void showModal(QDialog *dialog, QWidget *returnTo)
     });
     dialog->show();
 #else
-    const std::unique_ptr<QDialog> owner(dialog);
+    std::unique_ptr<QDialog> owner(dialog);
     dialog->exec();
     handBackActivation(back);
+    // Closing tells a listening screen reader that the dialog and each of its
+    // controls went out of sight, lost the focus and stopped being active;
+    // the reader works through those events afterwards and asks each object
+    // about itself. Deleted at once, the objects could not answer, and Qt's
+    // bridge notes every such question on stderr. So the dialog closed last
+    // stays, hidden, until the next one has closed.
+    if (QAccessible::isActive()) {
+        static QPointer<QDialog> closedLast;
+        delete closedLast;
+        closedLast = owner.release();
+    }
 #endif
 }

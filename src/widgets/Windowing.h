@@ -19,7 +19,8 @@ void handBackActivation(QWidget *window);
 void attachContextMenu(QWidget *area, QMenu *menu);
 
 // Shows a dialog modally, blocking input to every other window, and takes it
-// over: it is deleted once closed, and then `returnTo` is activated again.
+// over: it is deleted once closed (with a screen reader listening, once the
+// next dialog has closed), and then `returnTo` is activated again.
 // On the desktop this returns when the dialog is closed (a nested event
 // loop); the browser has no nested event loop, so there it returns at once
 // and the dialog closes later on its own.

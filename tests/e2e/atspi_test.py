@@ -68,10 +68,16 @@ def taste(kombination):
     subprocess.run(["xdotool", "key", "--clearmodifiers", kombination], check=True)
 
 
+def offene_fenster(app):
+    """The program's windows in sight. A closed dialog may stay in the tree
+    a while, hidden, for a reader that still asks about it."""
+    fenster = [app.getChildAtIndex(i) for i in range(app.childCount)]
+    return [f for f in fenster if f is not None and f.getState().contains(pyatspi.STATE_SHOWING)]
+
+
 def meldung_lesen_und_schliessen(app):
     """Waits for the message box, returns (title, text) and closes it with OK."""
-    box = warte(lambda: next((app.getChildAtIndex(i) for i in range(app.childCount)
-                              if app.getChildAtIndex(i).name in ("Fehler", "Information")), None))
+    box = warte(lambda: next((f for f in offene_fenster(app) if f.name in ("Fehler", "Information")), None))
     if box is None:
         return None, None
     titel = box.name
@@ -81,7 +87,7 @@ def meldung_lesen_und_schliessen(app):
         text = label.name
     ok = suche(box, pyatspi.ROLE_PUSH_BUTTON, "OK")
     druecke(ok)
-    warte(lambda: None if any(app.getChildAtIndex(i).name == titel for i in range(app.childCount)) else True)
+    warte(lambda: None if any(f.name == titel for f in offene_fenster(app)) else True)
     return titel, text
 
 

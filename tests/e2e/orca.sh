@@ -68,9 +68,17 @@ QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/pro
 apid=$!
 status=0
 WARTOLIN_ORCA_LOG="$arbeit/orca.log" WARTOLIN_PROGRAMM_PID=$apid /usr/bin/python3 "$hier/orca_test.py" || status=$?
-# Nothing is logged in normal use, also with a screen reader listening.
-if [ -s "$arbeit/programm.log" ]; then
+# Nothing is logged in normal use, also with a screen reader listening. One
+# line is Qt's own and no program can avoid it: Qt 6.8's bridge knows no
+# "Window:Destroy" among the window events a reader may ask for (the list in
+# AtSpiAdaptor::setBitFlag, atspiadaptor.cpp) and says so for each reader
+# that asks, as Orca 48 does. That line alone is let through, by its exact words.
+qt_notiz='qt.accessibility.atspi: Subscription string not handled: "Window:Destroy:"'
+grep -vxF "$qt_notiz" "$arbeit/programm.log" >"$arbeit/uebrig.log" || true
+if [ -s "$arbeit/uebrig.log" ]; then
   echo "FAIL the program printed:"; cat "$arbeit/programm.log"; status=1
+elif [ -s "$arbeit/programm.log" ]; then
+  echo "ok   nothing on the program's stderr but Qt's note on Orca's window:destroy subscription"
 else
   echo "ok   nothing on the program's stderr"
 fi

@@ -12,9 +12,76 @@ import time
 LOG = os.environ["WARTOLIN_ORCA_LOG"]
 PROGRAMM_PID = int(os.environ["WARTOLIN_PROGRAMM_PID"])
 FENSTER = "Wartolin - Demonstration der Funktionalität"
-HAUPTFENSTER = [FENSTER + " frame.", "Eintrag: text."]
+
+
+# What must be heard, in words both Orca 43 and Orca 48 use. A plain string
+# is one spoken line exactly; the forms below allow only the wording in which
+# the two versions differ, never a missing word of the program's own.
+class Fenster:
+    """A window's name: Orca 43 says "<name> frame.", Orca 48 the name with
+    or without its role, without a full stop."""
+
+    def __init__(self, name):
+        self.muster = re.compile(re.escape(name) + r"( frame)?\.?")
+
+    def passt(self, zeile):
+        return self.muster.fullmatch(zeile) is not None
+
+    def __repr__(self):
+        return f"Fenster({self.muster.pattern!r})"
+
+
+class OhneSchlusspunkt:
+    """A line Orca 43 ends with a full stop of its own and Orca 48 does not."""
+
+    def __init__(self, zeile):
+        self.zeilen = (zeile, zeile + ".")
+
+    def passt(self, zeile):
+        return zeile in self.zeilen
+
+    def __repr__(self):
+        return f"OhneSchlusspunkt({self.zeilen[0]!r})"
+
+
+class Knopf:
+    """A push button: Orca 43 says "<name> push button.", Orca 48 "<name> button."."""
+
+    def __init__(self, name):
+        self.zeilen = (name + " push button.", name + " button.")
+
+    def passt(self, zeile):
+        return zeile in self.zeilen
+
+    def __repr__(self):
+        return f"Knopf({self.zeilen[0]!r})"
+
+
+class Ansage:
+    """A sentence the program announces. Orca 43 presents the notification
+    object that carries it in one line, "notification <sentence>"; Orca 48
+    speaks Qt 6.8's announcement as the sentence alone."""
+
+    def __init__(self, satz):
+        self.satz = satz
+
+    def passt(self, zeile):
+        return zeile in (self.satz, "notification " + self.satz)
+
+    def __repr__(self):
+        return f"Ansage({self.satz!r})"
+
+
+def passt(erwartet, zeile):
+    return erwartet == zeile if isinstance(erwartet, str) else erwartet.passt(zeile)
+
+
+HAUPTFENSTER = [Fenster(FENSTER), "Eintrag: text."]
 # Names of menus: heard only when the pupil opens a menu.
 MENUENAMEN = ["Datei.", "Optionen.", "Info."]
+# Stands in a list of what must not be heard for: any announcement at all.
+ANSAGE = "eine Ansage"
+OK = Knopf("OK")
 OPTIONEN = ("Optionen dialog Achtung! Änderungen werden sofort wirksam und sind z. T. "
             "nicht rückgängig zu machen!")
 
@@ -24,22 +91,22 @@ OPTIONEN = ("Optionen dialog Achtung! Änderungen werden sofort wirksam und sind
 LEKTION = [
     (("nichts",), HAUPTFENSTER, []),
     # A refusal speaks through its box, and nothing else is announced.
-    (("taste", "alt+l"), ["alert Fehler.", "Es existiert noch keine Schlange!", "OK push button."],
-     ["notification"]),
+    (("taste", "alt+l"), ["alert Fehler.", "Es existiert noch keine Schlange!", OK],
+     [ANSAGE]),
     (("taste", "Return"), HAUPTFENSTER, []),
-    (("taste", "alt+e"), ["notification Eine leere Schlange wurde erzeugt."], MENUENAMEN),
+    (("taste", "alt+e"), [Ansage("Eine leere Schlange wurde erzeugt.")], MENUENAMEN),
     (("tippe", "42"), ["4", "2"], MENUENAMEN),
     (("taste", "alt+f"),
-     ['notification Das Element "42" wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.'], MENUENAMEN),
+     [Ansage('Das Element "42" wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.')], MENUENAMEN),
     (("tippe", "Hallo"), ["o"], MENUENAMEN),
     (("taste", "alt+f"),
-     ['notification Das Element "Hallo" wurde hinten eingefügt. Die Schlange hat jetzt 2 Elemente.'],
+     [Ansage('Das Element "Hallo" wurde hinten eingefügt. Die Schlange hat jetzt 2 Elemente.')],
      MENUENAMEN),
-    (("taste", "alt+v"), ["alert Information.", 'Folgender Eintrag steht ganz vorne: "42"', "OK push button."],
-     MENUENAMEN + ["notification"]),
+    (("taste", "alt+v"), ["alert Information.", 'Folgender Eintrag steht ganz vorne: "42"', OK],
+     MENUENAMEN + [ANSAGE]),
     (("taste", "Return"), HAUPTFENSTER, []),
-    (("taste", "alt+h"), ["alert Information.", 'Folgender Eintrag steht ganz hinten: "Hallo"', "OK push button."],
-     MENUENAMEN + ["notification"]),
+    (("taste", "alt+h"), ["alert Information.", 'Folgender Eintrag steht ganz hinten: "Hallo"', OK],
+     MENUENAMEN + [ANSAGE]),
     (("taste", "Return"), HAUPTFENSTER, []),
     # The row read with Orca's flat review, from the back (left) to the front.
     (("taste", "KP_Subtract"), ["Entering flat review."], []),
@@ -51,43 +118,44 @@ LEKTION = [
     (("taste", "Insert+KP_Begin"), ['"42"', "vorne."], []),
     (("taste", "KP_Subtract"), ["Leaving flat review."], []),
     (("taste", "alt+t"),
-     ['notification Das Element "42" wurde vorne entfernt. Die Schlange hat jetzt 1 Element.'], MENUENAMEN),
+     [Ansage('Das Element "42" wurde vorne entfernt. Die Schlange hat jetzt 1 Element.')], MENUENAMEN),
     (("taste", "alt+t"),
-     ['notification Das Element "Hallo" wurde vorne entfernt. Die Schlange ist jetzt leer.'], MENUENAMEN),
-    (("taste", "alt+l"), ["alert Information.", "Rückgabewert TRUE: Die Schlange ist leer!", "OK push button."],
-     MENUENAMEN + ["notification"]),
+     [Ansage('Das Element "Hallo" wurde vorne entfernt. Die Schlange ist jetzt leer.')], MENUENAMEN),
+    (("taste", "alt+l"), ["alert Information.", "Rückgabewert TRUE: Die Schlange ist leer!", OK],
+     MENUENAMEN + [ANSAGE]),
     (("taste", "Return"), HAUPTFENSTER, []),
-    (("taste", "alt+t"), ["alert Fehler.", "Die Schlange ist leer!", "OK push button."],
-     MENUENAMEN + ["notification"]),
+    (("taste", "alt+t"), ["alert Fehler.", "Die Schlange ist leer!", OK],
+     MENUENAMEN + [ANSAGE]),
     (("taste", "Return"), HAUPTFENSTER, []),
     (("tippe", "x7"), ["7"], MENUENAMEN),
     (("taste", "alt+f"),
-     ['notification Das Element "x7" wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.'], MENUENAMEN),
+     [Ansage('Das Element "x7" wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.')], MENUENAMEN),
     # The options: the warning on opening, each control with its state, and
     # what each change did.
     (("taste", "alt+o"), [OPTIONEN, "Anführungszeichen um Inhalte check box checked."], []),
     (("taste", "Tab"), ["nur Zahleneingabe möglich check box not checked."], []),
     (("taste", "Tab"), ["Breite der Felder (10-150) text.", "75 selected."], []),
     (("taste", "alt+a"), ["Anführungszeichen um Inhalte check box not checked.",
-                          "notification Die Elemente stehen jetzt ohne Anführungszeichen."], MENUENAMEN),
+                          Ansage("Die Elemente stehen jetzt ohne Anführungszeichen.")], MENUENAMEN),
     (("taste", "alt+z"), ["nur Zahleneingabe möglich check box checked.",
-                          "notification Jetzt sind nur Zahlen möglich. Die Elemente wurden zu Zahlen umgeformt."],
+                          Ansage("Jetzt sind nur Zahlen möglich. Die Elemente wurden zu Zahlen umgeformt.")],
      MENUENAMEN),
     (("taste", "alt+f"), ["Breite der Felder (10-150) text.", "75 selected."], []),
-    (("tippe", "150"), ["notification Breite der Felder: 15.", "notification Breite der Felder: 150."], []),
+    (("tippe", "150"), [Ansage("Breite der Felder: 15."), Ansage("Breite der Felder: 150.")], []),
     # An empty field reads as the minimum; a width too small is raised to
     # the minimum after two seconds, unasked.
     (("taste", "BackSpace BackSpace BackSpace"),
-     ["notification Breite der Felder: 15.", "notification Breite der Felder: 10."], []),
-    (("tippe", "5"), ["notification Breite der Felder: 10."], []),
+     [Ansage("Breite der Felder: 15."), Ansage("Breite der Felder: 10.")], []),
+    (("tippe", "5"), [Ansage("Breite der Felder: 10.")], []),
     (("taste", "alt+s"), HAUPTFENSTER, []),
     # Neu beginnen through its menu, opened by the menu's access key.
     (("taste", "alt+d"), ["Neu beginnen."], []),
-    (("taste", "n"), ["notification Neu begonnen: Es existiert keine Schlange."], []),
+    (("taste", "n"), [Ansage("Neu begonnen: Es existiert keine Schlange.")], []),
     # The info dialog: its text on opening, the link as a link in review.
-    (("taste", "alt+i"), ["Info dialog Wartolin 1.1 Ein Programm zur Demonstration der Prozeduren und "
-                          "Funktionen des abstrakten Datentyps im Informatikunterricht "
-                          "Wartolin-Team, November und Dezember 2026."], []),
+    (("taste", "alt+i"), [OhneSchlusspunkt("Info dialog Wartolin 1.1 Ein Programm zur Demonstration der "
+                                           "Prozeduren und Funktionen des abstrakten Datentyps im "
+                                           "Informatikunterricht Wartolin-Team, November und Dezember 2026")],
+     []),
     (("taste", "KP_Subtract"), ["Entering flat review."], []),
     (("taste", "KP_Page_Up"), ["www.example.org"], []),
     (("taste", "Insert+KP_Begin"), ["www.example.org link."], []),
@@ -124,10 +192,25 @@ def gesprochen():
     return list(_gelesen["zeilen"])
 
 
+def gestalt(satz):
+    """A sentence with its quoted element and its numbers left out."""
+    return re.sub(r"\d+", "#", re.sub(r'"[^"]*"', '""', satz))
+
+
+# An announcement where none belongs: any notification Orca 43 presents, or
+# a line shaped like one of the lesson's announcements (Orca 48 speaks the
+# sentence alone).
+ANSAGEGESTALTEN = {gestalt(e.satz) for _, erwartet, _ in LEKTION for e in erwartet if isinstance(e, Ansage)}
+
+
+def ist_ansage(zeile):
+    return zeile.startswith("notification") or gestalt(zeile) in ANSAGEGESTALTEN
+
+
 def enthaelt_in_folge(zeilen, erwartet):
     """Whether `erwartet` occurs in `zeilen` in this order (others may come between)."""
     rest = iter(zeilen)
-    return all(any(z == e for z in rest) for e in erwartet)
+    return all(any(passt(e, z) for z in rest) for e in erwartet)
 
 
 def warte_auf_ruhe(hoechstens=5.0):
@@ -186,7 +269,7 @@ def main():
         warte_auf_ruhe()
         teil = gesprochen()[beginn:]
         name = f"{nummer:2} {' '.join(map(str, aktion))}"
-        falsch = [z for z in teil if any(z == v or (v == "notification" and z.startswith(v)) for v in verboten)]
+        falsch = [z for z in teil if any(z == v or (v == ANSAGE and ist_ansage(z)) for v in verboten)]
         if not enthaelt_in_folge(teil, erwartet) or falsch:
             FEHLER.append(name)
             print(f"FAIL {name}\n     expected: {erwartet}\n     forbidden heard: {falsch}\n     heard: {teil}")
