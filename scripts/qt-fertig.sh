@@ -1,14 +1,23 @@
 # Sourced by the scripts that make a Qt for another platform.
-# nimm_fertiges_qt FOLDER VARIABLE: when FOLDER holds a Qt already, or when
-# the environment VARIABLE names a ready copy (an archive holding a folder of
-# FOLDER's name, or such a folder) that is put there, prints FOLDER and ends
-# the calling script; otherwise returns, and the caller builds one.
+# nimm_fertiges_qt FOLDER VARIABLE [RECIPE]: when FOLDER holds a Qt already,
+# or when the environment VARIABLE names a ready copy (an archive holding a
+# folder of FOLDER's name, or such a folder) that is put there, prints FOLDER
+# and ends the calling script; otherwise returns, and the caller builds one.
+# With RECIPE (the text of the BUILT-WITH.txt the caller's own build would
+# write), a copy whose BUILT-WITH.txt says otherwise is not taken: a cached
+# one is removed and built again, a ready one stops the script with the
+# differing lines. A copy without BUILT-WITH.txt cannot be compared and is
+# taken as it is.
 nimm_fertiges_qt() {
-  local ziel=$1 variable=$2
+  local ziel=$1 variable=$2 rezept=${3:-}
   local quelle=${!variable:-}
   if [ -x "$ziel/bin/qt-cmake" ]; then
-    echo "$ziel"
-    exit 0
+    if [ -z "$rezept" ] || [ ! -f "$ziel/BUILT-WITH.txt" ] || [ "$(cat "$ziel/BUILT-WITH.txt")" = "$rezept" ]; then
+      echo "$ziel"
+      exit 0
+    fi
+    echo "The Qt in $ziel was made with another recipe; it is made again." >&2
+    rm -rf "$ziel"
   fi
   [ -n "$quelle" ] || return 0
   if [ -d "$quelle" ]; then
@@ -17,6 +26,16 @@ nimm_fertiges_qt() {
     tar -C "$(dirname "$ziel")" -xf "$quelle"
   fi
   [ -x "$ziel/bin/qt-cmake" ] || { echo "$variable holds no $(basename "$ziel")/bin/qt-cmake" >&2; exit 1; }
+  if [ -n "$rezept" ]; then
+    if [ ! -f "$ziel/BUILT-WITH.txt" ]; then
+      echo "$variable: no BUILT-WITH.txt, the copy is taken unchecked" >&2
+    elif [ "$(cat "$ziel/BUILT-WITH.txt")" != "$rezept" ]; then
+      echo "$variable was made with another recipe than this machine's (< the copy, > here):" >&2
+      diff <(cat "$ziel/BUILT-WITH.txt") <(echo "$rezept") >&2 || true
+      rm -rf "$ziel"
+      exit 1
+    fi
+  fi
   echo "$ziel"
   exit 0
 }

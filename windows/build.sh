@@ -38,6 +38,10 @@ deutsch=$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)/qtbase_de.qm
 mkdir -p "$WARTOLIN_QT_WIN/translations"
 cp "$deutsch" "$WARTOLIN_QT_WIN/translations/"
 ctest --test-dir "$bau" --output-on-failure
+if grep -qa "raised:" "$bau/Testing/Temporary/LastTest.log"; then
+  echo "-- the sentences raised as UI Automation notifications (Wine's log)"
+  grep -a "raised:" "$bau/Testing/Temporary/LastTest.log" | sed 's/^.*raised: /   /'
+fi
 
 echo "-- the download"
 version=$(sed -n 's/^project(Wartolin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt | cut -d. -f1-3)
@@ -48,13 +52,17 @@ mkdir -p "$stufe/platforms" "$stufe/styles" "$stufe/translations"
 cp "$bau/Wartolin.exe" "$stufe/"
 for dll in Qt6Core Qt6Gui Qt6Widgets; do cp "$WARTOLIN_QT_WIN/bin/$dll.dll" "$stufe/"; done
 cp "$WARTOLIN_QT_WIN/plugins/platforms/qwindows.dll" "$stufe/platforms/"
-cp "$WARTOLIN_QT_WIN/plugins/styles/qwindowsvistastyle.dll" "$stufe/styles/"
+# The one style plugin this Qt has (Qt 6.7 merged the Vista style into the
+# modern Windows styles).
+cp "$WARTOLIN_QT_WIN"/plugins/styles/*.dll "$stufe/styles/"
 for dll in libstdc++-6.dll libgcc_s_seh-1.dll; do
   cp "$(x86_64-w64-mingw32-g++-posix -print-file-name=$dll)" "$stufe/"
 done
 cp /usr/x86_64-w64-mingw32/lib/libwinpthread-1.dll "$stufe/"
 x86_64-w64-mingw32-strip --strip-unneeded "$stufe"/*.exe "$stufe"/lib*.dll
 cp "$deutsch" "$stufe/translations/"
+# A short German note: how to start it, and what a screen reader gets.
+cp windows/LIESMICH.txt "$stufe/"
 (cd "$bau" && zip -q -r -X "$name.zip" "$name")
 echo "$bau/$name.zip: $(du -k "$bau/$name.zip" | cut -f1) KiB"
 unzip -l "$bau/$name.zip"

@@ -37,6 +37,8 @@ pruefe "the entry's icon (ARPPRODUCTICON)" \
   "$([ "$(eigenschaft "$msi" ARPPRODUCTICON)" = wartolin.ico ] && msiinfo export "$msi" Icon | grep -q '^wartolin.ico'; echo $?)"
 verknuepfungen=$(msiinfo export "$msi" Shortcut | tr -d '\r')
 pruefe "Start-menu entry Wartolin" "$(echo "$verknuepfungen" | grep -qP '\tWartolin\t'; echo $?)"
+pruefe "its description names the screen readers served" \
+  "$(echo "$verknuepfungen" | grep -P '\tWartolin\t' | grep -q 'Bildschirmleser.*NVDA, JAWS und die Sprachausgabe'; echo $?)"
 pruefe "Start-menu entry Wartolin (Beamer) with --zoom 200" \
   "$(echo "$verknuepfungen" | grep -P '\tWartolin \(Beamer\)\t' | grep -q -- '--zoom 200'; echo $?)"
 
@@ -74,7 +76,8 @@ startmenue() { find "$WINEPREFIX/drive_c/ProgramData" "$WINEPREFIX/drive_c/users
 
 echo "-- silent install"
 installiere "$msi"
-pruefe "installed into Program Files\\Wartolin" "$([ -f "$ziel/Wartolin.exe" ] && [ -f "$ziel/platforms/qwindows.dll" ]; echo $?)"
+pruefe "installed into Program Files\\Wartolin, the note for screen-reader users beside it" \
+  "$([ -f "$ziel/Wartolin.exe" ] && [ -f "$ziel/platforms/qwindows.dll" ] && [ -f "$ziel/LIESMICH.txt" ]; echo $?)"
 pruefe "Start-menu shortcuts" "$([ -n "$(startmenue Wartolin.lnk)" ] && [ -n "$(startmenue 'Wartolin (Beamer).lnk')" ]; echo $?)"
 pruefe "one entry in the installed programs" "$([ "$(eintraege)" = 1 ]; echo $?)"
 # The entry's values, by the uninstall key's name (the product code).

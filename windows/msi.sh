@@ -66,7 +66,7 @@ $baum
         <Component Id="c_startmenue" Guid="BE5202AB-4202-4A84-A8D5-2A78E4745CA0">
           <Shortcut Id="s_wartolin" Name="Wartolin" Target="[INSTALLDIR]Wartolin.exe"
                     WorkingDirectory="INSTALLDIR" Icon="wartolin.ico"
-                    Description="Demonstration der Schlange im Informatikunterricht"/>
+                    Description="Demonstration der Schlange im Informatikunterricht. Mit Bildschirmleser: jedes Ergebnis als kurzer Satz (UI-Automation-Benachrichtigung für NVDA, JAWS und die Sprachausgabe)"/>
           <Shortcut Id="s_beamer" Name="Wartolin (Beamer)" Target="[INSTALLDIR]Wartolin.exe" Arguments="--zoom 200"
                     WorkingDirectory="INSTALLDIR" Icon="wartolin.ico"
                     Description="Wartolin doppelt so groß, für den Beamer"/>

@@ -4,6 +4,8 @@
 # Used by CTest as the cross-compiling emulator and by the scripts here.
 #   WARTOLIN_QT_WIN   the Qt for Windows (its bin/ and plugins/)
 #   WINEPREFIX        a prefix that windows/build.sh prepared
+#   WARTOLIN_WINE_PROTOKOLL  (tests only) a file for Wine's standard error,
+#                     which the test reads under the same variable
 set -euo pipefail
 : "${WARTOLIN_QT_WIN:?}" "${WINEPREFIX:?}" "${DISPLAY:?}"
 gcc_dll=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
@@ -20,8 +22,21 @@ case "$(basename "$1")" in
     protokoll=$(mktemp --suffix=.txt)
     trap 'rm -f "$protokoll"' EXIT
     status=0
-    "$wine" "$@" -o "Z:$(echo "$protokoll" | tr / '\\'),txt" || status=$?
-    cat "$protokoll"
+    if [ -n "${WARTOLIN_WINE_PROTOKOLL:-}" ]; then
+      # A test that reads Wine's own log (its debug channels) while it runs:
+      # Wine's standard error goes straight into the file, so that each line
+      # is there as soon as Wine writes it; the test gets the file's Windows
+      # name, and the log is shown afterwards.
+      wine_log=$WARTOLIN_WINE_PROTOKOLL
+      : >"$wine_log"
+      WARTOLIN_WINE_PROTOKOLL="Z:$(echo "$wine_log" | tr / '\\')" \
+        "$wine" "$@" -o "Z:$(echo "$protokoll" | tr / '\\'),txt" 2>>"$wine_log" || status=$?
+      cat "$wine_log" >&2
+    else
+      "$wine" "$@" -o "Z:$(echo "$protokoll" | tr / '\\'),txt" || status=$?
+    fi
+    # Qt's test log comes in Windows' 8-bit code page.
+    iconv -c -f WINDOWS-1252 -t UTF-8 "$protokoll"
     exit $status
     ;;
 esac

@@ -18,6 +18,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <QStyle>
 #include <QTextBoundaryFinder>
 #include <QToolButton>
 #include <QtTest>
@@ -101,6 +102,7 @@ private slots:
     void langeWoerterBrechenZwischenZeichen();
     void entwischterFehlerWirdGemeldet();
     void beschriftungenGanz();
+    void stilUnterWindows();
 
 private:
     template<typename T>
@@ -514,6 +516,16 @@ void TstHauptForm::beschriftungenGanz()
     // Also with a substitute face of another width (the run with DejaVu only).
     const QStringList befunde = findeAbgeschnitteneBeschriftungen(&m_p->haupt);
     QVERIFY2(befunde.isEmpty(), qPrintable(befunde.join(QStringLiteral("; "))));
+}
+
+void TstHauptForm::stilUnterWindows()
+{
+#ifdef Q_OS_WIN
+    // The same on Windows 10 and 11, whatever Qt would pick for the version.
+    QCOMPARE(QApplication::style()->name(), QStringLiteral("windowsvista"));
+#else
+    QSKIP("the style is chosen on Windows only; Linux keeps the desktop's");
+#endif
 }
 
 WARTOLIN_FENSTERTEST(TstHauptForm)
