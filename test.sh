@@ -30,7 +30,12 @@ echo "== Debian package: lintian, install, start, purge =="
 scripts/test-deb.sh build
 echo "== Debian 13: ./test.sh in a fresh root, the package built here installed there =="
 scripts/test-debian13.sh build/wartolin_*_amd64.deb
-echo "== Windows: cross-build, tests under Wine, the download =="
-windows/build.sh
+# The Windows and browser editions are built with Qt 6.8 and Debian 13's
+# compilers, in the Debian 13 root; a ready Qt named in WARTOLIN_QT_MINGW or
+# WARTOLIN_QT_WASM is made available there.
+mit_qt() { [ -n "${!1:-}" ] && printf '%s\n' --mit "${!1}"; true; }
+echo "== Windows (in the Debian 13 root): cross-build, tests under Wine, the download =="
+mapfile -t mit < <(mit_qt WARTOLIN_QT_MINGW)
+scripts/debian13.sh "${mit[@]}" -- bash -c 'scripts/install-deps.sh windows && windows/build.sh'
 echo "== Browser: WebAssembly build, rule tests under node, the page in Chromium =="
 web/build.sh

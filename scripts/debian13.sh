@@ -132,7 +132,12 @@ for m in "${mit[@]}"; do mit_argumente+=(--mit "$m"); done
 # The namespace's first process is killed when this script is stopped
 # (Ctrl+C, a TERM, a failure), and the kernel then ends every process inside
 # and drops every mount; --kill-child does the same should unshare itself die.
-unshare --mount --pid --fork --propagation private --kill-child \
+# Mounts made inside must not reach this machine: the namespace's tree is made
+# private, unless / is no mount point here (this script itself run in such a
+# root), where the enclosing namespace keeps them already.
+propagation=private
+findmnt -n / >/dev/null || propagation=unchanged
+unshare --mount --pid --fork --propagation "$propagation" --kill-child \
   bash -c "$innen" _ "$wurzel" "$projekt" "$pakete_ordner" "$pakete" "$arbeitsort" "$cache" "${mit_argumente[@]}" -- "$@" &
 ns=$!
 beende() { pkill -TERM -P "$ns" 2>/dev/null || true; wait "$ns" 2>/dev/null || true; }

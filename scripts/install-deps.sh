@@ -1,24 +1,34 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that are missing: `run` for building and
-# starting the program, `test` (the default) for the ctest tests as well,
-# `all` for the sanitizer, fuzz, Qt 5.15, Windows and browser runs on top.
+# Installs the Debian packages that are missing, by what they are for:
+#   run      building and starting the program
+#   test     the ctest tests as well (the default)
+#   all      the sanitizer, fuzz, Qt 5.15 and Debian package runs on top, and
+#            what makes the Debian 13 root
+#   windows  the Windows build and its tests under Wine (in the Debian 13 root)
+#   web      the browser edition and its test in Chromium (in the Debian 13 root)
 set -euo pipefail
 # Names that Debian 12 and Debian 13 share; where a package is versioned (the
 # clang runtime), its unversioned name follows the release's default compiler.
-pakete=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation2)
+bauen=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation2)
+x_tests=(xvfb xauth xdotool x11-xkb-utils imagemagick x11-utils procps)
 stufe=${1:-test}
-if [ "$stufe" = test ] || [ "$stufe" = all ]; then
-  pakete+=(xvfb xauth xdotool x11-xkb-utils imagemagick x11-utils desktop-file-utils appstream
-           at-spi2-core python3-pyatspi dbus orca procps)
-fi
-if [ "$stufe" = all ]; then
-  pakete+=(clang libclang-rt-dev qtbase5-dev qttranslations5-l10n
-           g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix ninja-build wine64 fonts-wine icoutils zip unzip
-           wixl msitools emscripten chromium lintian dpkg-dev debootstrap)
-  # The browser test's driver needs node and npm; machines of this kind bring
-  # a newer node than Debian's, which is kept.
-  command -v npm >/dev/null || pakete+=(nodejs npm)
-fi
+case $stufe in
+  run) pakete=("${bauen[@]}") ;;
+  test) pakete=("${bauen[@]}" "${x_tests[@]}" desktop-file-utils appstream at-spi2-core python3-pyatspi dbus orca) ;;
+  all) pakete=("${bauen[@]}" "${x_tests[@]}" desktop-file-utils appstream at-spi2-core python3-pyatspi dbus orca
+               clang libclang-rt-dev qtbase5-dev qttranslations5-l10n lintian dpkg-dev debootstrap) ;;
+  # Qt's host tools come from qt6-base-dev; dpkg-dev and patch unpack Qt's
+  # source when no ready Qt is given.
+  windows) pakete=(cmake ninja-build qt6-base-dev qt6-translations-l10n "${x_tests[@]}" xz-utils dpkg-dev patch
+                   g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
+                   wine64 fonts-wine icoutils zip unzip wixl msitools) ;;
+  web) pakete=(cmake ninja-build qt6-base-dev qt6-translations-l10n xz-utils dpkg-dev patch
+               emscripten chromium zip unzip python3)
+       # The browser test's driver needs node and npm; machines that bring
+       # a newer node than Debian's keep it.
+       command -v npm >/dev/null || pakete+=(nodejs npm) ;;
+  *) echo "usage: $0 [run|test|all|windows|web]" >&2; exit 2 ;;
+esac
 fehlend=()
 for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
