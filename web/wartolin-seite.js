@@ -39,7 +39,9 @@ function starteWartolin() {
   const programm = document.createElement("script");
   programm.src = "Wartolin.js";
   programm.onerror = () => scheitere("Wartolin.js fehlt");
-  programm.onload = () => createQtAppInstance({
+  // Qt 6.8 builds the program as a module factory named after it; its
+  // browser platform puts each screen into the element it is given.
+  programm.onload = () => Wartolin_entry({
     qtContainerElements: [bildschirm],
     qtFontDpi: 96,
     preRun: [(modul) => { if (protokoll) modul.ENV.WARTOLIN_PROTOKOLL = "1"; }],

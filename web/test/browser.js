@@ -79,6 +79,7 @@ async function main() {
     await lektion(browser, adresse);
     await zoom(browser, adresse);
     await ladefehler(browser, adresse);
+    for (const geraet of geraete) await tablet(browser, adresse, geraet);
   } finally {
     await browser.close();
     server.close();
@@ -332,6 +333,168 @@ async function zoom(browser, adresse) {
   while (l < b.w && farbe(l, b.h >> 1) === hintergrund) l++;
   while (r > 0 && farbe(r, b.h >> 1) === hintergrund) r--;
   pruefe("at 200 % zoom the window is drawn twice as wide", b.w === 2048 && Math.abs(r - l + 1 - 2 * 577) <= 2, `${r - l + 1} of ${b.w}`);
+  await kontext.close();
+}
+
+// Tablets and Chromebooks as Chromium emulates them: touch with five points,
+// the agent and the platform string each reports. Taps instead of clicks,
+// an on-screen keyboard's text instead of key events.
+const geraete = [
+  { name: "iPad-like", breite: 1180, hoehe: 820, mobil: false, plattform: "MacIntel",
+    agent: "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.4 Safari/605.1.15" },
+  { name: "Android tablet", breite: 1280, hoehe: 800, mobil: true, plattform: "Linux armv8l",
+    agent: "Mozilla/5.0 (Linux; Android 14; SM-X710) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0.0.0 Safari/537.36" },
+  { name: "Chromebook with touch", breite: 1366, hoehe: 768, mobil: false, plattform: "Linux x86_64",
+    agent: "Mozilla/5.0 (X11; CrOS x86_64 15917.71.0) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0.0.0 Safari/537.36" },
+];
+
+async function oeffneGeraet(browser, adresse, geraet) {
+  const kontext = await browser.newContext({ viewport: { width: geraet.breite, height: geraet.hoehe },
+                                             hasTouch: true, isMobile: geraet.mobil, userAgent: geraet.agent });
+  const seite = await kontext.newPage();
+  const cdp = await kontext.newCDPSession(seite);
+  await cdp.send("Emulation.setUserAgentOverride", { userAgent: geraet.agent, platform: geraet.plattform });
+  await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+  const meldungen = [];
+  const probleme = [];
+  seite.on("console", (m) => {
+    if (m.type() === "log" && m.text().startsWith("Meldung ")) meldungen.push(m.text());
+    else if (m.type() === "error" || m.type() === "warning") probleme.push(`console ${m.type()}: ${m.text()}`);
+  });
+  seite.on("pageerror", (e) => probleme.push(`page error: ${e.message}`));
+  await seite.goto(adresse + "?protokoll");
+  await seite.waitForSelector("#hinweis", { state: "hidden", timeout: 30000 });
+  await new Promise((f) => setTimeout(f, 500));
+  return { kontext, seite, cdp, meldungen, probleme };
+}
+
+// The frame of everything drawn over the page's background.
+function gezeichnet(b) {
+  const hintergrund = b.px.readUIntBE(4 * (2 * b.w + 2), 3);
+  let l = b.w, o = b.h, r = -1, u = -1;
+  for (let y = 0; y < b.h; y++)
+    for (let x = 0; x < b.w; x++)
+      if (b.px.readUIntBE(4 * (y * b.w + x), 3) !== hintergrund) {
+        if (x < l) l = x;
+        if (x > r) r = x;
+        if (y < o) o = y;
+        if (y > u) u = y;
+      }
+  return r < 0 ? null : { l, o, r, u };
+}
+
+async function tablet(browser, adresse, geraet) {
+  schritt = geraet.name;
+  const { kontext, seite, cdp, meldungen, probleme } = await oeffneGeraet(browser, adresse, geraet);
+  const name = (text) => `${geraet.name}: ${text}`;
+  const warte = (ms) => new Promise((f) => setTimeout(f, ms));
+  const bild = async () => lesePng(await seite.screenshot());
+  const fenster = gezeichnet(await bild());
+  pruefe(name("the main window is shown"), fenster !== null);
+  if (!fenster) { await kontext.close(); return; }
+  // The client area below the title bar and the menu bar, as on the desktop.
+  const cx = fenster.l + 4, cy = fenster.o + 26 + 18;
+  const tippe = (x, y) => seite.touchscreen.tap(x, y);
+  const knopf = { Erzeugen: [62, 92], EinfuegenElement: [170, 92], AnsehenVorne: [278, 92],
+                  EntfernenElement: [170, 116], AnsehenHinten: [278, 116] };
+  const tippeKnopf = (k) => tippe(cx + knopf[k][0], cy + knopf[k][1]);
+  const tippeFeld = () => tippe(cx + 459, cy + 86);
+  async function warteBis(bedingung, ms = 5000) {
+    const ende = Date.now() + ms;
+    while (Date.now() < ende) { if (await bedingung()) return true; await warte(50); }
+    return false;
+  }
+  // The frame of what differs between two screenshots, the entry field left
+  // out (its caret blinks).
+  const feld = { l: cx + 354, o: cy + 76, r: cx + 565, u: cy + 97 };
+  function unterschied(a, b) {
+    let l = b.w, o = b.h, r = -1, u = -1;
+    for (let y = 0; y < b.h; y++)
+      for (let x = 0; x < b.w; x++) {
+        const i = 4 * (y * b.w + x);
+        if (a.px.readUIntBE(i, 3) !== b.px.readUIntBE(i, 3) && !(x >= feld.l && x <= feld.r && y >= feld.o && y <= feld.u)) {
+          if (x < l) l = x;
+          if (x > r) r = x;
+          if (y < o) o = y;
+          if (y > u) u = y;
+        }
+      }
+    return r < 0 ? null : { l, o, r, u };
+  }
+  // A box by tap: its text, then OK by tap where the box shows it.
+  async function box(k) {
+    await warte(200);
+    const vorher = await bild();
+    const anzahl = meldungen.length;
+    await tippeKnopf(k);
+    if (!await warteBis(async () => meldungen.length > anzahl)) return "(no box)";
+    let rahmen = null;
+    await warteBis(async () => (rahmen = unterschied(vorher, await bild())) !== null && rahmen.r - rahmen.l > 100);
+    if (rahmen) {
+      await tippe(rahmen.r - 54, rahmen.u - 28);
+      pruefe(name(`${k}: the box's OK by tap closes it`), await warteBis(async () => unterschied(vorher, await bild()) === null));
+    }
+    return meldungen[anzahl];
+  }
+  const fokusImEingabefeld = () => seite.evaluate(() => document.activeElement && document.activeElement.tagName === "INPUT");
+
+  await tippeKnopf("Erzeugen");
+  await warte(300);
+  const nachErzeugen = await bild();
+  const i = 4 * ((cy + 10) * nachErzeugen.w + cx + 40);
+  pruefe(name("a tap on Erzeugen shows the blank row"), nachErzeugen.px.readUIntBE(i, 3) === 0xffffff);
+
+  // What an on-screen keyboard sends: a word at once (a suggestion, a swipe,
+  // dictation), letters one by one, a composition, a correction.
+  const zeichen = async (text) => { for (const z of text) await cdp.send("Input.insertText", { text: z }); };
+  const ruecktaste = async () => {
+    await cdp.send("Input.dispatchKeyEvent", { type: "rawKeyDown", key: "Backspace", code: "Backspace", windowsVirtualKeyCode: 8 });
+    await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: "Backspace", code: "Backspace", windowsVirtualKeyCode: 8 });
+  };
+  const faelle = [
+    ["a word at once", () => cdp.send("Input.insertText", { text: "Hallo" }), "Hallo"],
+    ["letter by letter, an umlaut among them", () => zeichen("Tür"), "Tür"],
+    ["a composition", async () => {
+      for (const teil of ["W", "We", "Wel", "Welt"]) await cdp.send("Input.imeSetComposition", { text: teil, selectionStart: teil.length, selectionEnd: teil.length });
+      await cdp.send("Input.insertText", { text: "Welt" });
+    }, "Welt"],
+    ["a correction with backspace, ß", async () => { await zeichen("Strasx"); await ruecktaste(); await ruecktaste(); await ruecktaste(); await zeichen("ße"); }, "Straße"],
+    ["quotation marks refused letter by letter", () => zeichen('a"b'), "ab"],
+    ["a word holding a quotation mark refused whole", async () => { await cdp.send("Input.insertText", { text: 'x"y' }); await zeichen("Öl"); }, "Öl"],
+  ];
+  for (const [was, eingabe, erwartet] of faelle) {
+    await tippeFeld();
+    await warte(100);
+    pruefe(name(`a tap on the entry field focuses the page's input (${was})`), await fokusImEingabefeld());
+    await eingabe();
+    await warte(100);
+    await tippeKnopf("EinfuegenElement");
+    await warte(100);
+    const gesehen = await box("AnsehenHinten");
+    pruefe(name(`${was}: the field held exactly "${erwartet}"`),
+           gesehen === `Meldung Information: Folgender Eintrag steht ganz hinten: /  / "${erwartet}"`, gesehen);
+  }
+  await tippeKnopf("EntfernenElement");
+  await warte(100);
+  const vorne = await box("AnsehenVorne");
+  pruefe(name("EntfernenElement by tap removes the front element"),
+         vorne === 'Meldung Information: Folgender Eintrag steht ganz vorne: /  / "Tür"', vorne);
+
+  // A menu opens and closes by tap.
+  await warte(200);
+  const vorher = await bild();
+  await tippe(fenster.l + 4 + 18, fenster.o + 26 + 9); // Datei
+  pruefe(name("a tap on Datei opens its menu"), await warteBis(async () => unterschied(vorher, await bild()) !== null));
+  await tippe(fenster.l + 4 + 18, fenster.o + 26 + 9);
+  pruefe(name("a second tap on Datei closes it"), await warteBis(async () => unterschied(vorher, await bild()) === null));
+
+  // Turned to portrait: every window whole inside the page.
+  await seite.setViewportSize({ width: geraet.hoehe, height: geraet.breite });
+  await warte(500);
+  const hoch = gezeichnet(await bild());
+  pruefe(name(`turned to portrait (${geraet.hoehe} x ${geraet.breite}) the window is whole inside the page`),
+         hoch && hoch.l >= 0 && hoch.r < geraet.hoehe && hoch.r - hoch.l === fenster.r - fenster.l, JSON.stringify(hoch));
+  pruefe(name("console clean"), probleme.length === 0, "\n  " + probleme.join("\n  "));
   await kontext.close();
 }
 
