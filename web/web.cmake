@@ -17,7 +17,7 @@ configure_file("${WARTOLIN_QT_TRANSLATIONS}/qtbase_de.qm" "${CMAKE_CURRENT_BINAR
 qt_add_resources(Wartolin "uebersetzungen" PREFIX "/translations" BASE "${CMAKE_CURRENT_BINARY_DIR}"
                  FILES "${CMAKE_CURRENT_BINARY_DIR}/qtbase_de.qm")
 
-# Small to fetch: optimised for size (-Oz takes 30 KB more off the gzip
+# Small to fetch: optimised for size (-Oz takes 28 KB more off the gzip
 # download than -Os, which brings a first visit under 4 MB), no debug names,
 # no source map.
 target_link_options(Wartolin PRIVATE -Oz -g0)
