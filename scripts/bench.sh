@@ -87,7 +87,8 @@ PY
 # insertion and removal at 10^4 elements in Chromium.
 if $nur_start; then
   :
-elif command -v emcc >/dev/null && command -v chromium >/dev/null; then
+elif command -v emcc >/dev/null && command -v chromium >/dev/null &&
+     dpkg --compare-versions "$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo 0)" ge 6.8; then
   web/build.sh >/dev/null
   export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
   qt_wasm=$(web/qt-wasm.sh | tail -n 1)
@@ -96,5 +97,5 @@ elif command -v emcc >/dev/null && command -v chromium >/dev/null; then
    cmake --build build-web-bench -j"$(nproc)" --target Wartolin bench_web bare_text_window >/dev/null)
   node web/bench.js build-web/Wartolin-*-web build-web-bench
 else
-  echo "(browser figures skipped: emscripten and chromium are not installed)"
+  echo "(browser figures skipped: they need emscripten, chromium and Qt 6.8 (Debian 13))"
 fi

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Prints the path of Debian's source archive of the very Qt the Linux build
-# uses (qt6-base_*.orig.tar.xz), downloading it once into the cache folder
-# given as $1. Shared by the Windows and the browser Qt builds.
+# uses (qt6-base_*.orig.tar.xz; the .dsc and Debian's changes lie beside it),
+# downloading it once into the cache folder given as $1. Shared by the
+# Windows and the browser Qt builds.
 set -euo pipefail
 quellen=$1/qt-source
 mkdir -p "$quellen"

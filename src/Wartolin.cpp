@@ -53,6 +53,7 @@ int main(int argc, char **argv)
     // last window has closed, so that it can say that the program has ended.
     QObject::connect(&app, &QGuiApplication::lastWindowClosed,
                      [] { emscripten::val::module_property("wartolinBeendet")(); });
+    keepWindowsOnScreen();
 #endif
     return app.exec();
 }

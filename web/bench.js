@@ -15,9 +15,9 @@ const seite = path.resolve(process.argv[2]);
 const bench = path.resolve(process.argv[3]);
 const typen = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm" };
 // One plain page for every program: it reports when main() has shown its window.
-const huelle = `<!doctype html><html><body style="margin:0;height:100vh"><canvas id="c" style="width:100%;height:100%"></canvas>
+const huelle = `<!doctype html><html><body style="margin:0;height:100vh"><div id="c" style="width:100%;height:100%"></div>
 <script>const p = new URLSearchParams(location.search).get("p"); const s = document.createElement("script"); s.src = p + ".js";
-s.onload = () => createQtAppInstance({ qtContainerElements: [document.getElementById("c")], qtFontDpi: 96,
+s.onload = () => window[p + "_entry"]({ qtContainerElements: [document.getElementById("c")], qtFontDpi: 96,
   print: (t) => console.log(t), printErr: (t) => console.warn(t), wartolinBeendet: () => {} })
   .then(() => console.log("bereit " + performance.now())); document.body.appendChild(s);</script></body></html>`;
 const server = http.createServer((anfrage, antwort) => {

@@ -10,6 +10,16 @@ bau=$wurzel/build-web
 export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}
 unset EMSDK
 
+# Qt for WebAssembly takes its tools from the Linux Qt of the same version,
+# and the browser edition wants Qt 6.8's (on-screen keyboards, screen
+# readers): it is built on Debian 13 (on a Debian 12 machine in a Debian 13
+# root).
+qt_linux=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
+if [ -z "$qt_linux" ] || dpkg --compare-versions "$qt_linux" lt 6.8; then
+  echo "The browser edition is built with Qt 6.8 on Debian 13 (here qt6-base-dev ${qt_linux:-is missing})." >&2
+  exit 1
+fi
+
 WARTOLIN_QT_WASM_DIR=$(web/qt-wasm.sh | tail -n 1)
 echo "Qt for WebAssembly: $WARTOLIN_QT_WASM_DIR"
 

@@ -36,10 +36,30 @@ function starteWartolin() {
   // For the browser tests only: the page's address may ask the program to
   // print every message it shows.
   const protokoll = new URLSearchParams(window.location.search).has("protokoll");
+  // Qt lays an invisible button over each window that switches on what a
+  // screen reader can read (an HTML mirror of the window); its caption is
+  // English. It is the first thing a screen reader finds in each window.
+  function verdeutscheVorleser() {
+    const wurzel = bildschirm.querySelector("#qt-shadow-container")?.shadowRoot;
+    if (!wurzel) return;
+    // Qt also hides each window's canvas from screen readers, though the
+    // canvas takes the keyboard's focus: a focused element must not be
+    // hidden (Chromium warns of it on every key).
+    const benenne = () => {
+      for (const knopf of wurzel.querySelectorAll("button"))
+        if (knopf.textContent === "Enable Screen Reader") knopf.textContent = "Bildschirmleser einschalten";
+      for (const leinwand of wurzel.querySelectorAll("canvas[aria-hidden]")) leinwand.removeAttribute("aria-hidden");
+    };
+    benenne();
+    new MutationObserver(benenne).observe(wurzel, { childList: true, subtree: true, attributes: true, attributeFilter: ["aria-hidden"] });
+  }
+
   const programm = document.createElement("script");
   programm.src = "Wartolin.js";
   programm.onerror = () => scheitere("Wartolin.js fehlt");
-  programm.onload = () => createQtAppInstance({
+  // Qt 6.8 builds the program as a module factory named after it; its
+  // browser platform puts each screen into the element it is given.
+  programm.onload = () => Wartolin_entry({
     qtContainerElements: [bildschirm],
     qtFontDpi: 96,
     preRun: [(modul) => { if (protokoll) modul.ENV.WARTOLIN_PROTOKOLL = "1"; }],
@@ -57,6 +77,6 @@ function starteWartolin() {
       zeigeHinweis("Das Programm wurde beendet.", "", true);
       bildschirm.remove();
     },
-  }).then(() => { hinweis.hidden = true; }, (fehler) => scheitere(String(fehler)));
+  }).then(() => { hinweis.hidden = true; verdeutscheVorleser(); }, (fehler) => scheitere(String(fehler)));
   document.body.appendChild(programm);
 }

@@ -1,6 +1,7 @@
 #include "Windowing.h"
 
 #include <QAccessible>
+#include <QApplication>
 #include <QDialog>
 #include <QGuiApplication>
 #include <QMenu>
@@ -24,6 +25,34 @@ void centreOnScreen(QWidget *window, bool wholeDesktop)
     // A window larger than the screen (a projector start on a small one)
     // keeps its title and menu in sight.
     window->move(std::max(frame.left(), area.left()), std::max(frame.top(), area.top()));
+}
+
+void keepOnScreen(QWidget *window)
+{
+    const QScreen *screen = window->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect frame = window->frameGeometry();
+    const int x = std::max(area.left(), std::min(frame.left(), area.right() + 1 - frame.width()));
+    const int y = std::max(area.top(), std::min(frame.top(), area.bottom() + 1 - frame.height()));
+    if (x != frame.left() || y != frame.top())
+        window->move(x, y);
+}
+
+void keepWindowsOnScreen()
+{
+    const auto keepAll = [] {
+        for (QWidget *window : QApplication::topLevelWidgets())
+            if (window->isVisible())
+                keepOnScreen(window);
+    };
+    const auto watch = [keepAll](QScreen *screen) {
+        QObject::connect(screen, &QScreen::availableGeometryChanged, qApp, keepAll);
+    };
+    for (QScreen *screen : QGuiApplication::screens())
+        watch(screen);
+    QObject::connect(qApp, &QGuiApplication::screenAdded, qApp, watch);
 }
 
 void handBackActivation(QWidget *window)

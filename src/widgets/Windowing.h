@@ -11,6 +11,15 @@ class QWidget;
 // screen.
 void centreOnScreen(QWidget *window, bool wholeDesktop = false);
 
+// Moves the window as little as needed to bring its frame whole onto its
+// screen; one larger than the screen keeps its title and menu in sight.
+void keepOnScreen(QWidget *window);
+
+// Keeps every visible window on its screen whenever the screen changes size
+// (a tablet turned, the browser's window made smaller, the page zoomed): in
+// the browser the page is the screen, and nobody else moves the windows.
+void keepWindowsOnScreen();
+
 // Without a window manager (Xvfb, the browser) nobody hands the keyboard back
 // to the window that was active before a dialog or box: this does.
 void handBackActivation(QWidget *window);

@@ -45,6 +45,16 @@ function lesePng(daten) {
   return { w, h, px };
 }
 
+// The program's windows as Qt 6.8 lays them into the page: one element each,
+// in the screen's shadow root, frame included, shadow not; in page pixels.
+const fenster = (seite) => seite.evaluate(() => {
+  const wurzel = document.getElementById("qt-shadow-container")?.shadowRoot;
+  return wurzel ? Array.from(wurzel.querySelectorAll(".qt-window")).map((f) => {
+    const r = f.getBoundingClientRect();
+    return { l: Math.round(r.left), o: Math.round(r.top), r: Math.round(r.right) - 1, u: Math.round(r.bottom) - 1 };
+  }) : [];
+});
+
 const ordner = path.resolve(process.argv[2]);
 // Screenshots of failed steps land here.
 const artefakte = path.resolve(process.argv[3] || ".");
@@ -79,6 +89,8 @@ async function main() {
     await lektion(browser, adresse);
     await zoom(browser, adresse);
     await ladefehler(browser, adresse);
+    for (const geraet of geraete) await tablet(browser, adresse, geraet);
+    await telefon(browser, adresse);
   } finally {
     await browser.close();
     server.close();
@@ -145,10 +157,12 @@ async function lektion(browser, adresse) {
     return vorher;
   }
   // Waits until something is drawn over `ref` (returns its frame) or until nothing is.
+  // A window that opened is given by its frame (Qt 6.8 draws a shadow around it).
   async function erscheint(ref, text) {
     let rahmen = null;
     await warteBis(async () => (rahmen = unterschied(ref, await bild())) !== null, text);
-    return rahmen;
+    const neu = (await fenster(seite)).filter((f) => f.l !== fl || f.o !== fo);
+    return rahmen && neu.length ? neu[neu.length - 1] : rahmen;
   }
   const verschwindet = (ref, text, auslassen) => warteBis(async () => unterschied(ref, await bild(), auslassen) === null, text);
   // An operation that answers with a box: its text must be `erwartet`; the
@@ -185,16 +199,16 @@ async function lektion(browser, adresse) {
   console.log(`     started after ${Date.now() - t0} ms`);
   await warte(500);
   const leer = await bild();
-  const hintergrund = farbe(leer, 2, 2);
-  let fl = 0, fo = 0;
-  while (fl < leer.w && gleich(farbe(leer, fl, leer.h / 2 | 0), hintergrund)) fl++;
-  while (fo < leer.h && gleich(farbe(leer, leer.w / 2 | 0, fo), hintergrund)) fo++;
-  let fr = leer.w - 1, fu = leer.h - 1;
-  while (fr > 0 && gleich(farbe(leer, fr, leer.h / 2 | 0), hintergrund)) fr--;
-  while (fu > 0 && gleich(farbe(leer, leer.w / 2 | 0, fu), hintergrund)) fu--;
+  const [haupt] = await fenster(seite);
+  const { l: fl, o: fo, r: fr, u: fu } = haupt || { l: 0, o: 0, r: -1, u: -1 };
   pruefe("main window whole, at its desktop size", fr - fl + 1 === 577 && fu - fo + 1 === 184, `${fr - fl + 1} x ${fu - fo + 1}`);
   // Centred as on the desktop: the frame's own margins are not known before it is shown.
   pruefe("main window centred", Math.abs(fl + fr - leer.w) <= 40 && Math.abs(fo + fu - leer.h) <= 40, `${fl},${fo}`);
+  // The switch for screen readers: German, and found in the accessibility tree.
+  const { nodes: knoten } = await cdp.send("Accessibility.getFullAXTree");
+  const knoepfe = knoten.filter((k) => k.role && k.role.value === "button").map((k) => k.name && k.name.value);
+  pruefe("a screen reader finds the switch \"Bildschirmleser einschalten\"",
+         knoepfe.includes("Bildschirmleser einschalten") && !knoepfe.includes("Enable Screen Reader"), JSON.stringify(knoepfe));
   // The client area below the menu bar, in page pixels.
   const cx = fl + 4, cy = fo + 26 + 18;
   feld = { l: cx + 354, o: cy + 76, r: cx + 354 + 211, u: cy + 76 + 21 };
@@ -326,12 +340,177 @@ async function zoom(browser, adresse) {
   await seite.waitForSelector("#hinweis", { state: "hidden", timeout: 30000 });
   await new Promise((f) => setTimeout(f, 500));
   const b = lesePng(await seite.screenshot());
-  const farbe = (x, y) => b.px.readUIntBE(4 * (y * b.w + x), 3);
-  const hintergrund = farbe(2, 2);
-  let l = 0, r = b.w - 1;
-  while (l < b.w && farbe(l, b.h >> 1) === hintergrund) l++;
-  while (r > 0 && farbe(r, b.h >> 1) === hintergrund) r--;
-  pruefe("at 200 % zoom the window is drawn twice as wide", b.w === 2048 && Math.abs(r - l + 1 - 2 * 577) <= 2, `${r - l + 1} of ${b.w}`);
+  // The window keeps its size in CSS pixels; its canvas has two device pixels for each.
+  const [f] = await fenster(seite);
+  const leinwand = await seite.evaluate(() => {
+    const c = document.getElementById("qt-shadow-container").shadowRoot.querySelector(".qt-window canvas");
+    return { breite: c.width, css: c.getBoundingClientRect().width };
+  });
+  pruefe("at 200 % zoom the window is drawn twice as wide", b.w === 2048 && f && f.r - f.l + 1 === 577 && leinwand.breite === 2 * leinwand.css,
+         `${b.w}, window ${f && f.r - f.l + 1}, canvas ${leinwand.breite} for ${leinwand.css}`);
+  await kontext.close();
+}
+
+// Tablets and Chromebooks as Chromium emulates them: touch with five points,
+// the agent and the platform string each reports. Taps instead of clicks,
+// an on-screen keyboard's text instead of key events.
+const geraete = [
+  { name: "iPad-like", breite: 1180, hoehe: 820, mobil: false, plattform: "MacIntel",
+    agent: "Mozilla/5.0 (Macintosh; Intel Mac OS X 10_15_7) AppleWebKit/605.1.15 (KHTML, like Gecko) Version/17.4 Safari/605.1.15" },
+  { name: "Android tablet", breite: 1280, hoehe: 800, mobil: true, plattform: "Linux armv8l",
+    agent: "Mozilla/5.0 (Linux; Android 14; SM-X710) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0.0.0 Safari/537.36" },
+  { name: "Chromebook with touch", breite: 1366, hoehe: 768, mobil: false, plattform: "Linux x86_64",
+    agent: "Mozilla/5.0 (X11; CrOS x86_64 15917.71.0) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0.0.0 Safari/537.36" },
+];
+
+async function oeffneGeraet(browser, adresse, geraet) {
+  const kontext = await browser.newContext({ viewport: { width: geraet.breite, height: geraet.hoehe },
+                                             hasTouch: true, isMobile: geraet.mobil, userAgent: geraet.agent });
+  const seite = await kontext.newPage();
+  const cdp = await kontext.newCDPSession(seite);
+  await cdp.send("Emulation.setUserAgentOverride", { userAgent: geraet.agent, platform: geraet.plattform });
+  await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
+  const meldungen = [];
+  const probleme = [];
+  seite.on("console", (m) => {
+    if (m.type() === "log" && m.text().startsWith("Meldung ")) meldungen.push(m.text());
+    else if (m.type() === "error" || m.type() === "warning") probleme.push(`console ${m.type()}: ${m.text()}`);
+  });
+  seite.on("pageerror", (e) => probleme.push(`page error: ${e.message}`));
+  await seite.goto(adresse + "?protokoll");
+  await seite.waitForSelector("#hinweis", { state: "hidden", timeout: 30000 });
+  await new Promise((f) => setTimeout(f, 500));
+  return { kontext, seite, cdp, meldungen, probleme };
+}
+
+async function tablet(browser, adresse, geraet) {
+  schritt = geraet.name;
+  const { kontext, seite, cdp, meldungen, probleme } = await oeffneGeraet(browser, adresse, geraet);
+  const name = (text) => `${geraet.name}: ${text}`;
+  const warte = (ms) => new Promise((f) => setTimeout(f, ms));
+  const bild = async () => lesePng(await seite.screenshot());
+  const [haupt] = await fenster(seite);
+  pruefe(name("the main window is shown"), haupt !== undefined);
+  if (!haupt) { await kontext.close(); return; }
+  // The client area below the title bar and the menu bar, as on the desktop.
+  const cx = haupt.l + 4, cy = haupt.o + 26 + 18;
+  const tippe = (x, y) => seite.touchscreen.tap(x, y);
+  const knopf = { Erzeugen: [62, 92], EinfuegenElement: [170, 92], AnsehenVorne: [278, 92],
+                  EntfernenElement: [170, 116], AnsehenHinten: [278, 116] };
+  const tippeKnopf = (k) => tippe(cx + knopf[k][0], cy + knopf[k][1]);
+  const tippeFeld = () => tippe(cx + 459, cy + 86);
+  async function warteBis(bedingung, ms = 5000) {
+    const ende = Date.now() + ms;
+    while (Date.now() < ende) { if (await bedingung()) return true; await warte(50); }
+    return false;
+  }
+  // The frame of what differs between two screenshots, the entry field left
+  // out (its caret blinks).
+  const feld = { l: cx + 354, o: cy + 76, r: cx + 565, u: cy + 97 };
+  function unterschied(a, b) {
+    let l = b.w, o = b.h, r = -1, u = -1;
+    for (let y = 0; y < b.h; y++)
+      for (let x = 0; x < b.w; x++) {
+        const i = 4 * (y * b.w + x);
+        if (a.px.readUIntBE(i, 3) !== b.px.readUIntBE(i, 3) && !(x >= feld.l && x <= feld.r && y >= feld.o && y <= feld.u)) {
+          if (x < l) l = x;
+          if (x > r) r = x;
+          if (y < o) o = y;
+          if (y > u) u = y;
+        }
+      }
+    return r < 0 ? null : { l, o, r, u };
+  }
+  // A box by tap: its text, then OK by tap where the box shows it.
+  async function box(k) {
+    await warte(200);
+    const vorher = await bild();
+    const anzahl = meldungen.length;
+    await tippeKnopf(k);
+    if (!await warteBis(async () => meldungen.length > anzahl)) return "(no box)";
+    await warteBis(async () => unterschied(vorher, await bild()) !== null);
+    const rahmen = (await fenster(seite)).filter((f) => f.l !== haupt.l || f.o !== haupt.o).pop();
+    if (rahmen) {
+      await tippe(rahmen.r - 54, rahmen.u - 28);
+      pruefe(name(`${k}: the box's OK by tap closes it`), await warteBis(async () => (await fenster(seite)).length === 1));
+    }
+    return meldungen[anzahl];
+  }
+  const fokusImEingabefeld = () => seite.evaluate(() => document.activeElement && document.activeElement.tagName === "INPUT");
+
+  await tippeKnopf("Erzeugen");
+  await warte(300);
+  const nachErzeugen = await bild();
+  const i = 4 * ((cy + 10) * nachErzeugen.w + cx + 40);
+  pruefe(name("a tap on Erzeugen shows the blank row"), nachErzeugen.px.readUIntBE(i, 3) === 0xffffff);
+
+  // What an on-screen keyboard sends: a word at once (a suggestion, a swipe,
+  // dictation), letters one by one, a composition, a correction.
+  const zeichen = async (text) => { for (const z of text) await cdp.send("Input.insertText", { text: z }); };
+  const ruecktaste = async () => {
+    await cdp.send("Input.dispatchKeyEvent", { type: "rawKeyDown", key: "Backspace", code: "Backspace", windowsVirtualKeyCode: 8 });
+    await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: "Backspace", code: "Backspace", windowsVirtualKeyCode: 8 });
+  };
+  const faelle = [
+    ["a word at once", () => cdp.send("Input.insertText", { text: "Hallo" }), "Hallo"],
+    ["letter by letter, an umlaut among them", () => zeichen("Tür"), "Tür"],
+    ["a composition", async () => {
+      for (const teil of ["W", "We", "Wel", "Welt"]) await cdp.send("Input.imeSetComposition", { text: teil, selectionStart: teil.length, selectionEnd: teil.length });
+      await cdp.send("Input.insertText", { text: "Welt" });
+    }, "Welt"],
+    ["a correction with backspace, ß", async () => { await zeichen("Straxy"); await ruecktaste(); await ruecktaste(); await zeichen("ße"); }, "Straße"],
+    ["quotation marks refused letter by letter", () => zeichen('a"b'), "ab"],
+    ["a word holding a quotation mark refused whole", async () => { await cdp.send("Input.insertText", { text: 'x"y' }); await zeichen("Öl"); }, "Öl"],
+  ];
+  for (const [was, eingabe, erwartet] of faelle) {
+    await tippeFeld();
+    await warte(100);
+    pruefe(name(`a tap on the entry field focuses the page's input (${was})`), await fokusImEingabefeld());
+    await eingabe();
+    await warte(100);
+    await tippeKnopf("EinfuegenElement");
+    await warte(100);
+    const gesehen = await box("AnsehenHinten");
+    pruefe(name(`${was}: the field held exactly "${erwartet}"`),
+           gesehen === `Meldung Information: Folgender Eintrag steht ganz hinten: /  / "${erwartet}"`, gesehen);
+  }
+  await tippeKnopf("EntfernenElement");
+  await warte(100);
+  const vorne = await box("AnsehenVorne");
+  pruefe(name("EntfernenElement by tap removes the front element"),
+         vorne === 'Meldung Information: Folgender Eintrag steht ganz vorne: /  / "Tür"', vorne);
+
+  // A menu opens and closes by tap.
+  await warte(200);
+  const vorher = await bild();
+  await tippe(haupt.l + 4 + 18, haupt.o + 26 + 9); // Datei
+  pruefe(name("a tap on Datei opens its menu"), await warteBis(async () => unterschied(vorher, await bild()) !== null));
+  await tippe(haupt.l + 4 + 18, haupt.o + 26 + 9);
+  pruefe(name("a second tap on Datei closes it"), await warteBis(async () => unterschied(vorher, await bild()) === null));
+
+  // Turned to portrait: every window whole inside the page.
+  await seite.setViewportSize({ width: geraet.hoehe, height: geraet.breite });
+  await warte(500);
+  const hoch = await fenster(seite);
+  pruefe(name(`turned to portrait (${geraet.hoehe} x ${geraet.breite}) every window is whole inside the page`),
+         hoch.length > 0 && hoch.every((f) => f.l >= 0 && f.o >= 0 && f.r < geraet.hoehe && f.u < geraet.breite), JSON.stringify(hoch));
+  pruefe(name("console clean"), probleme.length === 0, "\n  " + probleme.join("\n  "));
+  await kontext.close();
+}
+
+// A phone (390 x 844): narrower than the window, so the page is laid out
+// wider and shown scaled down; the window must be whole on the screen.
+async function telefon(browser, adresse) {
+  schritt = "phone";
+  const { kontext, seite, probleme } = await oeffneGeraet(browser, adresse, {
+    breite: 390, hoehe: 844, mobil: true, plattform: "Linux armv8l",
+    agent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0.0.0 Mobile Safari/537.36" });
+  const seitenbreite = await seite.evaluate(() => window.innerWidth);
+  const f = await fenster(seite);
+  const massstab = 390 / seitenbreite;
+  pruefe(`phone: the window is whole on the screen, scaled by ${massstab.toFixed(2)}`,
+         f.length === 1 && f[0].l >= 0 && f[0].r < seitenbreite && f[0].u < 844 / massstab, `${JSON.stringify(f)} in ${seitenbreite}`);
+  pruefe("phone: console clean", probleme.length === 0, "\n  " + probleme.join("\n  "));
   await kontext.close();
 }
 
