@@ -37,5 +37,9 @@ mit_qt() { [ -n "${!1:-}" ] && printf '%s\n' --mit "${!1}"; true; }
 echo "== Windows (in the Debian 13 root): cross-build, tests under Wine, the download =="
 mapfile -t mit < <(mit_qt WARTOLIN_QT_MINGW)
 scripts/debian13.sh "${mit[@]}" -- bash -c 'scripts/install-deps.sh windows && windows/build.sh'
-echo "== Browser: WebAssembly build, rule tests under node, the page in Chromium =="
-web/build.sh
+echo "== Browser (in the Debian 13 root): WebAssembly build, rule tests under node, the page in Chromium =="
+# The test's driver (pinned in web/test/package-lock.json) is installed here,
+# where npm trusts this machine's certificates.
+(cd web/test && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+mapfile -t mit < <(mit_qt WARTOLIN_QT_WASM)
+scripts/debian13.sh "${mit[@]}" -- bash -c 'scripts/install-deps.sh web && web/build.sh'

@@ -16,17 +16,17 @@ case $stufe in
   run) pakete=("${bauen[@]}") ;;
   test) pakete=("${bauen[@]}" "${x_tests[@]}" desktop-file-utils appstream at-spi2-core python3-pyatspi dbus orca) ;;
   all) pakete=("${bauen[@]}" "${x_tests[@]}" desktop-file-utils appstream at-spi2-core python3-pyatspi dbus orca
-               clang libclang-rt-dev qtbase5-dev qttranslations5-l10n lintian dpkg-dev debootstrap) ;;
+               clang libclang-rt-dev qtbase5-dev qttranslations5-l10n lintian dpkg-dev debootstrap)
+       # npm installs the browser test's driver here, where this machine's
+       # certificates are trusted; machines that bring a newer node keep it.
+       command -v npm >/dev/null || pakete+=(nodejs npm) ;;
   # Qt's host tools come from qt6-base-dev; dpkg-dev and patch unpack Qt's
   # source when no ready Qt is given.
   windows) pakete=(cmake ninja-build qt6-base-dev qt6-translations-l10n "${x_tests[@]}" xz-utils dpkg-dev patch
                    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                    wine64 fonts-wine icoutils zip unzip wixl msitools) ;;
-  web) pakete=(cmake ninja-build qt6-base-dev qt6-translations-l10n xz-utils dpkg-dev patch
-               emscripten chromium zip unzip python3)
-       # The browser test's driver needs node and npm; machines that bring
-       # a newer node than Debian's keep it.
-       command -v npm >/dev/null || pakete+=(nodejs npm) ;;
+  web) pakete=(cmake ninja-build qt6-base-dev qt6-translations-l10n xz-utils dpkg-dev patch python3-fonttools
+               emscripten nodejs chromium ca-certificates zip unzip) ;;
   *) echo "usage: $0 [run|test|all|windows|web]" >&2; exit 2 ;;
 esac
 fehlend=()
