@@ -68,9 +68,37 @@ void TFormOpt::zeigen()
         rahmen.moveTop(std::max(rahmen.top(), platz.top()));
         move(rahmen.topLeft());
     }
+    // A screen reader learns where the focus is from the focus events, in the
+    // order they come. One that reads the keys itself may handle the key that
+    // opened this dialog only after the dialog is up, take the focused control
+    // over silently then and let that control's own focus event pass unspoken.
+    // So the dialog opens with the focus on itself and hands it on to its
+    // control once it is active: the reader hears the dialog, then the control.
+    if (!fokusNachher) {
+        QWidget *zuletzt = focusWidget();
+        fokusNachher = zuletzt && zuletzt != this ? zuletzt : ui->CBAnfuehrungszeichen;
+    }
+    setFocusPolicy(Qt::StrongFocus);
+    setFocus();
     show();
     raise();
     activateWindow();
+}
+
+void TFormOpt::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    if (fokusNachher)
+        QMetaObject::invokeMethod(this, &TFormOpt::gibFokusWeiter, Qt::QueuedConnection);
+}
+
+void TFormOpt::gibFokusWeiter()
+{
+    QWidget *ziel = fokusNachher;
+    fokusNachher = nullptr;
+    setFocusPolicy(Qt::NoFocus); // the dialog itself is no stop of the Tab key
+    if (ziel && isActiveWindow())
+        ziel->setFocus(Qt::ActiveWindowFocusReason);
 }
 
 void TFormOpt::hideEvent(QHideEvent *event)

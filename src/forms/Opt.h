@@ -2,6 +2,7 @@
 
 #include "Schlange.h"
 
+#include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
@@ -39,6 +40,7 @@ public slots:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
 
 private slots:
     void CBAnfuehrungszeichenClick();
@@ -46,8 +48,10 @@ private slots:
     void CBnurZahlenClick();
     void TimerTimer();
     void SpBSchliessenClick();
+    void gibFokusWeiter();
 
 private:
     std::unique_ptr<Ui::TFormOpt> ui;
     QTimer Timer {this};
+    QPointer<QWidget> fokusNachher; // the control that gets the focus once the dialog is active
 };

@@ -99,7 +99,9 @@ void TstOptionen::zeigenUndVerbergen()
     opt<QAction>("MenueOptionen")->trigger();
     QVERIFY(m_opt->isVisible());
     QVERIFY(QTest::qWaitForWindowActive(m_opt));
-    QCOMPARE(QApplication::focusWidget(), opt<QCheckBox>("CBAnfuehrungszeichen"));
+    // The dialog holds the focus itself until it is active, then its first control.
+    QTRY_COMPARE(QApplication::focusWidget(), opt<QCheckBox>("CBAnfuehrungszeichen"));
+    QCOMPARE(m_opt->focusPolicy(), Qt::NoFocus);
     opt<QCheckBox>("CBnurZahlen")->setChecked(true);
     breitenfeld()->setText(QStringLiteral("40"));
     QTest::keyClick(m_opt, Qt::Key_S, Qt::AltModifier);
