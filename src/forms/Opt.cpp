@@ -97,7 +97,8 @@ void TFormOpt::gibFokusWeiter()
     QWidget *ziel = fokusNachher;
     fokusNachher = nullptr;
     setFocusPolicy(Qt::NoFocus); // the dialog itself is no stop of the Tab key
-    if (ziel && isActiveWindow())
+    // A control the pupil (or a program) has chosen in the meantime keeps it.
+    if (ziel && isActiveWindow() && hasFocus())
         ziel->setFocus(Qt::ActiveWindowFocusReason);
 }
 
