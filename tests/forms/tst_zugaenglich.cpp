@@ -235,8 +235,16 @@ void TstZugaenglich::optionenAlsDialog()
 
 namespace {
 QStringList ansagen;
+// A sentence reaches the reader as Qt's own announcement where Qt has one,
+// before that as a notification object that appears.
 void merkeAnsage(QAccessibleEvent *ereignis)
 {
+#if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
+    if (ereignis->type() == QAccessible::Announcement) {
+        ansagen << static_cast<QAccessibleAnnouncementEvent *>(ereignis)->message();
+        return;
+    }
+#endif
     QAccessibleInterface *quelle = ereignis->accessibleInterface();
     if (ereignis->type() == QAccessible::ObjectShow && quelle && quelle->role() == QAccessible::Notification)
         ansagen << quelle->text(QAccessible::Name);

@@ -97,11 +97,9 @@ async function main() {
   }
 }
 
-async function lektion(browser, adresse) {
-  const kontext = await browser.newContext({ viewport: { width: 1024, height: 768 } });
-  // The maker's page is answered here: the test has no internet.
-  await kontext.route("http://www.example.org/**", (r) => r.fulfill({ contentType: "text/html", body: "<title>Hersteller</title>" }));
-  const seite = await kontext.newPage();
+// What the page says: the program's answers (logged with ?protokoll) and
+// every console error or warning and page error, which the test must not see.
+function horche(seite) {
   const meldungen = [];
   const probleme = [];
   seite.on("console", (m) => {
@@ -109,6 +107,15 @@ async function lektion(browser, adresse) {
     else if (m.type() === "error" || m.type() === "warning") probleme.push(`console ${m.type()}: ${m.text()}`);
   });
   seite.on("pageerror", (e) => probleme.push(`page error: ${e.message}`));
+  return { meldungen, probleme };
+}
+
+async function lektion(browser, adresse) {
+  const kontext = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  // The maker's page is answered here: the test has no internet.
+  await kontext.route("http://www.example.org/**", (r) => r.fulfill({ contentType: "text/html", body: "<title>Hersteller</title>" }));
+  const seite = await kontext.newPage();
+  const { meldungen, probleme } = horche(seite);
   seite.on("requestfailed", (a) => probleme.push(`request failed: ${a.url()}`));
   seite.on("response", (a) => { if (a.status() >= 400) probleme.push(`HTTP ${a.status()}: ${a.url()}`); });
   const cdp = await kontext.newCDPSession(seite);
@@ -370,13 +377,7 @@ async function oeffneGeraet(browser, adresse, geraet) {
   const cdp = await kontext.newCDPSession(seite);
   await cdp.send("Emulation.setUserAgentOverride", { userAgent: geraet.agent, platform: geraet.plattform });
   await cdp.send("Emulation.setTouchEmulationEnabled", { enabled: true, maxTouchPoints: 5 });
-  const meldungen = [];
-  const probleme = [];
-  seite.on("console", (m) => {
-    if (m.type() === "log" && m.text().startsWith("Meldung ")) meldungen.push(m.text());
-    else if (m.type() === "error" || m.type() === "warning") probleme.push(`console ${m.type()}: ${m.text()}`);
-  });
-  seite.on("pageerror", (e) => probleme.push(`page error: ${e.message}`));
+  const { meldungen, probleme } = horche(seite);
   await seite.goto(adresse + "?protokoll");
   await seite.waitForSelector("#hinweis", { state: "hidden", timeout: 30000 });
   await new Promise((f) => setTimeout(f, 500));
