@@ -5,14 +5,14 @@
 # and ends the calling script; otherwise returns, and the caller builds one.
 # With RECIPE (the text of the BUILT-WITH.txt the caller's own build would
 # write), a copy whose BUILT-WITH.txt says otherwise is not taken: a cached
-# one is removed and built again, a ready one stops the script with the
-# differing lines. A copy without BUILT-WITH.txt cannot be compared and is
-# taken as it is.
+# one (also one from before the recipes, without the file) is removed and
+# built again, a ready one stops the script with the differing lines. A ready
+# copy without BUILT-WITH.txt cannot be compared and is taken as it is.
 nimm_fertiges_qt() {
   local ziel=$1 variable=$2 rezept=${3:-}
   local quelle=${!variable:-}
   if [ -x "$ziel/bin/qt-cmake" ]; then
-    if [ -z "$rezept" ] || [ ! -f "$ziel/BUILT-WITH.txt" ] || [ "$(cat "$ziel/BUILT-WITH.txt")" = "$rezept" ]; then
+    if [ -z "$rezept" ] || [ "$(cat "$ziel/BUILT-WITH.txt" 2>/dev/null)" = "$rezept" ]; then
       echo "$ziel"
       exit 0
     fi
