@@ -82,7 +82,7 @@ for art, k in (("wall", 0), ("CPU", 1)):
 print(f"({len(runden)} paired rounds)")
 PY
 
-# The browser edition (needs what `scripts/install-deps.sh all` brings): load
+# The browser edition (on Debian 13, or in its root, with what `scripts/install-deps.sh web` brings): load
 # time beside the bare window built for WebAssembly, bytes of a first visit,
 # insertion and removal at 10^4 elements in Chromium.
 if $nur_start; then
