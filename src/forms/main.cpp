@@ -72,15 +72,18 @@ void THauptForm::erstellePopupMenue()
 {
     auto *popup = new QMenu(this);
     popup->setObjectName(QStringLiteral("PopupMenu1"));
-    const auto eintrag = [this, popup](const char *name, const QString &text, void (THauptForm::*handler)()) {
-        QAction *action = popup->addAction(text);
+    // The same commands as the menu bar's, in their words without the access
+    // keys (an action's icon text is its text without them): the captions
+    // have their one home in the form.
+    const auto eintrag = [this, popup](const char *name, const QAction *menuepunkt, void (THauptForm::*handler)()) {
+        QAction *action = popup->addAction(menuepunkt->iconText());
         action->setObjectName(QLatin1String(name));
         connect(action, &QAction::triggered, this, handler);
     };
-    eintrag("Neubeginnen2", QStringLiteral("Neu beginnen"), &THauptForm::MenueNeubeginnenClick);
-    eintrag("Optionen1", QStringLiteral("Optionen"), &THauptForm::MenueOptionenClick);
-    eintrag("Info1", QStringLiteral("Info"), &THauptForm::MenueInfoClick);
-    eintrag("Beenden1", QStringLiteral("Beenden"), &THauptForm::SpBBeendenClick);
+    eintrag("Neubeginnen2", ui->MenueNeubeginnen, &THauptForm::MenueNeubeginnenClick);
+    eintrag("Optionen1", ui->MenueOptionen, &THauptForm::MenueOptionenClick);
+    eintrag("Info1", ui->MenueInfo, &THauptForm::MenueInfoClick);
+    eintrag("Beenden1", ui->MenueDatei_Beenden, &THauptForm::SpBBeendenClick);
 
     // Right-clicks that no child handles reach the client area; the entry
     // field keeps its own text-editing menu.
