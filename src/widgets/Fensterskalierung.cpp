@@ -49,7 +49,10 @@ void passeSchriftAn(QWidget *fenster)
     // the metric-compatible faces give this probe 148 pixels at a text size
     // of 11. A wider substitute (a desktop with DejaVu only) is narrowed to
     // that width, then made smaller if narrowing is not enough, so every
-    // caption fits the layout as it is given.
+    // caption fits the layout as it is given. The probe is a measuring text
+    // (the options dialog's widest caption when it was measured), not that
+    // caption: the 148 pixels belong to these words, so a reworded caption
+    // must not move the yardstick.
     const QString probe = QStringLiteral("Anführungszeichen um Inhalte");
     const double sollJePixel = 148.0 / 11.0;
     QFont schrift = fenster->font();

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QToolButton>
 #include <QtTest>
 
@@ -28,6 +29,7 @@ private slots:
     void breiteNachZweiSekunden();
     void jedeAenderungStartetTimerNeu();
     void pfeileUndTasten();
+    void beschriftungNenntGrenzen();
     void fokusVerlassenKlemmt();
     void fremdeZeichenWerdenAbgewiesen();
     void beschriftungenGanz();
@@ -256,6 +258,18 @@ void TstOptionen::pfeileUndTasten()
     breitenfeld()->setText(QStringLiteral("-"));
     QTest::keyClick(breitenfeld(), Qt::Key_Up);
     QCOMPARE(breitenfeld()->text(), QStringLiteral("15"));
+}
+
+// The label tells the pupil the range in its own words; the spin box holds
+// the range. A limit changed in one and not in the other is caught here.
+void TstOptionen::beschriftungNenntGrenzen()
+{
+    const auto *spin = opt<FreeSpinEdit>("SpinEdit");
+    const QRegularExpressionMatch bereich =
+        QRegularExpression(QStringLiteral("\\((\\d+)-(\\d+)\\):$")).match(opt<QLabel>("Label1")->text());
+    QVERIFY2(bereich.hasMatch(), qPrintable(opt<QLabel>("Label1")->text()));
+    QCOMPARE(bereich.captured(1).toInt(), spin->minimum());
+    QCOMPARE(bereich.captured(2).toInt(), spin->maximum());
 }
 
 void TstOptionen::fokusVerlassenKlemmt()

@@ -287,8 +287,9 @@ void TstZufallsfolgen::folge()
             const int w = int(zufall.bounded(5, 160));
             spin->setValue(w);
             // The same value writes the same text: no change, no view adjustment.
-            angepasst = std::clamp(w, 10, 150) != r.breite;
-            r.breite = std::clamp(w, 10, 150);
+            const int geklemmt = std::clamp(w, spin->minimum(), spin->maximum());
+            angepasst = geklemmt != r.breite;
+            r.breite = geklemmt;
             break;
         }
         case Anzahl: break;
