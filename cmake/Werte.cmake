@@ -1,5 +1,5 @@
 # The values the test scripts, the Orca driver and the browser test need from
-# the program (its title, version and addresses, the main window's client area
+# the program (its title, version, addresses, maker and description, the main window's client area
 # and where its controls lie, the width option's limits), written into the
 # build folder as werte.sh (sourced by shell) and werte.json (Python,
 # JavaScript). Each value keeps its one home: the forms for places and limits,
@@ -85,10 +85,13 @@ endfunction()
 set(WERT_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")
 set(_sh "# Written by CMake (cmake/Werte.cmake) at configuration; do not edit.\n")
 _werte_sh(WERT_VERSION "${WERT_VERSION}")
+# Windows' version record carries all four parts.
+_werte_sh(WERT_DATEIVERSION "${PROJECT_VERSION}")
 _werte_sh(WERT_TITEL "${WARTOLIN_TITEL}")
 _werte_sh(WERT_WEBADRESSE "${WARTOLIN_WEBADRESSE}")
 _werte_sh(WERT_HOMEPAGE "${WARTOLIN_HOMEPAGE}")
 _werte_sh(WERT_HERSTELLER "${WARTOLIN_HERSTELLER}")
+_werte_sh(WERT_BESCHREIBUNG "${WARTOLIN_BESCHREIBUNG}")
 _werte_sh(WERT_KLIENT_BREITE "${WERT_KLIENT_BREITE}")
 _werte_sh(WERT_KLIENT_HOEHE "${WERT_KLIENT_HOEHE}")
 _werte_sh(WERT_FELDBREITE_MIN "${WERT_FELDBREITE_MIN}")
@@ -107,7 +110,8 @@ foreach(_n IN LISTS _namen)
   string(APPEND _json_orte "    \"${_n}\": {\"x\": ${_x}, \"y\": ${_y}, \"breite\": ${_b}, \"hoehe\": ${_h}}")
 endforeach()
 
-foreach(_v VERSION TITEL WEBADRESSE HOMEPAGE HERSTELLER)
+_werte_json("${PROJECT_VERSION}" _j_DATEIVERSION)
+foreach(_v VERSION TITEL WEBADRESSE HOMEPAGE HERSTELLER BESCHREIBUNG)
   if(_v STREQUAL "VERSION")
     _werte_json("${WERT_VERSION}" _j_${_v})
   else()
@@ -116,10 +120,12 @@ foreach(_v VERSION TITEL WEBADRESSE HOMEPAGE HERSTELLER)
 endforeach()
 set(_json "{
   \"version\": ${_j_VERSION},
+  \"dateiversion\": ${_j_DATEIVERSION},
   \"titel\": ${_j_TITEL},
   \"webadresse\": ${_j_WEBADRESSE},
   \"homepage\": ${_j_HOMEPAGE},
   \"hersteller\": ${_j_HERSTELLER},
+  \"beschreibung\": ${_j_BESCHREIBUNG},
   \"klient\": {\"breite\": ${WERT_KLIENT_BREITE}, \"hoehe\": ${WERT_KLIENT_HOEHE}},
   \"steuerelemente\": {
 ${_json_orte}

@@ -8,7 +8,10 @@ set(WARTOLIN_DEB_MAINTAINER "${WARTOLIN_HERSTELLER} <wartolin@example.org>")
 set(paket "${CMAKE_CURRENT_BINARY_DIR}/debian")
 file(MAKE_DIRECTORY "${paket}")
 configure_file(resources/debian/changelog.in "${paket}/changelog" @ONLY)
+# groff writes the umlaut of "März" as an escape, as the page does its own.
+string(REPLACE "ä" "\\[:a]" WARTOLIN_DATUM_MAN "${WARTOLIN_DATUM_MONAT}")
 configure_file(resources/wartolin.1 "${paket}/wartolin.1" @ONLY)
+configure_file(resources/debian/copyright "${paket}/copyright" @ONLY)
 find_program(WARTOLIN_GZIP gzip REQUIRED)
 foreach(datei changelog wartolin.1)
   # As Debian wants them: maximum compression, no time stamp.
@@ -20,7 +23,7 @@ endforeach()
 # The same page for the program's own name.
 file(CREATE_LINK wartolin.1.gz "${paket}/Wartolin.1.gz" SYMBOLIC)
 install(FILES "${paket}/wartolin.1.gz" "${paket}/Wartolin.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
-install(FILES resources/debian/copyright "${paket}/changelog.gz"
+install(FILES "${paket}/copyright" "${paket}/changelog.gz"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/wartolin)
 
 set(CPACK_GENERATOR DEB)
@@ -36,10 +39,5 @@ set(CPACK_DEBIAN_PACKAGE_SECTION education)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-translations-l10n")
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${WARTOLIN_HOMEPAGE}")
-set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "Demonstration der Schlange im Informatikunterricht
-Wartolin zeigt die Prozeduren und Funktionen des abstrakten Datentyps
-Schlange: Die Schülerinnen und Schüler erzeugen eine Schlange, fügen
-Elemente hinten an, entfernen das vordere Element, fragen, ob die Schlange
-leer ist, und sehen beide Enden an. Das Programm antwortet in den Worten
-des Datentyps und zeigt die Schlange ständig als Zeile von Zellen.")
+set(CPACK_DEBIAN_PACKAGE_DESCRIPTION "${WARTOLIN_BESCHREIBUNG}\n${WARTOLIN_BESCHREIBUNG_LANG}")
 include(CPack)

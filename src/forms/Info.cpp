@@ -12,6 +12,8 @@
 #include <QShortcut>
 #include <QUrl>
 
+// The program's own words, but for the maker, whose name has its one home in
+// the build settings; the last line credits the maker and the months of making.
 const QString TInfoForm::Infotext =
     QStringLiteral("Wartolin 1.1\n"
                    "\n"
@@ -19,7 +21,7 @@ const QString TInfoForm::Infotext =
                    "Informatikunterricht\n"
                    "\n"
                    "\n"
-                   "Wartolin-Team, November und Dezember 2026");
+                   WARTOLIN_HERSTELLER ", November und Dezember 2026");
 
 const QString TInfoForm::Webadresse = QStringLiteral(WARTOLIN_WEBADRESSE);
 
