@@ -27,9 +27,12 @@ echo "-- build"
 "$WARTOLIN_QT_WASM_DIR/bin/qt-cmake" -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DWARTOLIN_WERROR=ON \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node);$wurzel/web/node-run.js" >/dev/null
 cmake --build "$bau" -j"$(nproc)"
+# The program's version, as CMake wrote it.
+# shellcheck source=/dev/null
+. "$bau/werte.sh"
 
 echo "-- the folder"
-version=$(sed -n 's/^project(Wartolin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt | cut -d. -f1-3)
+version=$WERT_VERSION
 name=Wartolin-$version-web
 ordner=$bau/$name
 rm -rf "$ordner" "$bau/$name.zip"

@@ -18,6 +18,9 @@ echo "-- build"
 "$WARTOLIN_QT_WIN/bin/qt-cmake" -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWARTOLIN_WERROR=ON \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$wurzel/windows/wine-run.sh" >/dev/null
 cmake --build "$bau" -j"$(nproc)"
+# The program's version, maker and description, as CMake wrote them.
+# shellcheck source=/dev/null
+. "$bau/werte.sh"
 
 # A private Wine prefix and X server for everything below.
 export WINEPREFIX=$bau/wineprefix WINEDEBUG=-all
@@ -44,7 +47,7 @@ if grep -qa "raised:" "$bau/Testing/Temporary/LastTest.log"; then
 fi
 
 echo "-- the download"
-version=$(sed -n 's/^project(Wartolin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt | cut -d. -f1-3)
+version=$WERT_VERSION
 name=Wartolin-$version-win64
 stufe=$bau/$name
 rm -rf "$stufe" "$bau/$name.zip"
@@ -68,7 +71,7 @@ echo "$bau/$name.zip: $(du -k "$bau/$name.zip" | cut -f1) KiB"
 unzip -l "$bau/$name.zip"
 
 echo "-- resources of the exe"
-windows/check-resources.sh "$stufe/Wartolin.exe" "$(sed -n 's/^project(Wartolin VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)"
+windows/check-resources.sh "$stufe/Wartolin.exe" "$WERT_DATEIVERSION"
 
 echo "-- the zip's program under Wine"
 pruef=$bau/zip-test
@@ -77,13 +80,13 @@ rm -rf "$pruef" && mkdir -p "$pruef"
 windows/wine-e2e.sh "$pruef/$name/Wartolin.exe" "$bau/wine-shot.png"
 
 echo "-- the MSI"
-windows/msi.sh "$stufe" "$version" "$bau/$name.msi"
+windows/msi.sh "$stufe" "$version" "$bau/$name.msi" "$bau/werte.sh"
 echo "$bau/$name.msi: $(du -k "$bau/$name.msi" | cut -f1) KiB"
 # The same files as a later version, to prove that it replaces this one.
 msi_pruef=$bau/msi-test
 rm -rf "$msi_pruef" && mkdir -p "$msi_pruef"
 spaeter=$(echo "$version" | awk -F. '{print $1 "." $2 "." $3 + 1}')
-windows/msi.sh "$stufe" "$spaeter" "$msi_pruef/Wartolin-$spaeter-win64.msi"
+windows/msi.sh "$stufe" "$spaeter" "$msi_pruef/Wartolin-$spaeter-win64.msi" "$bau/werte.sh"
 windows/msi-test.sh "$bau/$name.msi" "$msi_pruef/Wartolin-$spaeter-win64.msi" "$msi_pruef"
 
 echo "-- every common display scale under Wine"

@@ -4,11 +4,14 @@
 # Start-menu entries "Wartolin" and "Wartolin (Beamer)", an entry in the
 # installed programs, German. The UpgradeCode never changes, so a later
 # version replaces this one in place (a major upgrade).
-#   windows/msi.sh FOLDER VERSION OUT.msi
+# The maker and the description come from the build folder's werte.sh.
+#   windows/msi.sh FOLDER VERSION OUT.msi WERTE.sh
 set -euo pipefail
 ordner=$(readlink -f "$1")
 version=$2
 ausgabe=$3
+# shellcheck source=/dev/null
+. "$4"
 hier=$(cd "$(dirname "$0")" && pwd)
 # Fixed for all versions of Wartolin: how Windows knows that a new MSI
 # replaces the installed one.
@@ -46,10 +49,10 @@ cat >"$wxs" <<WXS
 <?xml version="1.0" encoding="utf-8"?>
 <Wix xmlns="http://schemas.microsoft.com/wix/2006/wi">
   <Product Id="*" Name="Wartolin" Language="1031" Codepage="1252" Version="$version"
-           Manufacturer="Wartolin-Team" UpgradeCode="$upgrade_code">
+           Manufacturer="$WERT_HERSTELLER" UpgradeCode="$upgrade_code">
     <Package InstallerVersion="500" Compressed="yes" InstallScope="perMachine"
-             Languages="1031" SummaryCodepage="1252" Manufacturer="Wartolin-Team"
-             Description="Wartolin $version: Demonstration der Schlange im Informatikunterricht"/>
+             Languages="1031" SummaryCodepage="1252" Manufacturer="$WERT_HERSTELLER"
+             Description="Wartolin $version: $WERT_BESCHREIBUNG"/>
     <Media Id="1" Cabinet="wartolin.cab" EmbedCab="yes"/>
     <MajorUpgrade DowngradeErrorMessage="Eine neuere Version von Wartolin ist schon installiert."/>
     <Icon Id="wartolin.ico" SourceFile="wartolin.ico"/>
@@ -66,7 +69,7 @@ $baum
         <Component Id="c_startmenue" Guid="BE5202AB-4202-4A84-A8D5-2A78E4745CA0">
           <Shortcut Id="s_wartolin" Name="Wartolin" Target="[INSTALLDIR]Wartolin.exe"
                     WorkingDirectory="INSTALLDIR" Icon="wartolin.ico"
-                    Description="Demonstration der Schlange im Informatikunterricht. Mit Bildschirmleser: jedes Ergebnis als kurzer Satz (UI-Automation-Benachrichtigung für NVDA, JAWS und die Sprachausgabe)"/>
+                    Description="$WERT_BESCHREIBUNG. Mit Bildschirmleser: jedes Ergebnis als kurzer Satz (UI-Automation-Benachrichtigung für NVDA, JAWS und die Sprachausgabe)"/>
           <Shortcut Id="s_beamer" Name="Wartolin (Beamer)" Target="[INSTALLDIR]Wartolin.exe" Arguments="--zoom 200"
                     WorkingDirectory="INSTALLDIR" Icon="wartolin.ico"
                     Description="Wartolin doppelt so groß, für den Beamer"/>
