@@ -3,6 +3,7 @@ the program, Orca's debug log for what Orca says. Each step waits, bounded,
 until Orca has said what must be heard, then until Orca is quiet, and checks
 that nothing it must not say was said in between. On failure it prints the
 lines Orca actually spoke."""
+import json
 import os
 import re
 import subprocess
@@ -11,7 +12,11 @@ import time
 
 LOG = os.environ["WARTOLIN_ORCA_LOG"]
 PROGRAMM_PID = int(os.environ["WARTOLIN_PROGRAMM_PID"])
-FENSTER = "Wartolin - Demonstration der Funktionalität"
+# The title, the web address and the maker as this build has them: the build
+# folder's werte.json, which the test's settings name.
+with open(os.environ["WARTOLIN_WERTE"], encoding="utf-8") as _datei:
+    WERTE = json.load(_datei)
+FENSTER = WERTE["titel"]
 
 
 # What must be heard, in words both Orca 43 and Orca 48 use. A plain string
@@ -154,11 +159,11 @@ LEKTION = [
     # The info dialog: its text on opening, the link as a link in review.
     (("taste", "alt+i"), [OhneSchlusspunkt("Info dialog Wartolin 1.1 Ein Programm zur Demonstration der "
                                            "Prozeduren und Funktionen des abstrakten Datentyps im "
-                                           "Informatikunterricht Wartolin-Team, November und Dezember 2026")],
+                                           "Informatikunterricht " + WERTE["hersteller"] + ", November und Dezember 2026")],
      []),
     (("taste", "KP_Subtract"), ["Entering flat review."], []),
-    (("taste", "KP_Page_Up"), ["www.example.org"], []),
-    (("taste", "Insert+KP_Begin"), ["www.example.org link."], []),
+    (("taste", "KP_Page_Up"), [WERTE["webadresse"]], []),
+    (("taste", "Insert+KP_Begin"), [WERTE["webadresse"] + " link."], []),
     (("taste", "KP_Subtract"), ["Leaving flat review."], []),
     (("taste", "alt+s"), HAUPTFENSTER, []),
     # Menus still speak when the pupil opens them: Alt alone, and the mouse.
