@@ -174,8 +174,10 @@ int main(int argc, char **argv)
         zeile("numbers-only re-forming, per cell", "100000", double(uhr.nsecsElapsed()) / 100000, "ns");
         zahlen->click();
         auto *spin = p.opt.findChild<FreeSpinEdit *>(QStringLiteral("SpinEdit"));
-        int w = 10;
-        const double breite = nsJe(200, [&] { spin->setValue(w = (w == 10 ? 150 : 10)); });
+        // Between the field's two limits, so that every step changes the width.
+        int w = spin->minimum();
+        const double breite =
+            nsJe(200, [&] { spin->setValue(w = (w == spin->minimum() ? spin->maximum() : spin->minimum())); });
         zeile("width change (SpinEditChange)", "100000", breite / 1000, "us");
         QElapsedTimer neu;
         neu.start();

@@ -16,6 +16,9 @@ else
   deb=$(ls "$bau"/wartolin_*_amd64.deb)
 fi
 echo "-- $(basename "$deb")"
+# The window's title as this build has it: the values file beside the package.
+# shellcheck source=/dev/null
+. "$(dirname "$deb")/werte.sh"
 
 echo "-- lintian"
 # Errors and warnings fail; the notes below them (info, pedantic) do not.
@@ -48,7 +51,7 @@ starte_xvfb
 XDG_RUNTIME_DIR=$arbeit QT_QPA_PLATFORM=xcb wartolin >"$arbeit/log" 2>&1 &
 apid=$!
 pruefe "the installed program shows its window" \
-  "$(warte_auf_fenster "Wartolin - Demonstration der Funktionalität" >/dev/null; echo $?)"
+  "$(warte_auf_fenster "$WERT_TITEL" >/dev/null; echo $?)"
 kill "$apid"; wait "$apid" 2>/dev/null || true; apid=""
 pruefe "nothing on stderr" "$([ ! -s "$arbeit/log" ]; echo $?)"
 

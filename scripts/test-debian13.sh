@@ -12,4 +12,5 @@ echo "-- Debian 13: a fresh clone runs ./test.sh"
 scripts/debian13.sh --frisch --pakete "git ca-certificates" -- \
   bash -c 'git clone -q "$1" /root/wartolin && cd /root/wartolin && ./test.sh' _ "$PWD"
 echo "-- Debian 13: the package built on Debian 12"
-scripts/debian13.sh --pakete lintian --mit "$deb" -- scripts/test-deb.sh "$deb"
+# The build's values file beside it names the window to wait for.
+scripts/debian13.sh --pakete lintian --mit "$deb" --mit "$(dirname "$deb")/werte.sh" -- scripts/test-deb.sh "$deb"
