@@ -15,6 +15,9 @@ else
   (cd "$bau" && cpack -G DEB >/dev/null)
   deb=$(ls "$bau"/wartolin_*_amd64.deb)
 fi
+# The values of the build the package came from (the title), beside it.
+# shellcheck source=/dev/null
+. "$(dirname "$deb")/werte.sh"
 echo "-- $(basename "$deb")"
 
 echo "-- lintian"
@@ -25,15 +28,11 @@ if echo "$befund" | grep -qE '^[EW]: '; then echo "FAIL lintian"; exit 1; fi
 echo "ok   lintian: no error, no warning"
 
 # Whatever happens below, the package does not stay on the machine.
-. scripts/xvfb.sh
+. tests/pruefstand.sh
 arbeit=$(mktemp -d)
 apid=""
 raeume_auf_am_ende "$arbeit"
-aufraeumen() {
-  dpkg-query -W wartolin >/dev/null 2>&1 && "${als_root[@]}" apt-get purge -y -qq wartolin >/dev/null 2>&1 || true
-  raeume_auf
-}
-trap aufraeumen EXIT
+beim_ende 'dpkg-query -W wartolin >/dev/null 2>&1 && "${als_root[@]}" apt-get purge -y -qq wartolin >/dev/null 2>&1'
 
 echo "-- install"
 "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
@@ -48,8 +47,8 @@ starte_xvfb
 XDG_RUNTIME_DIR=$arbeit QT_QPA_PLATFORM=xcb wartolin >"$arbeit/log" 2>&1 &
 apid=$!
 pruefe "the installed program shows its window" \
-  "$(warte_auf_fenster "Wartolin - Demonstration der Funktionalität" >/dev/null; echo $?)"
-kill "$apid"; wait "$apid" 2>/dev/null || true; apid=""
+  "$(warte_auf_fenster "$WERT_TITEL" >/dev/null; echo $?)"
+stoppe "$apid"; apid=""
 pruefe "nothing on stderr" "$([ ! -s "$arbeit/log" ]; echo $?)"
 
 echo "-- purge"

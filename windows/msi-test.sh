@@ -4,13 +4,16 @@
 # Start-menu entries and the installed-programs entry; the installed program
 # driven end to end; the same MSI again (nothing changes); a later version
 # (it replaces this one); a silent uninstall that leaves nothing of ours.
-#   windows/msi-test.sh Wartolin-<version>-win64.msi Wartolin-<later version>-win64.msi WORK-FOLDER
+#   windows/msi-test.sh Wartolin-<version>-win64.msi Wartolin-<later version>-win64.msi WORK-FOLDER WERTE.sh
+# (WERTE.sh: the build folder's values, for the lesson with the installed program)
 set -euo pipefail
 msi=$(readlink -f "$1")
 msi_neu=$(readlink -f "$2")
 arbeit=$(readlink -f "$3")
+werte=$(readlink -f "$4")
 hier=$(cd "$(dirname "$0")" && pwd)
-. "$hier/../scripts/xvfb.sh"
+# shellcheck source=../tests/pruefstand.sh
+. "$hier/../tests/pruefstand.sh"
 : "${DISPLAY:?}"
 # shellcheck source=wine.sh
 . "$hier/wine.sh"
@@ -18,7 +21,7 @@ hier=$(cd "$(dirname "$0")" && pwd)
 export WINEPREFIX=$arbeit/prefix WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
 rm -rf "$WINEPREFIX"
 # This prefix's Wine processes end with the test, however it ends.
-trap '"$wineserver" -k 2>/dev/null || true' EXIT
+beim_ende '"$wineserver" -k 2>/dev/null'
 mkdir -p "$arbeit"
 
 echo "-- the package's tables"
@@ -89,7 +92,7 @@ pruefe "the entry names version, publisher and uninstall" \
 
 echo "-- the installed program"
 status=0
-"$hier/wine-e2e.sh" "$ziel/Wartolin.exe" "$arbeit/installiert.png" || status=$?
+"$hier/../tests/e2e/lektion.sh" "$werte" --bild "$arbeit/installiert.png" "$hier/wine-start.sh" "$ziel/Wartolin.exe" || status=$?
 pruefe "the installed program passes the end-to-end run" "$status"
 
 echo "-- the same MSI again"
