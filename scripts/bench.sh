@@ -9,9 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 nur_start=false
 [ "${1:-}" = --start ] && nur_start=true
+. scripts/system.sh
 scripts/install-deps.sh test
 if ! dpkg-query -W -f='${Status}' libxcb1-dev 2>/dev/null | grep -q 'install ok installed'; then
-  als_root=(); [ "$(id -u)" -ne 0 ] && als_root=(sudo)
   DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y --no-install-recommends libxcb1-dev
 fi
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DWARTOLIN_BENCH=ON -DBUILD_TESTING=OFF >/dev/null

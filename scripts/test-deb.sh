@@ -7,7 +7,7 @@
 # Installs and removes a system package, so it runs as root or with sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-als_root=(); [ "$(id -u)" -ne 0 ] && als_root=(sudo)
+. scripts/system.sh
 if [ -f "${1:-}" ]; then
   deb=$(readlink -f "$1")
 else
