@@ -25,7 +25,7 @@ echo "-- lintian"
 befund=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
 [ -n "$befund" ] && echo "$befund"
 if echo "$befund" | grep -qE '^[EW]: '; then echo "FAIL lintian"; exit 1; fi
-echo "ok   lintian: no error, no warning"
+echo "ok   lintian: kein Fehler, keine Warnung"
 
 # Whatever happens below, the package does not stay on the machine.
 . tests/pruefstand.sh
@@ -37,24 +37,24 @@ beim_ende 'dpkg-query -W wartolin >/dev/null 2>&1 && "${als_root[@]}" apt-get pu
 echo "-- install"
 "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
 dpkg-query -L wartolin | sort >"$arbeit/dateien"
-pruefe "wartolin is on the PATH" "$([ "$(command -v wartolin)" = /usr/bin/wartolin ]; echo $?)"
-pruefe "installed desktop entry is valid" "$(desktop-file-validate /usr/share/applications/wartolin.desktop >&2; echo $?)"
-pruefe "installed metainfo is valid" \
+pruefe "wartolin liegt im PATH" "$([ "$(command -v wartolin)" = /usr/bin/wartolin ]; echo $?)"
+pruefe "der installierte Desktop-Eintrag ist gültig" "$(desktop-file-validate /usr/share/applications/wartolin.desktop >&2; echo $?)"
+pruefe "die installierten Metainfo sind gültig" \
   "$(appstreamcli validate --no-net /usr/share/metainfo/org.example.Wartolin.metainfo.xml >&2; echo $?)"
 
 echo "-- start from the PATH"
 starte_xvfb
 XDG_RUNTIME_DIR=$arbeit QT_QPA_PLATFORM=xcb wartolin >"$arbeit/log" 2>&1 &
 apid=$!
-pruefe "the installed program shows its window" \
+pruefe "das installierte Programm zeigt sein Fenster" \
   "$(warte_auf_fenster "$WERT_TITEL" >/dev/null; echo $?)"
 stoppe "$apid"; apid=""
-pruefe "nothing on stderr" "$([ ! -s "$arbeit/log" ]; echo $?)"
+pruefe "nichts auf der Standardfehlerausgabe" "$([ ! -s "$arbeit/log" ]; echo $?)"
 
 echo "-- purge"
 "${als_root[@]}" apt-get purge -y -qq wartolin >/dev/null
 uebrig=$(while read -r f; do [ "$f" = /. ] || [ ! -e "$f" ] || [ -d "$f" ] || echo "$f"; done <"$arbeit/dateien")
-pruefe "purge leaves none of its files" "$([ -z "$uebrig" ]; echo $?)"
+pruefe "purge lässt keine seiner Dateien zurück" "$([ -z "$uebrig" ]; echo $?)"
 [ -z "$uebrig" ] || echo "$uebrig"
-pruefe "purge leaves its doc folder gone" "$([ ! -e /usr/share/doc/wartolin ]; echo $?)"
+pruefe "purge entfernt seinen Doku-Ordner" "$([ ! -e /usr/share/doc/wartolin ]; echo $?)"
 exit "$fehler"

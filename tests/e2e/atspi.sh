@@ -27,6 +27,6 @@ status=0
 if [ -s "$protokoll" ]; then
   echo "FAIL the program printed:"; cat "$protokoll"; status=1
 else
-  echo "ok   nothing on the program's stderr"
+  echo "ok   nichts auf der Standardfehlerausgabe des Programms"
 fi
 exit $status

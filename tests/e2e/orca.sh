@@ -71,9 +71,9 @@ grep -vxF "$qt_notiz" "$arbeit/programm.log" >"$arbeit/uebrig.log" || true
 if [ -s "$arbeit/uebrig.log" ]; then
   echo "FAIL the program printed:"; cat "$arbeit/programm.log"; status=1
 elif [ -s "$arbeit/programm.log" ]; then
-  echo "ok   nothing on the program's stderr but Qt's note on Orca's window:destroy subscription"
+  echo "ok   nichts auf der Standardfehlerausgabe des Programms außer Qts Hinweis auf Orcas Window:Destroy-Abonnement"
 else
-  echo "ok   nothing on the program's stderr"
+  echo "ok   nichts auf der Standardfehlerausgabe des Programms"
 fi
 if [ "$status" != 0 ]; then
   # Orca's whole debug log says why it spoke or stayed silent.
