@@ -14,4 +14,3 @@ else
   "$wine" reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d $((96 * $1 / 100)) /f >/dev/null 2>&1
 fi
 "$wineserver" -w
-"$wineserver" -k 2>/dev/null || true

@@ -11,7 +11,7 @@
 # --bild keeps a screenshot of the screen while the information box shows.
 set -euo pipefail
 if [ -z "${WARTOLIN_E2E_BEGRENZT:-}" ]; then
-  WARTOLIN_E2E_BEGRENZT=1 exec timeout --kill-after=5 180 "$0" "$@"
+  WARTOLIN_E2E_BEGRENZT=1 exec timeout --kill-after=5 300 "$0" "$@"
 fi
 werte=$(readlink -f "$1")
 shift

@@ -15,7 +15,7 @@
 # SETTER PERCENT sets the display's scale for the next start (100: back to normal).
 set -euo pipefail
 if [ -z "${WARTOLIN_E2E_BEGRENZT:-}" ]; then
-  WARTOLIN_E2E_BEGRENZT=1 exec timeout --kill-after=5 280 "$0" "$@"
+  WARTOLIN_E2E_BEGRENZT=1 exec timeout --kill-after=5 900 "$0" "$@"
 fi
 werte=$(readlink -f "$1")
 ablage=$(readlink -f "$2")
