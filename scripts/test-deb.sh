@@ -31,8 +31,9 @@ echo "ok   lintian: kein Fehler, keine Warnung"
 . tests/pruefstand.sh
 arbeit=$(mktemp -d)
 apid=""
-raeume_auf_am_ende "$arbeit"
 beim_ende 'dpkg-query -W wartolin >/dev/null 2>&1 && "${als_root[@]}" apt-get purge -y -qq wartolin >/dev/null 2>&1'
+# (the program is stopped before its package is purged)
+raeume_auf_am_ende "$arbeit"
 
 echo "-- install"
 "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
