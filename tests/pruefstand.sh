@@ -132,16 +132,19 @@ mitte() {
   echo "$(($1 + $3 / 2)) $(($2 + $4 / 2))"
 }
 # aufnahme: a screenshot into $arbeit/shot.png once the screen has settled
-# (two shots alike, for up to 5 seconds).
+# (three shots in a row alike, for up to 10 seconds): a window that is still
+# being drawn (Wine draws its menu bar late) is not taken for the finished one.
 aufnahme() {
-  import -window root "$arbeit/shot.png"
-  warte_bis 5 _aufnahme_ruhig >/dev/null || true
+  _ruhig=0; _vorher=""
+  warte_bis 10 _aufnahme_ruhig >/dev/null || true
 }
 _aufnahme_ruhig() {
-  local vorher
-  vorher=$(convert "$arbeit/shot.png" rgb:- | md5sum)
+  local jetzt
   import -window root "$arbeit/shot.png"
-  [ "$(convert "$arbeit/shot.png" rgb:- | md5sum)" = "$vorher" ]
+  jetzt=$(convert "$arbeit/shot.png" rgb:- | md5sum)
+  if [ "$jetzt" = "$_vorher" ]; then _ruhig=$((_ruhig + 1)); else _ruhig=0; fi
+  _vorher=$jetzt
+  [ "$_ruhig" -ge 2 ]
 }
 # pixel X Y: the colour at client coordinates as "r,g,b".
 pixel() {

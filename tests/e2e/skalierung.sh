@@ -56,10 +56,11 @@ _groesse_steht() {
   [ "$_groesse" = "$vorher" ]
 }
 beende() { stoppe "$apid"; apid=""; }
-# spalte: the colours of the window's pixel column 40, from its top down.
+# spalte [FILE]: the colours of the window's pixel column 40, from its top
+# down, in FILE (default: a new screenshot).
 spalte() {
-  import -window root "$arbeit/shot.png"
-  convert "$arbeit/shot.png" -crop "1x$HEIGHT+$((X + 40))+$Y" +repage -depth 8 txt:- | awk 'NR > 1 { print $3 }'
+  [ -n "${1:-}" ] || import -window root "$arbeit/shot.png"
+  convert "${1:-$arbeit/shot.png}" -crop "1x$HEIGHT+$((X + 40))+$Y" +repage -depth 8 txt:- | awk 'NR > 1 { print $3 }'
 }
 _zeile_da() { spalte >"$arbeit/mit"; ! cmp -s "$arbeit/ohne" "$arbeit/mit"; }
 # pruefe_skala NAME PERCENT SCREENSHOT: the client area measured at this
@@ -67,7 +68,8 @@ _zeile_da() { spalte >"$arbeit/mit"; ! cmp -s "$arbeit/ohne" "$arbeit/mit"; }
 pruefe_skala() {
   local name=$1 prozent=$2 breite hoehe oben=""
   breite=$((WERT_KLIENT_BREITE * prozent / 100)); hoehe=$((WERT_KLIENT_HOEHE * prozent / 100))
-  spalte >"$arbeit/ohne"
+  aufnahme
+  spalte "$arbeit/shot.png" >"$arbeit/ohne"
   xdotool key --clearmodifiers alt+e
   if warte_bis 5 _zeile_da; then
     oben=$(paste "$arbeit/ohne" "$arbeit/mit" | awk '$1 != $2 { print NR - 1; exit }')
