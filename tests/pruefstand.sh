@@ -13,10 +13,15 @@
 # last line, `exit`, a failure under set -e, Ctrl+C, TERM); the commands run
 # in the reverse order of their registration, each one's failure ignored.
 # Quote COMMAND to have its variables read at the end ('stoppe $apid'), or
-# let them be read now ("stoppe $XVFB_PID").
+# let them be read now ("stoppe $XVFB_PID"). With --zuletzt, COMMAND runs
+# after all others: the X server and the bus go after the programs on them.
 _beim_ende=()
 beim_ende() {
-  _beim_ende=("$1" ${_beim_ende[@]+"${_beim_ende[@]}"})
+  if [ "$1" = --zuletzt ]; then
+    _beim_ende=(${_beim_ende[@]+"${_beim_ende[@]}"} "$2")
+  else
+    _beim_ende=("$1" ${_beim_ende[@]+"${_beim_ende[@]}"})
+  fi
   trap _am_ende EXIT
   trap 'exit 130' INT
   trap 'exit 143' TERM
@@ -83,7 +88,7 @@ starte_xvfb() {
   # would refuse a program that connects at that moment.
   Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$nummer_datei" >/dev/null 2>&1 &
   XVFB_PID=$!
-  beim_ende "stoppe $XVFB_PID"
+  beim_ende --zuletzt "stoppe $XVFB_PID"
   warte_bis 10 _xvfb_antwortet_oder_endet "$nummer_datei" || true
   if [ -s "$nummer_datei" ]; then
     export DISPLAY=":$(tr -d '[:space:]' <"$nummer_datei")"
@@ -104,7 +109,7 @@ _xvfb_antwortet_oder_endet() { [ -s "$1" ] || ! laeuft "$XVFB_PID"; }
 starte_atspi_bus() {
   /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
   ATSPI_PID=$!
-  beim_ende "stoppe $ATSPI_PID"
+  beim_ende --zuletzt "stoppe $ATSPI_PID"
   warte_bis 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 &&
     return 0
   echo "the AT-SPI bus did not start" >&2
