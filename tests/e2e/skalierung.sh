@@ -29,12 +29,12 @@ if [ "${1:-}" = --anzeige ]; then setzer=$(readlink -f "$2"); shift 2; fi
 arbeit=$(mktemp -d)
 apid=""
 raeume_auf_am_ende "$arbeit"
+starte_xvfb 1920x1080
 if [ -n "$setzer" ]; then
   # The display at 100 % to begin with, whatever an earlier run left, and after.
   "$setzer" 100
   beim_ende "'$setzer' 100 >/dev/null 2>&1"
 fi
-starte_xvfb 1920x1080
 # A desktop session has its runtime folder; Qt asks for it when scaling.
 export XDG_RUNTIME_DIR=$arbeit/run
 mkdir -m 700 "$XDG_RUNTIME_DIR"
