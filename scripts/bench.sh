@@ -9,9 +9,9 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 nur_start=false
 [ "${1:-}" = --start ] && nur_start=true
+. scripts/system.sh
 scripts/install-deps.sh test
 if ! dpkg-query -W -f='${Status}' libxcb1-dev 2>/dev/null | grep -q 'install ok installed'; then
-  als_root=(); [ "$(id -u)" -ne 0 ] && als_root=(sudo)
   DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y --no-install-recommends libxcb1-dev
 fi
 cmake -S . -B build-bench -DCMAKE_BUILD_TYPE=Release -DWARTOLIN_BENCH=ON -DBUILD_TESTING=OFF >/dev/null
@@ -20,24 +20,22 @@ cmake --build build-bench -j"$(nproc)" >/dev/null
 $nur_start || build-bench/bench/bench_wartolin 2>/dev/null
 
 # Every X server started here is stopped on the way out, also on a failure or Ctrl+C.
-. scripts/xvfb.sh
-xvfb_pids=()
-trap 'for p in "${xvfb_pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true' EXIT
-trap 'exit 130' INT TERM
+. tests/pruefstand.sh
 
 # The accessibility part once more, on Xvfb with the real AT-SPI bridge: an
 # in-process listener in the bridge's place, then the bridge with a listener
 # on the bus that takes every object event, as a screen reader does.
+# The listener says when it is registered (a file), and the bench waits for that.
 starte_xvfb
-xvfb_pids+=("$XVFB_PID")
 $nur_start || dbus-run-session -- bash -c '
-  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 & bus=$!
-  trap "kill \$hoerer \$bus 2>/dev/null" EXIT
-  sleep 0.5
-  /usr/bin/python3 -c "import pyatspi; pyatspi.Registry.registerEventListener(lambda e: None, \"object\"); pyatspi.Registry.start()" & hoerer=$!
-  sleep 1
+  . tests/pruefstand.sh
+  starte_atspi_bus
+  bereit=$(mktemp); rm -f "$bereit"; beim_ende "rm -f $bereit"
+  /usr/bin/python3 -c "import pyatspi, sys; pyatspi.Registry.registerEventListener(lambda e: None, \"object\"); open(sys.argv[1], \"w\").close(); pyatspi.Registry.start()" "$bereit" & hoerer=$!
+  beim_ende "stoppe $hoerer"
+  warte_bis 10 test -e "$bereit" || { echo "the AT-SPI listener did not start" >&2; exit 1; }
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb build-bench/bench/bench_wartolin --bridge 2>/dev/null | tail -n 6'
-kill "$XVFB_PID" 2>/dev/null || true
+stoppe "$XVFB_PID"
 
 # Start-up: from the process start until its main window is mapped (wall
 # time), and the CPU time the process had used by then. Each round starts
@@ -45,12 +43,11 @@ kill "$XVFB_PID" 2>/dev/null || true
 # ratio compares runs made side by side; the ratio's median comes with a 95 %
 # bootstrap interval.
 starte_xvfb
-xvfb_pids+=("$XVFB_PID")
 export QT_QPA_PLATFORM=xcb
 runden=${WARTOLIN_RUNDEN:-41}
 programme=(build-bench/Wartolin build-bench/bench/bare_window build-bench/bench/bare_text_window)
 messungen=$(mktemp)
-trap 'rm -f "$messungen"; for p in "${xvfb_pids[@]}"; do kill "$p" 2>/dev/null || true; done; wait 2>/dev/null || true' EXIT
+beim_ende "rm -f '$messungen'"
 for p in "${programme[@]}"; do build-bench/bench/startzeit "$p" >/dev/null 2>&1 || true; done # warm-up
 for runde in $(seq 0 "$runden"); do
   for i in 0 1 2; do

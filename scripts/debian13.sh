@@ -43,24 +43,9 @@ while [ $# -gt 0 ]; do
 done
 [ $# -gt 0 ] || { echo "usage: $0 [--frisch] [--pakete \"A B\"] [--mit PATH]… [--] COMMAND [ARG…]" >&2; exit 2; }
 
-# The archive this machine's apt takes Debian from: the first source whose
-# suite is the machine's own release (one-line or deb822 format).
-archiv() {
-  local eigene
-  eigene=$(. /etc/os-release && echo "$VERSION_CODENAME")
-  { cat /etc/apt/sources.list 2>/dev/null || true; cat /etc/apt/sources.list.d/*.list 2>/dev/null || true; } |
-    awk -v s="$eigene" '$1 == "deb" { for (i = 2; i <= NF; i++) if ($i !~ /^\[/) { if ($(i + 1) == s) { print $i; exit } break } }'
-  for datei in /etc/apt/sources.list.d/*.sources; do
-    [ -f "$datei" ] || continue
-    awk -v s="$eigene" 'BEGIN { RS = ""; FS = "\n" }
-      { uri = ""; passt = 0
-        for (i = 1; i <= NF; i++) {
-          if ($i ~ /^URIs:/) { split($i, t, /[ \t]+/); uri = t[2] }
-          if ($i ~ /^Suites:/) { n = split($i, t, /[ \t]+/); for (j = 2; j <= n; j++) if (t[j] == s) passt = 1 }
-        }
-        if (passt && uri != "") { print uri; exit } }' "$datei"
-  done
-}
+# The archive this machine's apt takes Debian from (apt_archiv).
+# shellcheck source=system.sh
+. "$projekt/scripts/system.sh"
 
 if [ -z "$wurzel" ]; then
   basis=$cache/debian13
@@ -69,7 +54,7 @@ if [ -z "$wurzel" ]; then
   if [ ! -x "$basis/sauber/usr/bin/apt-get" ]; then
     command -v debootstrap >/dev/null || {
       echo "debian13.sh: debootstrap is missing (Debian package debootstrap)" >&2; exit 1; }
-    adresse=$(archiv | head -n 1)
+    adresse=$(apt_archiv)
     [ -n "$adresse" ] || { echo "debian13.sh: no Debian archive found in this machine's apt sources" >&2; exit 1; }
     echo "-- making a minimal Debian 13 root from $adresse (once)" >&2
     rm -rf "$basis/sauber.neu"

@@ -34,7 +34,7 @@ for p in "${pakete[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || fehlend+=("$p")
 done
 [ ${#fehlend[@]} -eq 0 ] && exit 0
-als_root=()
-[ "$(id -u)" -ne 0 ] && als_root=(sudo)
+# shellcheck source=system.sh
+. "$(dirname "$0")/system.sh"
 "${als_root[@]}" apt-get update
 DEBIAN_FRONTEND=noninteractive "${als_root[@]}" apt-get install -y --no-install-recommends "${fehlend[@]}"

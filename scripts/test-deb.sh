@@ -7,7 +7,7 @@
 # Installs and removes a system package, so it runs as root or with sudo.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-als_root=(); [ "$(id -u)" -ne 0 ] && als_root=(sudo)
+. scripts/system.sh
 if [ -f "${1:-}" ]; then
   deb=$(readlink -f "$1")
 else
@@ -15,50 +15,47 @@ else
   (cd "$bau" && cpack -G DEB >/dev/null)
   deb=$(ls "$bau"/wartolin_*_amd64.deb)
 fi
-echo "-- $(basename "$deb")"
-# The window's title as this build has it: the values file beside the package.
+# The values of the build the package came from (the title), beside it.
 # shellcheck source=/dev/null
 . "$(dirname "$deb")/werte.sh"
+echo "-- $(basename "$deb")"
 
 echo "-- lintian"
 # Errors and warnings fail; the notes below them (info, pedantic) do not.
 befund=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
 [ -n "$befund" ] && echo "$befund"
 if echo "$befund" | grep -qE '^[EW]: '; then echo "FAIL lintian"; exit 1; fi
-echo "ok   lintian: no error, no warning"
+echo "ok   lintian: kein Fehler, keine Warnung"
 
 # Whatever happens below, the package does not stay on the machine.
-. scripts/xvfb.sh
+. tests/pruefstand.sh
 arbeit=$(mktemp -d)
 apid=""
+beim_ende 'dpkg-query -W wartolin >/dev/null 2>&1 && "${als_root[@]}" apt-get purge -y -qq wartolin >/dev/null 2>&1'
+# (the program is stopped before its package is purged)
 raeume_auf_am_ende "$arbeit"
-aufraeumen() {
-  dpkg-query -W wartolin >/dev/null 2>&1 && "${als_root[@]}" apt-get purge -y -qq wartolin >/dev/null 2>&1 || true
-  raeume_auf
-}
-trap aufraeumen EXIT
 
 echo "-- install"
 "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
 dpkg-query -L wartolin | sort >"$arbeit/dateien"
-pruefe "wartolin is on the PATH" "$([ "$(command -v wartolin)" = /usr/bin/wartolin ]; echo $?)"
-pruefe "installed desktop entry is valid" "$(desktop-file-validate /usr/share/applications/wartolin.desktop >&2; echo $?)"
-pruefe "installed metainfo is valid" \
+pruefe "wartolin liegt im PATH" "$([ "$(command -v wartolin)" = /usr/bin/wartolin ]; echo $?)"
+pruefe "der installierte Desktop-Eintrag ist gültig" "$(desktop-file-validate /usr/share/applications/wartolin.desktop >&2; echo $?)"
+pruefe "die installierten Metainfo sind gültig" \
   "$(appstreamcli validate --no-net /usr/share/metainfo/org.example.Wartolin.metainfo.xml >&2; echo $?)"
 
 echo "-- start from the PATH"
 starte_xvfb
 XDG_RUNTIME_DIR=$arbeit QT_QPA_PLATFORM=xcb wartolin >"$arbeit/log" 2>&1 &
 apid=$!
-pruefe "the installed program shows its window" \
+pruefe "das installierte Programm zeigt sein Fenster" \
   "$(warte_auf_fenster "$WERT_TITEL" >/dev/null; echo $?)"
-kill "$apid"; wait "$apid" 2>/dev/null || true; apid=""
-pruefe "nothing on stderr" "$([ ! -s "$arbeit/log" ]; echo $?)"
+stoppe "$apid"; apid=""
+pruefe "nichts auf der Standardfehlerausgabe" "$([ ! -s "$arbeit/log" ]; echo $?)"
 
 echo "-- purge"
 "${als_root[@]}" apt-get purge -y -qq wartolin >/dev/null
 uebrig=$(while read -r f; do [ "$f" = /. ] || [ ! -e "$f" ] || [ -d "$f" ] || echo "$f"; done <"$arbeit/dateien")
-pruefe "purge leaves none of its files" "$([ -z "$uebrig" ]; echo $?)"
+pruefe "purge lässt keine seiner Dateien zurück" "$([ -z "$uebrig" ]; echo $?)"
 [ -z "$uebrig" ] || echo "$uebrig"
-pruefe "purge leaves its doc folder gone" "$([ ! -e /usr/share/doc/wartolin ]; echo $?)"
+pruefe "purge entfernt seinen Doku-Ordner" "$([ ! -e /usr/share/doc/wartolin ]; echo $?)"
 exit "$fehler"

@@ -1,32 +1,60 @@
 #!/usr/bin/env bash
 # Every script that starts its own X server, run with an Xvfb that never
 # answers: each must give up, and no process it started may be left behind.
-#   aufraeumen.sh path/to/Wartolin
+# The lesson and the scale check run with both launchers (the Linux program,
+# and Wine with the Windows download's launcher and display scale); the
+# bench and the package test with stand-ins for what they would build or
+# install (nothing is built, installed or run as root).
+#   aufraeumen.sh path/to/Wartolin path/to/werte.sh
 set -euo pipefail
 programm=$(readlink -f "$1")
+werte=$(readlink -f "$2")
 hier="$(dirname "$(readlink -f "$0")")"
-# shellcheck source=../scripts/xvfb.sh
-. "$hier/../scripts/xvfb.sh"
+projekt=$(dirname "$hier")
+# shellcheck source=pruefstand.sh
+. "$hier/pruefstand.sh"
 arbeit=$(mktemp -d)
-trap 'rm -rf "$arbeit"' EXIT
+beim_ende "rm -rf '$arbeit'"
 mkdir "$arbeit/bin"
-# The stand-in writes down its PID and waits without ever taking connections.
-cat >"$arbeit/bin/Xvfb" <<'SKRIPT'
-#!/bin/sh
-echo $$ >>"$WARTOLIN_XVFB_PIDS"
-exec sleep 600
-SKRIPT
-chmod +x "$arbeit/bin/Xvfb"
+# standin NAME BODY: a program of that name first on the PATH.
+standin() { printf '#!/bin/sh\n%s\n' "$2" >"$arbeit/bin/$1"; chmod +x "$arbeit/bin/$1"; }
+# The stand-in X server writes down its PID and waits without ever taking connections.
+standin Xvfb 'echo $$ >>"$WARTOLIN_XVFB_PIDS"; exec sleep 600'
+# For the bench and the package test: nothing is built, every package counts
+# as installed, none is installed or removed, and sudo runs the stand-ins.
+standin cmake 'exit 0'
+standin cpack 'exit 0'
+standin lintian 'exit 0'
+standin apt-get 'exit 0'
+standin dpkg-query 'case "$*" in *Status*) echo "install ok installed" ;; esac; exit 0'
+standin sudo 'exec "$@"'
 export WARTOLIN_XVFB_PIDS="$arbeit/pids"
-skripte=(e2e/e2e_xvfb.sh e2e/zoom_xvfb.sh e2e/atspi.sh e2e/orca.sh)
-# Each is given a minute, much more than its wait for the server.
-for s in "${skripte[@]}"; do
-  PATH="$arbeit/bin:$PATH" timeout -k 5 60 "$hier/$s" "$programm" >"$arbeit/$(basename "$s").log" 2>&1 &
+# A package file with its build's values beside it, as cpack leaves them.
+mkdir "$arbeit/paket"
+: >"$arbeit/paket/wartolin_0_amd64.deb"
+cp "$werte" "$arbeit/paket/werte.sh"
+wine_exe="$arbeit/Wartolin.exe"
+: >"$wine_exe"
+export WINEPREFIX="$arbeit/wineprefix"
+# NAME COMMAND…: each in the background, its output in NAME.log.
+laeufe=(
+  "lektion|$hier/e2e/lektion.sh|$werte|$programm"
+  "lektion_wine|$hier/e2e/lektion.sh|$werte|$projekt/windows/wine-start.sh|$wine_exe"
+  "skalierung|$hier/e2e/skalierung.sh|$werte|$arbeit|$programm"
+  "skalierung_wine|$hier/e2e/skalierung.sh|$werte|$arbeit|--anzeige|$projekt/windows/wine-skala.sh|$projekt/windows/wine-start.sh|$wine_exe"
+  "atspi|$hier/e2e/atspi.sh|$programm"
+  "orca|$hier/e2e/orca.sh|$programm"
+  "mit_xvfb|$hier/mit_xvfb.sh|$programm"
+  "mit_xvfb_atspi|$hier/mit_xvfb.sh|--atspi|$programm"
+  "bench|$projekt/scripts/bench.sh|--start"
+  "test-deb|$projekt/scripts/test-deb.sh|$arbeit/paket/wartolin_0_amd64.deb"
+)
+for lauf in "${laeufe[@]}"; do
+  IFS='|' read -r -a befehl <<<"$lauf"
+  # Each is given a minute, much more than its wait for the server.
+  PATH="$arbeit/bin:$PATH" timeout -k 5 60 "${befehl[@]:1}" >"$arbeit/${befehl[0]}.log" 2>&1 &
 done
-PATH="$arbeit/bin:$PATH" timeout -k 5 60 "$hier/mit_xvfb.sh" "$programm" >"$arbeit/mit_xvfb.log" 2>&1 &
-PATH="$arbeit/bin:$PATH" timeout -k 5 60 "$hier/mit_xvfb.sh" --atspi "$programm" >"$arbeit/mit_xvfb_atspi.log" 2>&1 &
-fehler=0
-for _ in $(seq $((${#skripte[@]} + 2))); do
+for _ in "${laeufe[@]}"; do
   status=0
   wait -n || status=$?
   # 77: skipped (Orca missing, or another Orca of this user runs).
@@ -44,7 +72,7 @@ while read -r pid; do
   fi
 done <"$WARTOLIN_XVFB_PIDS"
 if pgrep -f "^$programm" >/dev/null; then echo "FAIL the program was started and left running"; fehler=1; fi
-[ "$fehler" = 0 ] && echo "ok   every script gave up and left nothing behind"
+[ "$fehler" = 0 ] && echo "ok   jedes Skript gab auf und ließ nichts zurück"
 
 # The way into Debian 13 (scripts/debian13.sh), stopped while its command
 # runs, and with a command that fails: nothing may run on inside its root.
@@ -67,7 +95,7 @@ done
 debian13="$hier/../scripts/debian13.sh"
 status=0
 "$debian13" --wurzel "$wurzel" -- bash -c 'exit 3' || status=$?
-pruefe "debian13.sh passes on its command's failure" "$([ "$status" = 3 ]; echo $?)"
+pruefe "debian13.sh gibt den Fehler seines Befehls weiter" "$([ "$status" = 3 ]; echo $?)"
 im_wurzel() {
   local p
   for p in /proc/[0-9]*; do
@@ -75,12 +103,12 @@ im_wurzel() {
   done
   return 1
 }
+nichts_im_wurzel() { ! im_wurzel; }
 for signal in INT TERM; do
   # A background job of a script starts with INT ignored; `timeout` gives it
   # the signal's default back, as a terminal's Ctrl+C would find it.
   timeout -k 10 -s "$signal" 2 "$debian13" --wurzel "$wurzel" -- sleep 600 && status=0 || status=$?
-  pruefe "debian13.sh ends on $signal" "$([ "$status" = 124 ]; echo $?)"
-  sleep 0.5
-  pruefe "nothing runs on in its root after $signal" "$(! im_wurzel; echo $?)"
+  pruefe "debian13.sh endet auf $signal" "$([ "$status" = 124 ]; echo $?)"
+  pruefe "nach $signal läuft nichts in seiner Wurzel weiter" "$(warte_bis 5 nichts_im_wurzel; echo $?)"
 done
 exit $fehler

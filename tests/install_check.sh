@@ -3,8 +3,10 @@
 # its menu entry, its icon and its metainfo, and that the standard validators accept them.
 set -euo pipefail
 build=$1
+# shellcheck source=pruefstand.sh
+. "$(dirname "$(readlink -f "$0")")/pruefstand.sh"
 stage=$(mktemp -d)
-trap 'rm -rf "$stage"' EXIT
+beim_ende "rm -rf '$stage'"
 DESTDIR="$stage" cmake --install "$build" --prefix /usr >/dev/null
 for f in usr/bin/Wartolin usr/share/applications/wartolin.desktop \
          usr/share/icons/hicolor/32x32/apps/wartolin.png usr/share/icons/hicolor/48x48/apps/wartolin.png usr/share/icons/hicolor/256x256/apps/wartolin.png usr/share/metainfo/org.example.Wartolin.metainfo.xml; do

@@ -26,20 +26,13 @@ fi
 case "$1" in
   *.sh) exec "$@" ;; # scripts start their own server
 esac
-. "$(dirname "$(readlink -f "$0")")/../scripts/xvfb.sh"
-laufzeit=""
-aufraeumen() {
-  local p
-  for p in "${ATSPI_PID:-}" "${XVFB_PID:-}"; do [ -z "$p" ] || kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  [ -z "$laufzeit" ] || rm -rf "$laufzeit"
-}
-trap aufraeumen EXIT
-trap 'exit 130' INT TERM
+# shellcheck source=pruefstand.sh
+. "$(dirname "$(readlink -f "$0")")/pruefstand.sh"
 starte_xvfb
 if $atspi; then
   # A desktop session has a runtime folder; without one Qt says so on stderr.
   laufzeit=$(mktemp -d)
+  beim_ende "rm -rf '$laufzeit'"
   export XDG_RUNTIME_DIR=$laufzeit
   starte_atspi_bus
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1

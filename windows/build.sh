@@ -25,9 +25,9 @@ cmake --build "$bau" -j"$(nproc)"
 # A private Wine prefix and X server for everything below.
 export WINEPREFIX=$bau/wineprefix WINEDEBUG=-all
 . windows/wine.sh
-. scripts/xvfb.sh
+. tests/pruefstand.sh
+beim_ende '"$wineserver" -k 2>/dev/null'
 starte_xvfb
-trap 'kill $XVFB_PID 2>/dev/null; "$wineserver" -k 2>/dev/null || true; wait 2>/dev/null || true' EXIT
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
   echo "-- Wine prefix"
   "$wine" wineboot -i >/dev/null 2>&1 || true
@@ -77,7 +77,7 @@ echo "-- the zip's program under Wine"
 pruef=$bau/zip-test
 rm -rf "$pruef" && mkdir -p "$pruef"
 (cd "$pruef" && unzip -q "$bau/$name.zip")
-windows/wine-e2e.sh "$pruef/$name/Wartolin.exe" "$bau/wine-shot.png"
+tests/e2e/lektion.sh "$bau/werte.sh" --bild "$bau/wine-shot.png" windows/wine-start.sh "$pruef/$name/Wartolin.exe"
 
 echo "-- the MSI"
 windows/msi.sh "$stufe" "$version" "$bau/$name.msi" "$bau/werte.sh"
@@ -87,7 +87,7 @@ msi_pruef=$bau/msi-test
 rm -rf "$msi_pruef" && mkdir -p "$msi_pruef"
 spaeter=$(echo "$version" | awk -F. '{print $1 "." $2 "." $3 + 1}')
 windows/msi.sh "$stufe" "$spaeter" "$msi_pruef/Wartolin-$spaeter-win64.msi" "$bau/werte.sh"
-windows/msi-test.sh "$bau/$name.msi" "$msi_pruef/Wartolin-$spaeter-win64.msi" "$msi_pruef"
+windows/msi-test.sh "$bau/$name.msi" "$msi_pruef/Wartolin-$spaeter-win64.msi" "$msi_pruef" "$bau/werte.sh"
 
 echo "-- every common display scale under Wine"
-windows/wine-scales.sh "$pruef/$name/Wartolin.exe" "$bau"
+tests/e2e/skalierung.sh "$bau/werte.sh" "$bau" --anzeige windows/wine-skala.sh windows/wine-start.sh "$pruef/$name/Wartolin.exe"

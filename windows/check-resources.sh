@@ -7,27 +7,27 @@ set -euo pipefail
 exe=$1
 version=$2
 IFS=. read -r v1 v2 v3 v4 <<<"$version"
+# shellcheck source=../tests/pruefstand.sh
+. "$(dirname "$(readlink -f "$0")")/../tests/pruefstand.sh"
 arbeit=$(mktemp -d)
-trap 'rm -rf "$arbeit"' EXIT
-fehler=0
-pruefe() { if [ "$2" = 0 ]; then echo "ok   $1"; else echo "FAIL $1"; fehler=1; fi; }
+beim_ende "rm -rf '$arbeit'"
 
 subsystem=$(x86_64-w64-mingw32-objdump -p "$exe" | sed -n 's/^Subsystem[[:space:]]*//p')
-pruefe "GUI subsystem, no console window ($subsystem)" "$(case "$subsystem" in 00000002*) echo 0 ;; *) echo 1 ;; esac)"
+pruefe "GUI-Subsystem, kein Konsolenfenster ($subsystem)" "$(case "$subsystem" in 00000002*) echo 0 ;; *) echo 1 ;; esac)"
 
 wrestool -x --type=group_icon -o "$arbeit/symbol.ico" "$exe" 2>/dev/null || wrestool -x --type=14 -o "$arbeit/symbol.ico" "$exe"
 groessen=$(icotool -l "$arbeit"/*.ico | sed -n 's/.*--width=\([0-9]*\) --height=[0-9]* --bit-depth=\([0-9]*\).*/\1x\2/p' | tr '\n' ' ')
-pruefe "icon sizes and depths: $groessen" "$([ "$groessen" = "32x4 48x32 256x32 " ]; echo $?)"
+pruefe "Symbolgrößen und Farbtiefen: $groessen" "$([ "$groessen" = "32x4 48x32 256x32 " ]; echo $?)"
 
 wrestool -x --raw --type=16 "$exe" >"$arbeit/version.bin"
-pruefe "version record in German (language 1031)" "$(wrestool -l --type=16 "$exe" | grep -q -- '--language=1031'; echo $?)"
+pruefe "Versionsangaben auf Deutsch (Sprache 1031)" "$(wrestool -l --type=16 "$exe" | grep -q -- '--language=1031'; echo $?)"
 texte=$(iconv -f UTF-16LE -t UTF-8 "$arbeit/version.bin" 2>/dev/null | tr -c '[:print:]' '\n' | grep -v '^$' || true)
 for erwartet in "FileDescription" "Demo zum Wartolin" "FileVersion" "$version" "ProductVersion" "040704E4"; do
-  pruefe "version record holds \"$erwartet\"" "$(grep -qxF "$erwartet" <<<"$texte"; echo $?)"
+  pruefe "Versionsangaben enthalten \"$erwartet\"" "$(grep -qxF "$erwartet" <<<"$texte"; echo $?)"
 done
 # The fixed part: file and product version as numbers (major.minor, patch.tweak).
 fest=$(od -A n -t x4 -v "$arbeit/version.bin" | tr -s ' \n' ' ')
 hoch=$(printf '%04x%04x' "$v1" "$v2"); tief=$(printf '%04x%04x' "$v3" "${v4:-0}")
-pruefe "fixed file and product version $version" \
+pruefe "feste Datei- und Produktversion $version" \
   "$(grep -q "feef04bd 00010000 $hoch $tief $hoch $tief" <<<"$fest"; echo $?)"
 exit $fehler

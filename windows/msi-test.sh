@@ -4,13 +4,18 @@
 # Start-menu entries and the installed-programs entry; the installed program
 # driven end to end; the same MSI again (nothing changes); a later version
 # (it replaces this one); a silent uninstall that leaves nothing of ours.
-#   windows/msi-test.sh Wartolin-<version>-win64.msi Wartolin-<later version>-win64.msi WORK-FOLDER
+#   windows/msi-test.sh Wartolin-<version>-win64.msi Wartolin-<later version>-win64.msi WORK-FOLDER WERTE.sh
+# (WERTE.sh: the build folder's values, for the lesson with the installed program)
 set -euo pipefail
 msi=$(readlink -f "$1")
 msi_neu=$(readlink -f "$2")
 arbeit=$(readlink -f "$3")
+werte=$(readlink -f "$4")
+# shellcheck source=/dev/null
+. "$werte"
 hier=$(cd "$(dirname "$0")" && pwd)
-. "$hier/../scripts/xvfb.sh"
+# shellcheck source=../tests/pruefstand.sh
+. "$hier/../tests/pruefstand.sh"
 : "${DISPLAY:?}"
 # shellcheck source=wine.sh
 . "$hier/wine.sh"
@@ -18,7 +23,7 @@ hier=$(cd "$(dirname "$0")" && pwd)
 export WINEPREFIX=$arbeit/prefix WINEDEBUG=-all WINEDLLOVERRIDES="winemenubuilder.exe=d"
 rm -rf "$WINEPREFIX"
 # This prefix's Wine processes end with the test, however it ends.
-trap '"$wineserver" -k 2>/dev/null || true' EXIT
+beim_ende '"$wineserver" -k 2>/dev/null'
 mkdir -p "$arbeit"
 
 echo "-- the package's tables"
@@ -27,19 +32,19 @@ pruefe "ProductName Wartolin" "$([ "$(eigenschaft "$msi" ProductName)" = Wartoli
 version=$(basename "$msi" | sed 's/^Wartolin-\(.*\)-win64\.msi$/\1/')
 version_neu=$(basename "$msi_neu" | sed 's/^Wartolin-\(.*\)-win64\.msi$/\1/')
 pruefe "ProductVersion $version" "$([ "$(eigenschaft "$msi" ProductVersion)" = "$version" ]; echo $?)"
-pruefe "Manufacturer Wartolin-Team" "$([ "$(eigenschaft "$msi" Manufacturer)" = Wartolin-Team ]; echo $?)"
-pruefe "ALLUSERS 1 (per machine)" "$([ "$(eigenschaft "$msi" ALLUSERS)" = 1 ]; echo $?)"
-pruefe "German (ProductLanguage 1031)" "$([ "$(eigenschaft "$msi" ProductLanguage)" = 1031 ]; echo $?)"
+pruefe "Manufacturer $WERT_HERSTELLER" "$([ "$(eigenschaft "$msi" Manufacturer)" = "$WERT_HERSTELLER" ]; echo $?)"
+pruefe "ALLUSERS 1 (für den ganzen Rechner)" "$([ "$(eigenschaft "$msi" ALLUSERS)" = 1 ]; echo $?)"
+pruefe "Deutsch (ProductLanguage 1031)" "$([ "$(eigenschaft "$msi" ProductLanguage)" = 1031 ]; echo $?)"
 code=$(eigenschaft "$msi" UpgradeCode)
-pruefe "one UpgradeCode for every version" "$([ -n "$code" ] && [ "$code" = "$(eigenschaft "$msi_neu" UpgradeCode)" ]; echo $?)"
+pruefe "ein UpgradeCode für jede Version" "$([ -n "$code" ] && [ "$code" = "$(eigenschaft "$msi_neu" UpgradeCode)" ]; echo $?)"
 # Windows shows this icon in the installed programs (Wine writes no DisplayIcon).
-pruefe "the entry's icon (ARPPRODUCTICON)" \
+pruefe "das Symbol des Eintrags (ARPPRODUCTICON)" \
   "$([ "$(eigenschaft "$msi" ARPPRODUCTICON)" = wartolin.ico ] && msiinfo export "$msi" Icon | grep -q '^wartolin.ico'; echo $?)"
 verknuepfungen=$(msiinfo export "$msi" Shortcut | tr -d '\r')
-pruefe "Start-menu entry Wartolin" "$(echo "$verknuepfungen" | grep -qP '\tWartolin\t'; echo $?)"
-pruefe "its description names the screen readers served" \
+pruefe "Startmenü-Eintrag Wartolin" "$(echo "$verknuepfungen" | grep -qP '\tWartolin\t'; echo $?)"
+pruefe "seine Beschreibung nennt die bedienten Bildschirmleser" \
   "$(echo "$verknuepfungen" | grep -P '\tWartolin\t' | grep -q 'Bildschirmleser.*NVDA, JAWS und die Sprachausgabe'; echo $?)"
-pruefe "Start-menu entry Wartolin (Beamer) with --zoom 200" \
+pruefe "Startmenü-Eintrag Wartolin (Beamer) mit --zoom 200" \
   "$(echo "$verknuepfungen" | grep -P '\tWartolin \(Beamer\)\t' | grep -q -- '--zoom 200'; echo $?)"
 
 echo "-- a fresh prefix"
@@ -76,36 +81,36 @@ startmenue() { find "$WINEPREFIX/drive_c/ProgramData" "$WINEPREFIX/drive_c/users
 
 echo "-- silent install"
 installiere "$msi"
-pruefe "installed into Program Files\\Wartolin, the note for screen-reader users beside it" \
+pruefe "installiert nach Program Files\\Wartolin, der Hinweis für Bildschirmleser daneben" \
   "$([ -f "$ziel/Wartolin.exe" ] && [ -f "$ziel/platforms/qwindows.dll" ] && [ -f "$ziel/LIESMICH.txt" ]; echo $?)"
-pruefe "Start-menu shortcuts" "$([ -n "$(startmenue Wartolin.lnk)" ] && [ -n "$(startmenue 'Wartolin (Beamer).lnk')" ]; echo $?)"
-pruefe "one entry in the installed programs" "$([ "$(eintraege)" = 1 ]; echo $?)"
+pruefe "Startmenü-Verknüpfungen" "$([ -n "$(startmenue Wartolin.lnk)" ] && [ -n "$(startmenue 'Wartolin (Beamer).lnk')" ]; echo $?)"
+pruefe "ein Eintrag unter den installierten Programmen" "$([ "$(eintraege)" = 1 ]; echo $?)"
 # The entry's values, by the uninstall key's name (the product code).
 eintrag() { awk -v k="CurrentVersion\\\\\\\\Uninstall\\\\\\\\$(eigenschaft "$1" ProductCode)" \
   '/^\[/ { drin = (index($0, k) > 0) } drin' "$WINEPREFIX/system.reg"; }
-pruefe "the entry names version, publisher and uninstall" \
-  "$(eintrag "$msi" | grep -q "^\"DisplayVersion\"=\"$version\"" && eintrag "$msi" | grep -q '^"Publisher"="Wartolin-Team"' &&
+pruefe "der Eintrag nennt Version, Hersteller und Deinstallation" \
+  "$(eintrag "$msi" | grep -q "^\"DisplayVersion\"=\"$version\"" && eintrag "$msi" | grep -qF "\"Publisher\"=\"$WERT_HERSTELLER\"" &&
      eintrag "$msi" | grep -q '^"UninstallString"='; echo $?)"
 
 echo "-- the installed program"
 status=0
-"$hier/wine-e2e.sh" "$ziel/Wartolin.exe" "$arbeit/installiert.png" || status=$?
-pruefe "the installed program passes the end-to-end run" "$status"
+"$hier/../tests/e2e/lektion.sh" "$werte" --bild "$arbeit/installiert.png" "$hier/wine-start.sh" "$ziel/Wartolin.exe" || status=$?
+pruefe "das installierte Programm besteht die Lektion" "$status"
 
 echo "-- the same MSI again"
 (cd "$WINEPREFIX/drive_c/Program Files" && find Wartolin | sort) >"$arbeit/dateien1"
 installiere "$msi" || true
 (cd "$WINEPREFIX/drive_c/Program Files" && find Wartolin | sort) >"$arbeit/dateien2"
-pruefe "installing again changes nothing" "$(cmp -s "$arbeit/dateien1" "$arbeit/dateien2" && [ "$(eintraege)" = 1 ]; echo $?)"
+pruefe "erneutes Installieren ändert nichts" "$(cmp -s "$arbeit/dateien1" "$arbeit/dateien2" && [ "$(eintraege)" = 1 ]; echo $?)"
 
 echo "-- a later version"
 installiere "$msi_neu"
-pruefe "the later version replaces it: one entry, version $version_neu" \
+pruefe "die spätere Version ersetzt es: ein Eintrag, Version $version_neu" \
   "$([ "$(eintraege)" = 1 ] && eintrag "$msi_neu" | grep -q "^\"DisplayVersion\"=\"$version_neu\""; echo $?)"
-pruefe "one folder" "$([ "$(find "$WINEPREFIX/drive_c" -maxdepth 3 -iname 'Wartolin*' -type d | wc -l)" = 1 ]; echo $?)"
+pruefe "ein Ordner" "$([ "$(find "$WINEPREFIX/drive_c" -maxdepth 3 -iname 'Wartolin*' -type d | wc -l)" = 1 ]; echo $?)"
 
 echo "-- silent uninstall"
 "$wine" msiexec /x "$(winepath -w "$msi_neu" 2>/dev/null || echo "Z:$msi_neu")" /qn
 stand >"$arbeit/nachher"
-pruefe "nothing of ours is left (files, shortcuts, registry)" "$(diff "$arbeit/vorher" "$arbeit/nachher" >&2; echo $?)"
+pruefe "nichts von uns bleibt zurück (Dateien, Verknüpfungen, Registry)" "$(diff "$arbeit/vorher" "$arbeit/nachher" >&2; echo $?)"
 exit "$fehler"

@@ -19,7 +19,9 @@ upgrade_code=C294565A-6E14-4CEE-82D4-97BED70ACB0B
 # wixl takes source files relative to the .wxs: a work folder holds it, the
 # icon and a link to the download's folder.
 arbeit=$(mktemp -d)
-trap 'rm -rf "$arbeit"' EXIT
+# shellcheck source=../tests/pruefstand.sh
+. "$(dirname "$(readlink -f "$0")")/../tests/pruefstand.sh"
+beim_ende "rm -rf '$arbeit'"
 wxs=$arbeit/wartolin.wxs
 ln -s "$ordner" "$arbeit/dateien"
 cp "$hier/../resources/wartolin.ico" "$arbeit/"

@@ -20,7 +20,9 @@ case "$(basename "$1")" in
     # What a Qt test writes to its standard output does not come through
     # Wine's console here; the test writes its log to a file instead.
     protokoll=$(mktemp --suffix=.txt)
-    trap 'rm -f "$protokoll"' EXIT
+    # shellcheck source=../tests/pruefstand.sh
+    . "$(dirname "$(readlink -f "$0")")/../tests/pruefstand.sh"
+    beim_ende "rm -f '$protokoll'"
     status=0
     if [ -n "${WARTOLIN_WINE_PROTOKOLL:-}" ]; then
       # A test that reads Wine's own log (its debug channels) while it runs:

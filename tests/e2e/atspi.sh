@@ -9,19 +9,14 @@ fi
 programm=$(readlink -f "$1")
 skript="$(dirname "$(readlink -f "$0")")/atspi_test.py"
 apid=""
-protokoll=$(mktemp)
+# shellcheck source=../pruefstand.sh
+. "$(dirname "$(readlink -f "$0")")/../pruefstand.sh"
+arbeit=$(mktemp -d)
+protokoll=$arbeit/programm.log
 # A desktop session has a runtime folder; without one Qt says so on stderr.
-XDG_RUNTIME_DIR=$(mktemp -d)
-export XDG_RUNTIME_DIR
-aufraeumen() {
-  for p in "$apid" "${ATSPI_PID:-}" "${XVFB_PID:-}"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$protokoll" "$XDG_RUNTIME_DIR"
-}
-trap aufraeumen EXIT
-trap 'exit 130' INT TERM
-# shellcheck source=../../scripts/xvfb.sh
-. "$(dirname "$(readlink -f "$0")")/../../scripts/xvfb.sh"
+export XDG_RUNTIME_DIR=$arbeit/laufzeit
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+raeume_auf_am_ende "$arbeit"
 starte_xvfb
 starte_atspi_bus
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$programm" >"$protokoll" 2>&1 &
@@ -32,6 +27,6 @@ status=0
 if [ -s "$protokoll" ]; then
   echo "FAIL the program printed:"; cat "$protokoll"; status=1
 else
-  echo "ok   nothing on the program's stderr"
+  echo "ok   nichts auf der Standardfehlerausgabe des Programms"
 fi
 exit $status

@@ -139,23 +139,23 @@ def zellen(app):
 def main():
     app = warte(programm)
     if app is None:
-        print("FAIL the program did not appear on the accessibility bus")
+        print("FAIL das Programm erschien nicht auf dem Bus der Zugänglichkeit")
         return 1
     knopf = lambda name: suche(app, pyatspi.ROLE_PUSH_BUTTON, name)
     feld = suche(app, pyatspi.ROLE_TEXT, "Eintrag")
-    pruefe("entry field named Eintrag", feld is not None)
+    pruefe("Eingabefeld mit Namen Eintrag", feld is not None)
     for name in ("Erzeugen", "EinfuegenElement", "AnsehenVorne", "SchlangeLeer", "EntfernenElement",
                  "AnsehenHinten", "Programmende"):
-        pruefe(f"button {name}", knopf(name) is not None)
-    pruefe("hidden row not in the tree", suche(app, pyatspi.ROLE_LIST, "Schlange") is None)
+        pruefe(f"Knopf {name}", knopf(name) is not None)
+    pruefe("verborgene Zeile nicht im Baum", suche(app, pyatspi.ROLE_LIST, "Schlange") is None)
 
     taste("alt+f")
     titel, text = meldung_lesen_und_schliessen(app)
-    pruefe("refusal without a queue", (titel, text) == ("Fehler", "Es existiert noch keine Schlange!"), f"{titel!r} {text!r}")
+    pruefe("Ablehnung ohne Schlange", (titel, text) == ("Fehler", "Es existiert noch keine Schlange!"), f"{titel!r} {text!r}")
 
     druecke(knopf("Erzeugen"))
     namen, _ = warte(lambda: zellen(app) if zellen(app)[0] is not None else None) or (None, None)
-    pruefe("empty queue: row with no elements", namen == [], repr(namen))
+    pruefe("leere Schlange: Zeile ohne Elemente", namen == [], repr(namen))
 
     pyatspi.Registry.registerEventListener(merke, "object")
     ereignisse_abholen(0.3)
@@ -166,38 +166,38 @@ def main():
         warte(lambda: True if feld.queryText().characterCount == 0 else None)  # the field empties after each
     ereignisse_bis(lambda: len(zeilenereignisse("add")) >= 3)
     hinzu = zeilenereignisse("add")
-    pruefe("each insertion announced once as a new child of the row", len(hinzu) == 3, repr(EREIGNISSE[:8]))
+    pruefe("jedes Einfügen einmal als neues Kind der Zeile gemeldet", len(hinzu) == 3, repr(EREIGNISSE[:8]))
     namen, beschreibungen = zellen(app)
-    pruefe("cells read as stored", namen == ['""', '"B&C"', '"A"'], repr(namen))
-    pruefe("back and front marked", beschreibungen[0] == "hinten" and beschreibungen[-1] == "vorne", repr(beschreibungen))
+    pruefe("Zellen so gelesen, wie gespeichert", namen == ['""', '"B&C"', '"A"'], repr(namen))
+    pruefe("hinten und vorne markiert", beschreibungen[0] == "hinten" and beschreibungen[-1] == "vorne", repr(beschreibungen))
     liste = suche(app, pyatspi.ROLE_LIST, "Schlange")
-    pruefe("row reports its count", liste.childCount == 3 and "3" in liste.description, liste.description)
+    pruefe("Zeile meldet ihre Anzahl", liste.childCount == 3 and "3" in liste.description, liste.description)
 
     taste("alt+v")
     titel, text = meldung_lesen_und_schliessen(app)
-    pruefe("front element read from the box", titel == "Information" and text.replace("\r", "").endswith('\n\n"A"')
+    pruefe("vorderes Element aus der Meldung gelesen", titel == "Information" and text.replace("\r", "").endswith('\n\n"A"')
            and text.startswith("Folgender Eintrag steht ganz vorne:"), repr(text))
 
     EREIGNISSE.clear()
     druecke(knopf("EntfernenElement"))
     ereignisse_bis(lambda: len(zeilenereignisse("remove")) >= 1)
-    pruefe("removal announced once", len(zeilenereignisse("remove")) == 1, repr(EREIGNISSE[:8]))
+    pruefe("Entfernen einmal gemeldet", len(zeilenereignisse("remove")) == 1, repr(EREIGNISSE[:8]))
     namen, _ = zellen(app)
-    pruefe("removal reaches the row", namen == ['""', '"B&C"'], repr(namen))
+    pruefe("Entfernen erreicht die Zeile", namen == ['""', '"B&C"'], repr(namen))
 
     taste("alt+l")
     titel, text = meldung_lesen_und_schliessen(app)
-    pruefe("SchlangeLeer answers FALSE", "FALSE" in (text or ""), repr(text))
+    pruefe("SchlangeLeer antwortet FALSE", "FALSE" in (text or ""), repr(text))
 
     # Emptying the queue and starting anew: the row speaks only of cells that exist.
     druecke(knopf("EntfernenElement"))
     druecke(knopf("EntfernenElement"))
     namen = warte(lambda: [] if zellen(app)[0] == [] else None)
-    pruefe("emptied queue: row with no elements", namen == [], repr(zellen(app)[0]))
+    pruefe("geleerte Schlange: Zeile ohne Elemente", namen == [], repr(zellen(app)[0]))
     taste("alt+d")
     taste("n")
     weg = warte(lambda: True if suche(app, pyatspi.ROLE_LIST, "Schlange") is None else None, 5.0)
-    pruefe("Neu beginnen: row out of the tree", weg is True)
+    pruefe("Neu beginnen: Zeile aus dem Baum", weg is True)
     return 1 if FEHLER else 0
 
 

@@ -11,10 +11,10 @@ if ! command -v orca >/dev/null; then
 fi
 # Orca refuses to start while another Orca of the same user runs, whatever
 # its display: the user's own screen reader is left alone, and the test skipped.
-for _ in $(seq 50); do
-  pgrep -u "$(id -u)" -x orca >/dev/null || break
-  sleep 0.2
-done
+keine_orca() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
+# shellcheck source=../pruefstand.sh
+. "$(dirname "$(readlink -f "$0")")/../pruefstand.sh"
+warte_bis 10 keine_orca || true
 if pgrep -u "$(id -u)" -x orca >/dev/null; then
   echo "SKIP: another Orca runs for this user, and Orca refuses a second one"
   exit 77
@@ -29,21 +29,16 @@ opid=""; apid=""
 # A desktop session has a runtime folder; without one Qt says so on stderr.
 export XDG_RUNTIME_DIR="$arbeit/laufzeit"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
-aufraeumen() {
-  [ -n "$opid" ] && kill -- "-$opid" 2>/dev/null || true
-  for p in "$apid" "${ATSPI_PID:-}" "${XVFB_PID:-}"; do [ -n "$p" ] && kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  # Orca is not this shell's child: it is waited for until its group is gone.
-  for _ in $(seq 100); do
-    [ -n "$opid" ] && pgrep -g "$opid" >/dev/null || break
-    sleep 0.1
-  done
-  rm -rf "$arbeit"
+raeume_auf_am_ende "$arbeit"
+# Orca runs in a process group of its own, stopped as a whole; its members
+# are not all this shell's children, so the group is waited for until it is gone.
+stoppe_orca() {
+  [ -n "$opid" ] || return 0
+  kill -- "-$opid" 2>/dev/null || true
+  warte_bis 10 _gruppe_weg "$opid" || true
 }
-trap aufraeumen EXIT
-trap 'exit 130' INT TERM
-# shellcheck source=../../scripts/xvfb.sh
-. "$hier/../../scripts/xvfb.sh"
+_gruppe_weg() { ! pgrep -g "$1" >/dev/null; }
+beim_ende stoppe_orca
 starte_xvfb
 setxkbmap -layout de
 starte_atspi_bus
@@ -59,11 +54,9 @@ GSETTINGS_BACKEND=memory LANG=C.UTF-8 LANGUAGE='' \
   </dev/null >"$arbeit/orca.out" 2>&1 &
 opid=$!
 # The program starts once Orca listens, so that Orca hears its window appear.
-for _ in $(seq 300); do
-  grep -qa "SPEECH OUTPUT: 'Screen reader on" "$arbeit/orca.log" 2>/dev/null && break
-  kill -0 "$opid" 2>/dev/null || { echo "FAIL Orca ended at its start:"; cat "$arbeit/orca.out"; exit 1; }
-  sleep 0.1
-done
+orca_bereit() { grep -qa "SPEECH OUTPUT: 'Screen reader on" "$arbeit/orca.log" 2>/dev/null || ! laeuft "$opid"; }
+warte_bis 30 orca_bereit || true
+laeuft "$opid" || { echo "FAIL Orca ended at its start:"; cat "$arbeit/orca.out"; exit 1; }
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/programm.log" 2>&1 &
 apid=$!
 status=0
@@ -78,9 +71,9 @@ grep -vxF "$qt_notiz" "$arbeit/programm.log" >"$arbeit/uebrig.log" || true
 if [ -s "$arbeit/uebrig.log" ]; then
   echo "FAIL the program printed:"; cat "$arbeit/programm.log"; status=1
 elif [ -s "$arbeit/programm.log" ]; then
-  echo "ok   nothing on the program's stderr but Qt's note on Orca's window:destroy subscription"
+  echo "ok   nichts auf der Standardfehlerausgabe des Programms außer Qts Hinweis auf Orcas Window:Destroy-Abonnement"
 else
-  echo "ok   nothing on the program's stderr"
+  echo "ok   nichts auf der Standardfehlerausgabe des Programms"
 fi
 if [ "$status" != 0 ]; then
   # Orca's whole debug log says why it spoke or stayed silent.

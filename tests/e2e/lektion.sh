@@ -1,0 +1,133 @@
+#!/usr/bin/env bash
+# A pupil's lesson with the built program, on a private Xvfb server, driven
+# with real X input (xdotool) and checked through screenshots sampled at known
+# pixels: the same lesson for the Linux program and for the Windows download
+# under Wine, which differ only in how the program is started (the launcher).
+# Places and sizes come from the build folder's werte.sh. Every process it
+# starts is stopped by its PID; the whole run is bounded by `timeout`.
+#   lektion.sh WERTE.sh [--bild SHOT.png] LAUNCHER [ARG…]
+#   lektion.sh build/werte.sh build/Wartolin
+#   lektion.sh build-win/werte.sh --bild shot.png windows/wine-start.sh …/Wartolin.exe
+# --bild keeps a screenshot of the screen while the information box shows.
+set -euo pipefail
+if [ -z "${WARTOLIN_E2E_BEGRENZT:-}" ]; then
+  WARTOLIN_E2E_BEGRENZT=1 exec timeout --kill-after=5 300 "$0" "$@"
+fi
+werte=$(readlink -f "$1")
+shift
+bild=""
+if [ "${1:-}" = --bild ]; then bild=$2; shift 2; fi
+# shellcheck source=/dev/null
+. "$werte"
+# shellcheck source=../pruefstand.sh
+. "$(dirname "$(readlink -f "$0")")/../pruefstand.sh"
+arbeit=$(mktemp -d)
+apid=""
+schritt="start"
+# Whatever ends the run early says where, and shows what the program printed.
+abbruch() {
+  echo "ABORT in step '$schritt' (line $1, exit $2)"
+  echo "--- program log ---"; cat "$arbeit/programm.log" 2>/dev/null || true
+}
+trap 'abbruch $LINENO $?' ERR
+raeume_auf_am_ende "$arbeit"
+starte_xvfb
+# A desktop session has its runtime folder; Qt asks for it.
+export XDG_RUNTIME_DIR=$arbeit/laufzeit
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+
+QT_QPA_PLATFORM=xcb "$@" >"$arbeit/programm.log" 2>&1 &
+apid=$!
+
+schritt="main window appears"
+# Wine takes its time to start a prefix on a new display.
+fenster=$(warte_auf_fenster "$WERT_TITEL" 60)
+# Without a window manager nothing gives a window the focus for us.
+aktiviere() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true; }
+aktiviere "$fenster"
+miss_hauptfenster "$fenster"
+weiss="255,255,255"; silber="192,192,192"
+# X delivers input in order: a key waits for nothing but a box to appear.
+klick() { xdotool mousemove "$(sx "$1")" "$(sy "$2")" click 1; }
+knopf() { klick $(mitte "$1"); }
+taste() { xdotool key --clearmodifiers "$@"; }
+tippe() { xdotool type --delay 30 "$1"; }
+# box TITLE: waits for a message box and gives it the focus; its id in `box`.
+box() { box=$(warte_auf_fenster "$1") && aktiviere "$box"; }
+
+# spalte FILE: the colours of the window's pixel column 40, from its top down.
+spalte() {
+  convert "$1" -crop "1x$HEIGHT+$((X + 40))+$Y" +repage -depth 8 txt:- | awk 'NR > 1 { print $3 }'
+}
+
+schritt="first look"
+aufnahme
+cp "$arbeit/shot.png" "$arbeit/ohne-zeile.png"
+pruefe "Zeile zu Beginn verborgen" "$(nicht 40 10 "$weiss")"
+# The window's own background, under the row's place.
+hintergrund=$(pixel 200 50)
+
+schritt="Erzeugen"
+# Erzeugen by a click at its place in the group box: a blank bar, no lines.
+knopf SpBErzeugen
+pruefe "leere Leiste nach Erzeugen" "$(wird 40 10 "$weiss")"
+pruefe "keine Gitterlinie in einer leeren Schlange" "$(ist $((2 + 75)) 10 "$weiss")"
+# The row stands at the top of the client area: where it first changes the
+# window is where the menu bar ends, so the client area is measured on screen.
+oben=$(paste <(spalte "$arbeit/ohne-zeile.png") <(spalte "$arbeit/shot.png") | awk '$1 != $2 { print NR - 1; exit }')
+pruefe "Klientbereich $WERT_KLIENT_BREITE x $WERT_KLIENT_HOEHE (gemessen $WIDTH x $((HEIGHT - ${oben:-0})))" \
+  "$([ "$WIDTH" = "$WERT_KLIENT_BREITE" ] && [ -n "$oben" ] && [ $((HEIGHT - oben)) = "$WERT_KLIENT_HOEHE" ]; echo $?)"
+
+schritt="refusal of a second Erzeugen"
+# A refusal: Erzeugen again shows a box; Esc closes it.
+taste alt+e
+box Fehler && pruefe "Fehlermeldung beim zweiten Erzeugen" 0 || pruefe "Fehlermeldung beim zweiten Erzeugen" 1
+taste Escape
+pruefe "Esc schließt die Meldung" "$(warte_bis_zu Fehler)"
+aktiviere "$fenster"
+
+schritt="seven insertions"
+# Typing goes into the field; Alt+F inserts; cells appear boxed.
+for i in 1 2 3 4 5 6 7; do tippe "E$i"; taste alt+f; done
+pruefe "Gitterlinie nach Zelle 6" "$(wird $((2 + 7 * 76 - 1)) 10 "$silber")"
+pruefe "Gitterlinie nach Zelle 0" "$(ist $((2 + 75)) 10 "$silber")"
+pruefe "weiß in einer Zelle" "$(ist 40 20 "$weiss")"
+pruefe "sieben Zellen: Höhe 28, keine Bildlaufleiste" "$(nicht 40 36 "$weiss")"
+pruefe "unter der Zeile das Fenster" "$(ist 200 40 "$hintergrund")"
+
+schritt="eighth insertion"
+# The eighth element at width 75 brings the scroll bar and the height 46.
+tippe "E8"; taste alt+f
+pruefe "Bildlaufleiste unter der Zeile" "$(wird_nicht 280 36 "$hintergrund")"
+pruefe "Zeile endet bei 46" "$(ist 280 48 "$hintergrund")"
+
+schritt="AnsehenVorne"
+# Ansehen via its button: an information box, closed with Return.
+knopf SpBAnsehenVorne
+if box Information; then
+  pruefe "Informationsmeldung bei AnsehenVorne" 0
+  [ -z "$bild" ] || { aufnahme; cp "$arbeit/shot.png" "$bild"; }
+  taste Return
+  pruefe "Return schließt die Meldung" "$(warte_bis_zu Information)"
+else
+  pruefe "Informationsmeldung bei AnsehenVorne" 1
+fi
+aktiviere "$fenster"
+
+schritt="Neu beginnen"
+# Neu beginnen through the menu: the row disappears.
+taste alt+d
+taste n
+pruefe "Zeile nach Neu beginnen verborgen" "$(wird_nicht 40 10 "$weiss")"
+
+schritt="Programmende"
+# Programmende ends the process.
+taste alt+p
+pruefe "Programmende beendet das Programm" "$(endet "$apid" 20)"
+apid=""
+pruefe "nichts auf der Standardfehlerausgabe" "$([ ! -s "$arbeit/programm.log" ]; echo $?)"
+
+if [ "$fehler" != 0 ]; then
+  echo "--- program log ---"; cat "$arbeit/programm.log"
+fi
+exit $fehler

@@ -1,0 +1,178 @@
+# The test harness's shared library ("Prüfstand", the bench a program is
+# checked on), sourced by every shell script that checks the program from
+# outside: tests/, scripts/bench.sh and test-deb.sh, windows/. It holds
+#   - clean-up however a script ends (beim_ende, stoppe),
+#   - a private X server and AT-SPI bus (starte_xvfb, starte_atspi_bus),
+#   - bounded waits for a condition (warte_bis, warte_auf_fenster, …),
+#   - pixels of the main window (miss_hauptfenster, aufnahme, pixel, wird …),
+#   - the checks' verdicts (pruefe, nahe).
+# Each function stops what it starts by PID, never by name.
+
+# --- clean-up --------------------------------------------------------------
+# beim_ende COMMAND: COMMAND runs when the script ends, however it ends (its
+# last line, `exit`, a failure under set -e, Ctrl+C, TERM); the commands run
+# in the reverse order of their registration, each one's failure ignored.
+# Quote COMMAND to have its variables read at the end ('stoppe $apid'), or
+# let them be read now ("stoppe $XVFB_PID"). With --zuletzt, COMMAND runs
+# after all others: the X server and the bus go after the programs on them.
+_beim_ende=()
+beim_ende() {
+  if [ "$1" = --zuletzt ]; then
+    _beim_ende=(${_beim_ende[@]+"${_beim_ende[@]}"} "$2")
+  else
+    _beim_ende=("$1" ${_beim_ende[@]+"${_beim_ende[@]}"})
+  fi
+  trap _am_ende EXIT
+  trap 'exit 130' INT
+  trap 'exit 143' TERM
+}
+_am_ende() {
+  local befehl
+  for befehl in ${_beim_ende[@]+"${_beim_ende[@]}"}; do eval "$befehl" || true; done
+}
+# stoppe PID…: ends each of these processes (empty arguments are skipped)
+# and waits for those that are this shell's children.
+stoppe() {
+  local pid
+  for pid in "$@"; do
+    [ -n "$pid" ] || continue
+    kill "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+  done
+}
+# raeume_auf_am_ende FOLDER: at the end, the program whose PID is in `apid`
+# is stopped and FOLDER removed (the X server stops itself, see starte_xvfb).
+raeume_auf_am_ende() {
+  beim_ende "rm -rf '$1'"
+  beim_ende 'stoppe "${apid:-}"'
+}
+
+# --- waits -----------------------------------------------------------------
+# warte_bis SECONDS COMMAND…: runs COMMAND every tenth of a second until it
+# succeeds (status 0) or SECONDS have passed (status 1).
+warte_bis() {
+  local ende=$((SECONDS + $1 + 1)) schritte=$(($1 * 10))
+  shift
+  while [ "$schritte" -gt 0 ] && [ "$SECONDS" -lt "$ende" ]; do
+    "$@" && return 0
+    sleep 0.1
+    schritte=$((schritte - 1))
+  done
+  "$@"
+}
+# laeuft PID: the process is there (and not a zombie of ours).
+laeuft() { kill -0 "$1" 2>/dev/null && ! grep -q '^State:.*Z' "/proc/$1/status" 2>/dev/null; }
+# endet PID [SECONDS]: prints 0 once the process has ended, 1 when it still
+# runs after SECONDS (default 10).
+endet() { warte_bis "${2:-10}" _ist_beendet "$1"; echo $?; }
+_ist_beendet() { ! laeuft "$1"; }
+# fenster_da TITLE: the id of the first visible window with exactly this title.
+fenster_da() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .; }
+# warte_auf_fenster TITLE [SECONDS]: prints the id of the first visible window
+# with exactly this title, waiting up to SECONDS (default 10).
+warte_auf_fenster() { warte_bis "${2:-10}" fenster_da "$1"; }
+# warte_bis_zu TITLE: prints 0 once no visible window has this title (any
+# more), 1 when one is still there after 5 seconds.
+warte_bis_zu() { warte_bis 5 _kein_fenster "$1"; echo $?; }
+_kein_fenster() { ! fenster_da "$1" >/dev/null; }
+
+# --- X server and accessibility bus ------------------------------------------
+# starte_xvfb [SIZE]: starts Xvfb (screen SIZE, default 1024x768) on a display
+# number it picks itself (-displayfd: no two servers can race for one number,
+# and the number arrives only once the server accepts connections), sets
+# DISPLAY and XVFB_PID, and stops the server when the script ends.
+starte_xvfb() {
+  local nummer_datei
+  nummer_datei=$(mktemp)
+  # -noreset: the server does not reset whenever its last client leaves, which
+  # would refuse a program that connects at that moment.
+  Xvfb -displayfd 3 -screen 0 "${1:-1024x768}x24" -nolisten tcp -noreset 3>"$nummer_datei" >/dev/null 2>&1 &
+  XVFB_PID=$!
+  beim_ende --zuletzt "stoppe $XVFB_PID"
+  warte_bis 10 _xvfb_antwortet_oder_endet "$nummer_datei" || true
+  if [ -s "$nummer_datei" ]; then
+    export DISPLAY=":$(tr -d '[:space:]' <"$nummer_datei")"
+    rm -f "$nummer_datei"
+    return 0
+  fi
+  rm -f "$nummer_datei"
+  # A server that never answered is not left behind.
+  stoppe "$XVFB_PID"
+  echo "Xvfb did not start" >&2
+  return 1
+}
+_xvfb_antwortet_oder_endet() { [ -s "$1" ] || ! laeuft "$XVFB_PID"; }
+
+# starte_atspi_bus: starts the accessibility bus for the D-Bus session of
+# DBUS_SESSION_BUS_ADDRESS, sets ATSPI_PID, waits until the bus answers, and
+# stops it when the script ends.
+starte_atspi_bus() {
+  /usr/libexec/at-spi-bus-launcher --launch-immediately >/dev/null 2>&1 &
+  ATSPI_PID=$!
+  beim_ende --zuletzt "stoppe $ATSPI_PID"
+  warte_bis 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 &&
+    return 0
+  echo "the AT-SPI bus did not start" >&2
+  return 1
+}
+
+# --- pixels of the main window ----------------------------------------------
+# For the scripts that check what the program draws (Linux and Wine alike);
+# the caller sets `arbeit` to its work folder and has sourced the build
+# folder's werte.sh (WERT_KLIENT_HOEHE, the client area's height at 100 %).
+# miss_hauptfenster ID: sets X, Y, WIDTH, HEIGHT and menuehoehe.
+miss_hauptfenster() {
+  eval "$(xdotool getwindowgeometry --shell "$1")"
+  menuehoehe=$((HEIGHT - WERT_KLIENT_HOEHE))
+}
+# Client coordinates to screen coordinates.
+sx() { echo $((X + $1)); }
+sy() { echo $((Y + menuehoehe + $1)); }
+# mitte CONTROL: the centre of a control of the main window's form, in client
+# coordinates ("x y"), from its place in werte.sh (WERT_<objectName>).
+mitte() {
+  local ort
+  ort=WERT_$1
+  set -- ${!ort}
+  echo "$(($1 + $3 / 2)) $(($2 + $4 / 2))"
+}
+# aufnahme: a screenshot into $arbeit/shot.png once the screen has settled
+# (three shots in a row alike, for up to 10 seconds): a window that is still
+# being drawn (Wine draws its menu bar late) is not taken for the finished one.
+aufnahme() {
+  _ruhig=0; _vorher=""
+  warte_bis 10 _aufnahme_ruhig >/dev/null || true
+}
+_aufnahme_ruhig() {
+  local jetzt
+  import -window root "$arbeit/shot.png"
+  jetzt=$(convert "$arbeit/shot.png" rgb:- | md5sum)
+  if [ "$jetzt" = "$_vorher" ]; then _ruhig=$((_ruhig + 1)); else _ruhig=0; fi
+  _vorher=$jetzt
+  [ "$_ruhig" -ge 2 ]
+}
+# pixel X Y: the colour at client coordinates as "r,g,b".
+pixel() {
+  convert "$arbeit/shot.png" -format \
+    "%[fx:int(255*p{$(sx "$1"),$(sy "$2")}.r)],%[fx:int(255*p{$(sx "$1"),$(sy "$2")}.g)],%[fx:int(255*p{$(sx "$1"),$(sy "$2")}.b)]" \
+    info:
+}
+# ist X Y RGB / nicht X Y RGB: print 0 when the pixel is / is not that colour.
+ist() { [ "$(pixel "$1" "$2")" = "$3" ]; echo $?; }
+nicht() { [ "$(pixel "$1" "$2")" != "$3" ]; echo $?; }
+# wird X Y RGB / wird_nicht X Y RGB: take screenshots until the pixel is /
+# is no longer that colour, for up to 5 seconds; print 0 when it came to be.
+wird() { warte_bis 5 _schuss_und ist "$@" >/dev/null; echo $?; }
+wird_nicht() { warte_bis 5 _schuss_und nicht "$@" >/dev/null; echo $?; }
+_schuss_und() { import -window root "$arbeit/shot.png"; [ "$("$@")" = 0 ]; }
+
+# --- verdicts ------------------------------------------------------------------
+# pruefe NAME RESULT: prints ok or FAIL (RESULT 0 is ok) and remembers a
+# failure in `fehler`, which the script ends with.
+fehler=0
+pruefe() {
+  if [ "$2" = 0 ]; then echo "ok   $1"; else echo "FAIL $1"; fehler=1; fi
+}
+# nahe A B: prints 0 when A is within one pixel of B (rounding of a scale).
+nahe() { [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ]; echo $?; }
+
