@@ -59,6 +59,8 @@ async function starte(art) {
     const browser = await puppeteer.launch({
       browser: "firefox", protocol: "webDriverBiDi", executablePath: "/usr/bin/firefox-esr", headless: false,
       defaultViewport: null, args: ["--width=1100", "--height=900"],
+      // A link to an http address stays http (the test has no internet to upgrade it with).
+      extraPrefsFirefox: { "dom.security.https_first": false, "dom.security.https_first_schemeless": false },
     });
     return { newContext: (optionen) => firefoxKontext(browser, optionen), close: () => browser.close() };
   }
@@ -81,7 +83,7 @@ async function firefoxKontext(browser, { viewport }) {
     },
     type: (text, optionen) => seite.keyboard.type(text, optionen),
   };
-  const element = (auswahl, was) => seite.$eval(auswahl, was).catch(() => null);
+  const element = (auswahl, was, ...arg) => seite.$eval(auswahl, was, ...arg).catch(() => null);
   const huelle = {
     keyboard: taste,
     mouse: seite.mouse,
@@ -103,12 +105,14 @@ async function firefoxKontext(browser, { viewport }) {
   return {
     chromium: false,
     newPage: async () => huelle,
-    // A tab the page opens (a link): given as { url(), close() }.
+      // A tab the page opens (a link): given as { url(), close() }. Without
+    // internet Firefox shows its error page there, which names the address.
     waitForEvent: async (_, { timeout }) => {
       const ziel = await browser.waitForTarget((z) => z.type() === "page" && z.url() !== "about:blank"
                                                 && !z.url().startsWith("http://127.0.0.1"), { timeout });
       const tab = await ziel.page();
-      return { url: () => ziel.url(), close: () => tab.close() };
+      const url = ziel.url().startsWith("about:neterror") ? new URL(ziel.url()).searchParams.get("u") : ziel.url();
+      return { url: () => url, close: () => tab.close() };
     },
     close: () => seite.close(),
   };
