@@ -23,7 +23,6 @@ qt_add_resources(Wartolin "uebersetzungen" PREFIX "/translations" BASE "${CMAKE_
 target_link_options(Wartolin PRIVATE -Oz -g0)
 
 # The page, the manifest and the service worker carry the program's name and version.
-set(WARTOLIN_WEB_TITEL "Wartolin - Demonstration der Funktionalität")
 configure_file(web/index.html.in "${CMAKE_BINARY_DIR}/web/index.html" @ONLY)
 configure_file(web/manifest.webmanifest.in "${CMAKE_BINARY_DIR}/web/manifest.webmanifest" @ONLY)
 

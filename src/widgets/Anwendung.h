@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QString>
 
-// The application's title, also the main window's caption and the caption
-// of the box for an escaped error.
-inline const QString Programmtitel = QStringLiteral("Wartolin - Demonstration der Funktionalität");
+// The application's title (set in CMakeLists.txt as WARTOLIN_TITEL), also
+// the main window's caption and the caption of the box for an escaped error.
+inline const QString Programmtitel = QStringLiteral(WARTOLIN_TITEL);
 
 // The application object. An error that escapes an event handler is shown in
 // a box captioned with the program's title, and the program goes on.
