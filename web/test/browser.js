@@ -1,13 +1,13 @@
 // The browser edition as a pupil meets it: the folder served on 127.0.0.1,
-// Debian's Chromium (headless, software WebGL) driven through a whole lesson
-// with real key events as a German keyboard sends them. What the program
-// shows is checked at known pixels of screenshots; what its boxes say is read
-// from the program's own log of its messages, switched on by the page's
-// address for tests only. The console must stay clean.
-//   node browser.js FOLDER [FOLDER FOR SCREENSHOTS OF FAILURES]
+// Debian's Chromium (headless, software WebGL) or Firefox ESR driven through
+// a whole lesson with real key events as a German keyboard sends them. What
+// the program shows is checked at known pixels of screenshots; what its boxes
+// say is read from the program's own log of its messages, switched on by the
+// page's address for tests only. The console must stay clean.
+//   node browser.js [--firefox] FOLDER [FOLDER FOR SCREENSHOTS OF FAILURES]
 "use strict";
 const path = require("path");
-const { werte, bediene, starte, pixel, warteBis: wartet, pruefe, fehlschlaege } = require("./seite");
+const { werte, bediene, starte, pixel: lesePng, warteBis: wartet, pruefe, fehlschlaege } = require("./seite");
 
 // The program's windows as Qt 6.8 lays them into the page: one element each,
 // in the screen's shadow root, frame included, shadow not; in page pixels.
@@ -79,7 +79,7 @@ async function lektion(browser, adresse) {
   const cdp = chromium ? await kontext.newCDPSession(seite) : null;
 
   // --- helpers -----------------------------------------------------------
-  const bild = async () => pixel(await seite.screenshot());
+  const bild = async () => lesePng(await seite.screenshot());
   const farbe = (b, x, y) => { const i = 4 * (y * b.w + x); return [b.px[i], b.px[i + 1], b.px[i + 2]]; };
   const gleich = (a, c) => a[0] === c[0] && a[1] === c[1] && a[2] === c[2];
   // The frame of what changed between two screenshots: a box or dialog that opened.
@@ -306,7 +306,7 @@ async function zoom(browser, adresse) {
   await seite.goto(adresse);
   await seite.waitForSelector("#hinweis", { state: "hidden", timeout: 30000 });
   await wartet(async () => (await fenster(seite)).length === 1, 10000);
-  const b = pixel(await seite.screenshot());
+  const b = lesePng(await seite.screenshot());
   // The window keeps its size in CSS pixels; its canvas has two device pixels for each.
   const [f] = await fenster(seite);
   const leinwand = await seite.evaluate(() => {
@@ -349,18 +349,17 @@ async function tablet(browser, adresse, geraet) {
   const { kontext, seite, cdp, meldungen, probleme } = await oeffneGeraet(browser, adresse, geraet);
   const name = (text) => `${geraet.name}: ${text}`;
   const warte = (ms) => new Promise((f) => setTimeout(f, ms));
-  const bild = async () => pixel(await seite.screenshot());
+  const bild = async () => lesePng(await seite.screenshot());
   const [haupt] = await fenster(seite);
   pruefe(name("the main window is shown"), haupt !== undefined);
   if (!haupt) { await kontext.close(); return; }
   // The client area below the title bar and the menu bar, as on the desktop.
-  const cx = haupt.l + rand, cy = haupt.o + titelleiste + menueleiste;
+  const cx = haupt.l + 4, cy = haupt.o + 26 + 18;
   const tippe = (x, y) => seite.touchscreen.tap(x, y);
-  const tippeMitte = (name) => { const e = ort(name); return tippe(cx + e.x + (e.breite >> 1), cy + e.y + (e.hoehe >> 1)); };
-  const knopf = { Erzeugen: "SpBErzeugen", EinfuegenElement: "SpBEinfuegenElement", AnsehenVorne: "SpBAnsehenVorne",
-                  EntfernenElement: "SpBLoeschenElement", AnsehenHinten: "SpBAnsehenHinten" };
-  const tippeKnopf = (k) => tippeMitte(knopf[k]);
-  const tippeFeld = () => tippeMitte("EdFeld");
+  const knopf = { Erzeugen: [62, 92], EinfuegenElement: [170, 92], AnsehenVorne: [278, 92],
+                  EntfernenElement: [170, 116], AnsehenHinten: [278, 116] };
+  const tippeKnopf = (k) => tippe(cx + knopf[k][0], cy + knopf[k][1]);
+  const tippeFeld = () => tippe(cx + 459, cy + 86);
   async function warteBis(bedingung, ms = 5000) {
     const ende = Date.now() + ms;
     while (Date.now() < ende) { if (await bedingung()) return true; await warte(50); }
@@ -368,8 +367,7 @@ async function tablet(browser, adresse, geraet) {
   }
   // The frame of what differs between two screenshots, the entry field left
   // out (its caret blinks).
-  const feld = { l: cx + ort("EdFeld").x, o: cy + ort("EdFeld").y,
-                 r: cx + ort("EdFeld").x + ort("EdFeld").breite, u: cy + ort("EdFeld").y + ort("EdFeld").hoehe };
+  const feld = { l: cx + 354, o: cy + 76, r: cx + 565, u: cy + 97 };
   function unterschied(a, b) {
     let l = b.w, o = b.h, r = -1, u = -1;
     for (let y = 0; y < b.h; y++)
