@@ -5,7 +5,8 @@
 #   ./test.sh --all   adds the sanitizer build, the fuzz runs, the Qt 5.15
 #                     build, the Debian package, the same tests on Debian 13,
 #                     the Windows build with its tests under Wine and the
-#                     browser edition with its tests in Chromium
+#                     browser edition with its tests in Chromium, Firefox ESR
+#                     and WebKitGTK
 set -euo pipefail
 cd "$(dirname "$0")"
 alles=false
@@ -37,7 +38,7 @@ mit_qt() { [ -n "${!1:-}" ] && printf '%s\n' --mit "${!1}"; true; }
 echo "== Windows (in the Debian 13 root): cross-build, tests under Wine, the download =="
 mapfile -t mit < <(mit_qt WARTOLIN_QT_MINGW)
 scripts/debian13.sh "${mit[@]}" -- bash -c 'scripts/install-deps.sh windows && windows/build.sh'
-echo "== Browser (in the Debian 13 root): WebAssembly build, rule tests under node, the page in Chromium =="
+echo "== Browser (in the Debian 13 root): WebAssembly build, rule tests under node, the page in Chromium, Firefox ESR and WebKitGTK =="
 # The test's driver (pinned in web/test/package-lock.json) is installed here,
 # where npm trusts this machine's certificates.
 (cd web/test && npm ci --no-audit --no-fund --loglevel=error >/dev/null)

@@ -5,7 +5,8 @@
 #   all      the sanitizer, fuzz, Qt 5.15 and Debian package runs on top, and
 #            what makes the Debian 13 root
 #   windows  the Windows build and its tests under Wine (in the Debian 13 root)
-#   web      the browser edition and its test in Chromium (in the Debian 13 root)
+#   web      the browser edition and its tests in Chromium, Firefox ESR and
+#            WebKitGTK (in the Debian 13 root)
 set -euo pipefail
 # Names that Debian 12 and Debian 13 share; where a package is versioned (the
 # clang runtime), its unversioned name follows the release's default compiler.
@@ -25,8 +26,11 @@ case $stufe in
   windows) pakete=(cmake ninja-build qt6-base-dev qt6-translations-l10n "${x_tests[@]}" xz-utils dpkg-dev patch
                    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                    wine64 fonts-wine icoutils zip unzip wixl msitools) ;;
+  # Firefox and WebKitGTK want a display (no WebGL without one here): Xvfb;
+  # ImageMagick reads the screenshots' pixels.
   web) pakete=(cmake ninja-build qt6-base-dev qt6-translations-l10n xz-utils dpkg-dev patch python3-fonttools
-               emscripten nodejs chromium ca-certificates zip unzip) ;;
+               emscripten nodejs chromium ca-certificates zip unzip xvfb xauth imagemagick
+               firefox-esr gir1.2-webkit2-4.1 python3-gi) ;;
   *) echo "usage: $0 [run|test|all|windows|web]" >&2; exit 2 ;;
 esac
 fehlend=()

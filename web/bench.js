@@ -5,29 +5,19 @@
 // at 10^4 elements with the row painted after each.
 //   node web/bench.js FOLDER-OF-THE-PAGE BUILD-FOLDER-OF-THE-BENCHMARKS
 "use strict";
-const { chromium } = require(require.resolve("playwright-core", { paths: [__dirname + "/test"] }));
 const fs = require("fs");
-const http = require("http");
 const path = require("path");
 const zlib = require("zlib");
+const { bediene, starte } = require("./test/seite");
 
 const seite = path.resolve(process.argv[2]);
 const bench = path.resolve(process.argv[3]);
-const typen = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm" };
 // One plain page for every program: it reports when main() has shown its window.
 const huelle = `<!doctype html><html><body style="margin:0;height:100vh"><div id="c" style="width:100%;height:100%"></div>
 <script>const p = new URLSearchParams(location.search).get("p"); const s = document.createElement("script"); s.src = p + ".js";
 s.onload = () => window[p + "_entry"]({ qtContainerElements: [document.getElementById("c")], qtFontDpi: 96,
   print: (t) => console.log(t), printErr: (t) => console.warn(t), wartolinBeendet: () => {} })
   .then(() => console.log("bereit " + performance.now())); document.body.appendChild(s);</script></body></html>`;
-const server = http.createServer((anfrage, antwort) => {
-  const name = path.basename(new URL(anfrage.url, "http://x").pathname) || "huelle.html";
-  if (name === "huelle.html") { antwort.writeHead(200, { "Content-Type": typen[".html"] }); antwort.end(huelle); return; }
-  const datei = [path.join(bench, name), path.join(bench, "bench", name)].find((d) => fs.existsSync(d));
-  if (!datei) { antwort.writeHead(404); antwort.end(); return; }
-  antwort.writeHead(200, { "Content-Type": typen[path.extname(datei)] || "application/octet-stream" });
-  fs.createReadStream(datei).pipe(antwort);
-});
 const zeile = (was, wert, einheit) => console.log(`| ${was.padEnd(50)} | ${"".padEnd(12)} | ${String(wert).padStart(12)} ${einheit.padEnd(6)} |`);
 const median = (w) => { const s = [...w].sort((a, b) => a - b); return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2; };
 
@@ -43,10 +33,9 @@ async function lade(browser, adresse, programm, warteAuf) {
 }
 
 async function main() {
-  await new Promise((f) => server.listen(0, "127.0.0.1", f));
-  const adresse = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await chromium.launch({ executablePath: "/usr/bin/chromium",
-    args: ["--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"] });
+  // The benchmarks' programs lie in the build folder or its bench/ folder.
+  const { adresse, schliesse } = await bediene([bench, path.join(bench, "bench")], { "huelle.html": huelle });
+  const browser = await starte("chromium");
   try {
     const zeiten = { Wartolin: [], bare_text_window: [] };
     for (let i = 0; i < 5; i++)
@@ -63,7 +52,7 @@ async function main() {
     }
   } finally {
     await browser.close();
-    server.close();
+    await schliesse();
   }
   let summe = 0;
   for (const datei of fs.readdirSync(seite).sort()) {

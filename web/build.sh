@@ -2,7 +2,7 @@
 # Wartolin in the browser: builds the program for WebAssembly with the Qt that
 # web/qt-wasm.sh makes (or takes from WARTOLIN_QT_WASM), makes the folder
 # build-web/Wartolin-<version>-web/ and its zip, runs the rule tests under
-# node and drives the page in Chromium (web/test/).
+# node and drives the page in Chromium, Firefox ESR and WebKitGTK (web/test/).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 wurzel=$PWD
@@ -52,5 +52,5 @@ echo "$bau/$name.zip: $(du -k "$bau/$name.zip" | cut -f1) KiB"
 echo "-- rule tests under node"
 ctest --test-dir "$bau" --output-on-failure
 
-echo "-- the page in Chromium"
+echo "-- the page in Chromium, Firefox ESR and WebKitGTK"
 web/test/run.sh "$ordner"

@@ -1,49 +1,13 @@
 // The browser edition as a pupil meets it: the folder served on 127.0.0.1,
-// Debian's Chromium (headless, software WebGL) driven through a whole lesson
-// with real key events as a German keyboard sends them. What the program
-// shows is checked at known pixels of screenshots; what its boxes say is read
-// from the program's own log of its messages, switched on by the page's
-// address for tests only. The console must stay clean.
-//   node browser.js FOLDER [FOLDER FOR SCREENSHOTS OF FAILURES]
+// Debian's Chromium (headless, software WebGL) or Firefox ESR driven through
+// a whole lesson with real key events as a German keyboard sends them. What
+// the program shows is checked at known pixels of screenshots; what its boxes
+// say is read from the program's own log of its messages, switched on by the
+// page's address for tests only. The console must stay clean.
+//   node browser.js [--firefox] FOLDER [FOLDER FOR SCREENSHOTS OF FAILURES]
 "use strict";
-const { chromium } = require("playwright-core");
-const fs = require("fs");
-const http = require("http");
 const path = require("path");
-const zlib = require("zlib");
-
-// A screenshot's pixels: Chromium writes 8-bit RGB or RGBA, not interlaced.
-function lesePng(daten) {
-  const w = daten.readUInt32BE(16), h = daten.readUInt32BE(20), art = daten[25];
-  const kanäle = art === 6 ? 4 : 3;
-  const teile = [];
-  for (let i = 8; i < daten.length;) {
-    const laenge = daten.readUInt32BE(i), typ = daten.toString("ascii", i + 4, i + 8);
-    if (typ === "IDAT") teile.push(daten.subarray(i + 8, i + 8 + laenge));
-    i += 12 + laenge;
-  }
-  const roh = zlib.inflateSync(Buffer.concat(teile));
-  const zeile = w * kanäle;
-  const px = Buffer.alloc(w * h * 4);
-  let oben = Buffer.alloc(zeile);
-  for (let y = 0; y < h; y++) {
-    const filter = roh[y * (zeile + 1)];
-    const z = Buffer.from(roh.subarray(y * (zeile + 1) + 1, (y + 1) * (zeile + 1)));
-    for (let x = 0; x < zeile; x++) {
-      const a = x >= kanäle ? z[x - kanäle] : 0, b = oben[x], c = x >= kanäle ? oben[x - kanäle] : 0;
-      let v = 0;
-      if (filter === 1) v = a;
-      else if (filter === 2) v = b;
-      else if (filter === 3) v = (a + b) >> 1;
-      else if (filter === 4) { const p = a + b - c, pa = Math.abs(p - a), pb = Math.abs(p - b), pc = Math.abs(p - c);
-                               v = pa <= pb && pa <= pc ? a : pb <= pc ? b : c; }
-      z[x] = (z[x] + v) & 255;
-    }
-    for (let x = 0; x < w; x++) z.copy(px, (y * w + x) * 4, x * kanäle, x * kanäle + 3);
-    oben = z;
-  }
-  return { w, h, px };
-}
+const { werte, bediene, starte, pixel: lesePng, warteBis: wartet, pruefe, fehlschlaege } = require("./seite");
 
 // The program's windows as Qt 6.8 lays them into the page: one element each,
 // in the screen's shadow root, frame included, shadow not; in page pixels.
@@ -55,45 +19,37 @@ const fenster = (seite) => seite.evaluate(() => {
   }) : [];
 });
 
-const ordner = path.resolve(process.argv[2]);
+// With --firefox the lesson runs in Firefox ESR (on the display in DISPLAY)
+// instead of everything in Chromium.
+const argumente = process.argv.slice(2).filter((a) => a !== "--firefox");
+const art = process.argv.includes("--firefox") ? "firefox" : "chromium";
+const ordner = path.resolve(argumente[0]);
 // Screenshots of failed steps land here.
-const artefakte = path.resolve(process.argv[3] || ".");
-const typen = { ".html": "text/html; charset=utf-8", ".js": "text/javascript", ".wasm": "application/wasm",
-                ".png": "image/png", ".webmanifest": "application/manifest+json" };
-const server = http.createServer((anfrage, antwort) => {
-  let datei = decodeURIComponent(new URL(anfrage.url, "http://x").pathname);
-  if (datei.endsWith("/")) datei += "index.html";
-  datei = path.join(ordner, path.normalize(datei));
-  fs.readFile(datei, (fehler, inhalt) => {
-    if (fehler || !datei.startsWith(ordner)) { antwort.writeHead(404); antwort.end(); return; }
-    antwort.writeHead(200, { "Content-Type": typen[path.extname(datei)] || "application/octet-stream" });
-    antwort.end(inhalt);
-  });
-});
+const artefakte = path.resolve(argumente[1] || ".");
+// What the build says the program is: its title, its client area and the
+// places of the controls in it, the maker's page.
+const W = werte(ordner);
+const ort = (name) => W.steuerelemente[name];
+// The frame Qt draws around a window in the page, and the menu bar's height.
+const rand = 4, titelleiste = 26, menueleiste = 18;
+const fensterBreite = W.klient.breite + 2 * rand, fensterHoehe = W.klient.hoehe + titelleiste + menueleiste + rand;
 
-let fehlerzahl = 0;
 let schritt = "start";
-function pruefe(name, ok, detail) {
-  console.log(`${ok ? "ok  " : "FAIL"} ${name}${ok || !detail ? "" : ": " + detail}`);
-  if (!ok) fehlerzahl++;
-}
 
 async function main() {
-  await new Promise((fertig) => server.listen(0, "127.0.0.1", fertig));
-  const adresse = `http://127.0.0.1:${server.address().port}/`;
-  const browser = await chromium.launch({
-    executablePath: process.env.WARTOLIN_CHROMIUM || "/usr/bin/chromium",
-    args: ["--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
-  });
+  const { adresse, schliesse } = await bediene(ordner);
+  const browser = await starte(art);
   try {
     await lektion(browser, adresse);
-    await zoom(browser, adresse);
-    await ladefehler(browser, adresse);
-    for (const geraet of geraete) await tablet(browser, adresse, geraet);
-    await telefon(browser, adresse);
+    if (art === "chromium") {
+      await zoom(browser, adresse);
+      await ladefehler(browser, adresse);
+      for (const geraet of geraete) await tablet(browser, adresse, geraet);
+      await telefon(browser, adresse);
+    }
   } finally {
     await browser.close();
-    server.close();
+    await schliesse();
   }
 }
 
@@ -112,13 +68,15 @@ function horche(seite) {
 
 async function lektion(browser, adresse) {
   const kontext = await browser.newContext({ viewport: { width: 1024, height: 768 } });
+  const chromium = art === "chromium";
   // The maker's page is answered here: the test has no internet.
-  await kontext.route("http://www.example.org/**", (r) => r.fulfill({ contentType: "text/html", body: "<title>Hersteller</title>" }));
+  const hersteller = new URL(W.homepage).href;
+  if (chromium) await kontext.route(hersteller + "**", (r) => r.fulfill({ contentType: "text/html", body: "<title>Hersteller</title>" }));
   const seite = await kontext.newPage();
   const { meldungen, probleme } = horche(seite);
   seite.on("requestfailed", (a) => probleme.push(`request failed: ${a.url()}`));
   seite.on("response", (a) => { if (a.status() >= 400) probleme.push(`HTTP ${a.status()}: ${a.url()}`); });
-  const cdp = await kontext.newCDPSession(seite);
+  const cdp = chromium ? await kontext.newCDPSession(seite) : null;
 
   // --- helpers -----------------------------------------------------------
   const bild = async () => lesePng(await seite.screenshot());
@@ -139,18 +97,10 @@ async function lektion(browser, adresse) {
   };
   const warte = (ms) => new Promise((f) => setTimeout(f, ms));
   async function warteBis(bedingung, text, ms = 5000) {
-    const ende = Date.now() + ms;
-    for (;;) {
-      if (await bedingung()) { pruefe(text, true); return true; }
-      if (Date.now() > ende) {
-        const datei = path.join(artefakte, `fehler-${++fehlerzahl}.png`);
-        await seite.screenshot({ path: datei });
-        fehlerzahl--;
-        pruefe(text, false, `not seen within ${ms} ms; the page as it was: ${datei}`);
-        return false;
-      }
-      await warte(50);
-    }
+    if (await wartet(bedingung, ms)) return pruefe(text, true);
+    const datei = path.join(artefakte, `fehler-${art}-${fehlschlaege() + 1}.png`);
+    await seite.screenshot({ path: datei });
+    return pruefe(text, false, `not seen within ${ms} ms; the page as it was: ${datei}`);
   }
   // What the screen shows once it has settled (two screenshots alike).
   async function ruhig() {
@@ -188,7 +138,9 @@ async function lektion(browser, adresse) {
   const alt = (buchstabe) => seite.keyboard.press(`Alt+${buchstabe}`);
   const tippe = (text) => seite.keyboard.type(text, { delay: 20 });
   // A key as Chrome sends it with a German layout: its code, its key, its text.
+  // WebDriver BiDi sends a key by its character alone, and a dead key not at all.
   async function deutscheTaste(key, code, text) {
+    if (!cdp) { if (text) await seite.keyboard.press(text); return; }
     await cdp.send("Input.dispatchKeyEvent", { type: "keyDown", key, code, ...(text ? { text, unmodifiedText: text } : {}) });
     await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key, code });
   }
@@ -198,33 +150,38 @@ async function lektion(browser, adresse) {
   const t0 = Date.now();
   await seite.goto(adresse + "?protokoll");
   pruefe("page is German", (await seite.getAttribute("html", "lang")) === "de");
-  pruefe("page title", (await seite.title()) === "Wartolin - Demonstration der Funktionalität");
+  pruefe("page title", (await seite.title()) === W.titel, await seite.title());
   pruefe("page icon", (await seite.$$('link[rel="icon"]')).length > 0);
   pruefe("manifest", (await seite.$('link[rel="manifest"]')) !== null);
   pruefe("German line while loading", (await seite.textContent("#zeile")).startsWith("Wartolin wird geladen"));
   await seite.waitForSelector("#hinweis", { state: "hidden", timeout: 30000 });
   console.log(`     started after ${Date.now() - t0} ms`);
-  await warte(500);
-  const leer = await bild();
+  await warteBis(async () => (await fenster(seite)).length === 1, "the main window is shown");
+  const leer = await ruhig();
   const [haupt] = await fenster(seite);
   const { l: fl, o: fo, r: fr, u: fu } = haupt || { l: 0, o: 0, r: -1, u: -1 };
-  pruefe("main window whole, at its desktop size", fr - fl + 1 === 577 && fu - fo + 1 === 184, `${fr - fl + 1} x ${fu - fo + 1}`);
+  pruefe("main window whole, at its desktop size", fr - fl + 1 === fensterBreite && fu - fo + 1 === fensterHoehe,
+         `${fr - fl + 1} x ${fu - fo + 1}`);
   // Centred as on the desktop: the frame's own margins are not known before it is shown.
   pruefe("main window centred", Math.abs(fl + fr - leer.w) <= 40 && Math.abs(fo + fu - leer.h) <= 40, `${fl},${fo}`);
   // The switch for screen readers: German, and found in the accessibility tree.
-  const { nodes: knoten } = await cdp.send("Accessibility.getFullAXTree");
-  const knoepfe = knoten.filter((k) => k.role && k.role.value === "button").map((k) => k.name && k.name.value);
-  pruefe("a screen reader finds the switch \"Bildschirmleser einschalten\"",
-         knoepfe.includes("Bildschirmleser einschalten") && !knoepfe.includes("Enable Screen Reader"), JSON.stringify(knoepfe));
+  if (cdp) {
+    const { nodes: knoten } = await cdp.send("Accessibility.getFullAXTree");
+    const knoepfe = knoten.filter((k) => k.role && k.role.value === "button").map((k) => k.name && k.name.value);
+    pruefe("a screen reader finds the switch \"Bildschirmleser einschalten\"",
+           knoepfe.includes("Bildschirmleser einschalten") && !knoepfe.includes("Enable Screen Reader"), JSON.stringify(knoepfe));
+  }
   // The client area below the menu bar, in page pixels.
-  const cx = fl + 4, cy = fo + 26 + 18;
-  feld = { l: cx + 354, o: cy + 76, r: cx + 354 + 211, u: cy + 76 + 21 };
+  const cx = fl + rand, cy = fo + titelleiste + menueleiste;
+  const platz = (name) => { const e = ort(name); return { l: cx + e.x, o: cy + e.y, r: cx + e.x + e.breite, u: cy + e.y + e.hoehe }; };
+  feld = platz("EdFeld");
   const zelle = (b, x, y) => farbe(b, cx + x, cy + y);
   const weiss = [255, 255, 255];
   // A grid line at the cell's right end, read above the cell's text.
   const linie = (b, breite) => !gleich(zelle(b, 2 + breite, 4), weiss) && gleich(zelle(b, 2 + breite - 3, 4), weiss);
-  // The row changes with the options; closing their dialog is seen elsewhere.
-  const ohneZeile = [feld, { l: cx, o: cy, r: cx + 569, u: cy + 46 }];
+  // The row (and its scroll bar) changes with the options; closing their
+  // dialog is seen elsewhere.
+  const ohneZeile = [feld, { l: cx, o: cy, r: cx + W.klient.breite, u: cy + ort("GroupBox1").y - 1 }];
   const zeigt = (bedingung, text, ms) => warteBis(async () => bedingung(await bild()), text, ms);
 
   // --- a refusal, the queue and its answers ---------------------------
@@ -305,14 +262,14 @@ async function lektion(browser, adresse) {
   const info = await erscheint(ref, "the info dialog opens");
   if (info) {
     const neuerTab = kontext.waitForEvent("page", { timeout: 5000 }).catch(() => null);
-    await seite.mouse.click(info.l + 4 + 18 + 130, info.o + 26 + 114 + 6);
+    await seite.mouse.click(info.l + rand + 18 + 130, info.o + titelleiste + 114 + 6);
     const tab = await neuerTab;
-    pruefe("the link opens the maker's page in a new tab", tab !== null && tab.url() === "http://www.example.org/",
+    pruefe("the link opens the maker's page in a new tab", tab !== null && tab.url() === hersteller,
            tab ? tab.url() : "no tab");
     if (tab) await tab.close();
     await seite.bringToFront();
     await seite.keyboard.press("Escape"); // does not close this dialog
-    await warte(300);
+    await ruhig();
     pruefe("Esc leaves the info dialog open", unterschied(ref, await bild()) !== null);
     await alt("s");
     await verschwindet(ref, "Schließen closes the info dialog");
@@ -327,11 +284,14 @@ async function lektion(browser, adresse) {
   // --- offline -----------------------------------------------------------
   schritt = "offline";
   await seite.evaluate(() => navigator.serviceWorker.ready);
-  await kontext.setOffline(true);
-  await seite.reload();
-  const offline = await seite.waitForSelector("#hinweis", { state: "hidden", timeout: 30000 }).then(() => true, () => false);
-  pruefe("starts again without a network", offline);
-  await kontext.setOffline(false);
+  // Only Chromium's driver can take the network away.
+  if (chromium) {
+    await kontext.setOffline(true);
+    await seite.reload();
+    const offline = await seite.waitForSelector("#hinweis", { state: "hidden", timeout: 30000 }).then(() => true, () => false);
+    pruefe("starts again without a network", offline);
+    await kontext.setOffline(false);
+  }
 
   pruefe("console clean", probleme.length === 0, "\n  " + probleme.join("\n  "));
   await kontext.close();
@@ -345,7 +305,7 @@ async function zoom(browser, adresse) {
   const seite = await kontext.newPage();
   await seite.goto(adresse);
   await seite.waitForSelector("#hinweis", { state: "hidden", timeout: 30000 });
-  await new Promise((f) => setTimeout(f, 500));
+  await wartet(async () => (await fenster(seite)).length === 1, 10000);
   const b = lesePng(await seite.screenshot());
   // The window keeps its size in CSS pixels; its canvas has two device pixels for each.
   const [f] = await fenster(seite);
@@ -353,7 +313,7 @@ async function zoom(browser, adresse) {
     const c = document.getElementById("qt-shadow-container").shadowRoot.querySelector(".qt-window canvas");
     return { breite: c.width, css: c.getBoundingClientRect().width };
   });
-  pruefe("at 200 % zoom the window is drawn twice as wide", b.w === 2048 && f && f.r - f.l + 1 === 577 && leinwand.breite === 2 * leinwand.css,
+  pruefe("at 200 % zoom the window is drawn twice as wide", b.w === 2048 && f && f.r - f.l + 1 === fensterBreite && leinwand.breite === 2 * leinwand.css,
          `${b.w}, window ${f && f.r - f.l + 1}, canvas ${leinwand.breite} for ${leinwand.css}`);
   await kontext.close();
 }
@@ -380,7 +340,7 @@ async function oeffneGeraet(browser, adresse, geraet) {
   const { meldungen, probleme } = horche(seite);
   await seite.goto(adresse + "?protokoll");
   await seite.waitForSelector("#hinweis", { state: "hidden", timeout: 30000 });
-  await new Promise((f) => setTimeout(f, 500));
+  await wartet(async () => (await fenster(seite)).length > 0, 10000);
   return { kontext, seite, cdp, meldungen, probleme };
 }
 
@@ -531,8 +491,8 @@ async function ladefehler(browser, adresse) {
 }
 
 main().then(() => {
-  console.log(fehlerzahl ? `${fehlerzahl} check(s) failed` : "all checks passed");
-  process.exit(fehlerzahl ? 1 : 0);
+  console.log(fehlschlaege() ? `${fehlschlaege()} check(s) failed in ${art}` : `all checks passed in ${art}`);
+  process.exit(fehlschlaege() ? 1 : 0);
 }, (fehler) => {
   console.log(`ABORT in step '${schritt}': ${fehler.stack || fehler}`);
   process.exit(1);
