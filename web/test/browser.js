@@ -444,10 +444,12 @@ async function tablet(browser, adresse, geraet) {
     await tippeKnopf(k, dy);
     if (!await warteBis(async () => meldungen.length > anzahl)) return "(no box)";
     await warteBis(async () => unterschied(vorher, await bild()) !== null);
-    const rahmen = (await fenster(seite)).filter((f) => f.l !== haupt.l || f.o !== haupt.o).pop();
+    // Windows shown only: a dialog closed before stays in the page, hidden.
+    const gezeigt = async () => (await fenster(seite)).filter((f) => f.r >= 0);
+    const rahmen = (await gezeigt()).filter((f) => f.l !== haupt.l || f.o !== haupt.o).pop();
     if (rahmen) {
       await tippe(rahmen.r - 4 - 50 * s, rahmen.u - 4 - 24 * s);
-      pruefe(name(`${k}: the box's OK by tap closes it`), await warteBis(async () => (await fenster(seite)).length === 1));
+      pruefe(name(`${k}: the box's OK by tap closes it`), await warteBis(async () => (await gezeigt()).length === 1));
     }
     return meldungen[anzahl];
   }
@@ -511,7 +513,7 @@ async function tablet(browser, adresse, geraet) {
   // of the buttons, below the field); its second entry, Optionen, by tap.
   const [lx, ly] = [cx + 450 * s, cy + 102 * s];
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: lx, y: ly }] });
-  const menue = await warteBis(async () => (await flaechen()).length === 2, 2000)
+  const menue = await warteBis(async () => (await flaechen()).length === 2)
     ? (await flaechen())[1] : null;
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   pruefe(name("a finger held still opens the pop-up menu under it"),
