@@ -512,6 +512,7 @@ async function tablet(browser, adresse, geraet) {
   // The pop-up menu by a finger held still on the window's free area (right
   // of the buttons, below the field); its second entry, Optionen, by tap.
   const [lx, ly] = [cx + 450 * s, cy + 102 * s];
+  await warte(500); // the menu bar settles after its menu closed
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: lx, y: ly }] });
   const menue = await warteBis(async () => (await flaechen()).length === 2)
     ? (await flaechen())[1] : null;
