@@ -54,6 +54,17 @@ function starteWartolin() {
     new MutationObserver(benenne).observe(wurzel, { childList: true, subtree: true, attributes: true, attributeFilter: ["aria-hidden"] });
   }
 
+  // A finger needs larger targets than a mouse pointer: where the browser's
+  // main pointer is coarse (a touch screen) the program starts enlarged, as
+  // its projector option --zoom enlarges it, by as much as the narrower side
+  // of the screen allows, so that the window stays whole when the tablet is
+  // turned: up to 150 % (buttons of 33 instead of 22 pixels).
+  const argumente = [];
+  if (window.matchMedia("(pointer: coarse)").matches) {
+    const prozent = fingerZoom(Math.min(screen.width, screen.height));
+    if (prozent > 100) argumente.push("--zoom", String(prozent));
+  }
+
   const programm = document.createElement("script");
   programm.src = "Wartolin.js";
   programm.onerror = () => scheitere("Wartolin.js fehlt");
@@ -62,6 +73,7 @@ function starteWartolin() {
   programm.onload = () => Wartolin_entry({
     qtContainerElements: [bildschirm],
     qtFontDpi: 96,
+    arguments: argumente,
     preRun: [(modul) => { if (protokoll) modul.ENV.WARTOLIN_PROTOKOLL = "1"; }],
     instantiateWasm: (importe, fertig) => {
       WebAssembly.instantiateStreaming(fetch("Wartolin.wasm"), importe)
@@ -79,4 +91,11 @@ function starteWartolin() {
     },
   }).then(() => { hinweis.hidden = true; verdeutscheVorleser(); }, (fehler) => scheitere(String(fehler)));
   document.body.appendChild(programm);
+}
+
+// The zoom in per cent that makes the main window (577 pixels wide with its
+// frame at 100 %) as large as a screen `kurz` pixels wide allows, with a
+// margin: at most 150 %, at least 100 %.
+function fingerZoom(kurz) {
+  return Math.max(100, Math.min(150, Math.floor((kurz - 24) / 577 * 100)));
 }

@@ -11,8 +11,9 @@ class QWidget;
 // screen.
 void centreOnScreen(QWidget *window, bool wholeDesktop = false);
 
-// Moves the window as little as needed to bring its frame whole onto its
-// screen; one larger than the screen keeps its title and menu in sight.
+// Brings the window's frame whole onto its screen: a window that sticks out
+// on one side is moved to the middle of the screen on that axis; one larger
+// than the screen keeps its title and menu in sight.
 void keepOnScreen(QWidget *window);
 
 // Keeps every visible window on its screen whenever the screen changes size
@@ -24,7 +25,8 @@ void keepWindowsOnScreen();
 // to the window that was active before a dialog or box: this does.
 void handBackActivation(QWidget *window);
 
-// A right-click on `area` that no child takes opens `menu` where it was made.
+// A right-click on `area` that no child takes opens `menu` where it was made;
+// in the browser so does a finger held still on it.
 void attachContextMenu(QWidget *area, QMenu *menu);
 
 // Shows a dialog modally, blocking input to every other window, and takes it

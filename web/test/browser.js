@@ -351,15 +351,29 @@ async function tablet(browser, adresse, geraet) {
   const warte = (ms) => new Promise((f) => setTimeout(f, ms));
   const bild = async () => lesePng(await seite.screenshot());
   const [haupt] = await fenster(seite);
-  pruefe(name("the main window is shown"), haupt !== undefined);
+  // The drawing areas of the windows shown (without the frame the page
+  // draws), in page pixels.
+  const flaechen = () => seite.evaluate(() => Array.from(document.getElementById("qt-shadow-container").shadowRoot
+    .querySelectorAll(".qt-window")).map((f) => {
+    const r = f.querySelector("canvas").getBoundingClientRect();
+    return { l: r.left, o: r.top, breite: r.width, hoehe: r.height, titel: f.querySelector(".title-bar")?.textContent || "" };
+  }).filter((f) => f.breite > 0));
+  const [flaeche] = await flaechen();
+  // On a touch screen the program starts enlarged for fingers, as far as the
+  // narrower side of the screen lets the window stay whole: layout pixels
+  // are scaled by the drawing area's width over its layout width.
+  const s = flaeche ? flaeche.breite / 569 : 1;
+  pruefe(name(`the main window is shown whole, enlarged to ${Math.round(s * 100)} %`),
+         haupt !== undefined && haupt.l >= 0 && haupt.r < geraet.breite && s >= 1.25, JSON.stringify(haupt));
   if (!haupt) { await kontext.close(); return; }
-  // The client area below the title bar and the menu bar, as on the desktop.
-  const cx = haupt.l + 4, cy = haupt.o + 26 + 18;
-  const tippe = (x, y) => seite.touchscreen.tap(x, y);
+  // The client area below the menu bar, as on the desktop.
+  const cx = flaeche.l, cy = flaeche.o + 18 * s;
+  const tippe = (x, y) => seite.touchscreen.tap(Math.round(x), Math.round(y));
   const knopf = { Erzeugen: [62, 92], EinfuegenElement: [170, 92], AnsehenVorne: [278, 92],
-                  EntfernenElement: [170, 116], AnsehenHinten: [278, 116] };
-  const tippeKnopf = (k) => tippe(cx + knopf[k][0], cy + knopf[k][1]);
-  const tippeFeld = () => tippe(cx + 459, cy + 86);
+                  SchlangeLeer: [62, 116], EntfernenElement: [170, 116], AnsehenHinten: [278, 116] };
+  // A tap on a button's middle, or `dy` page pixels above or below it.
+  const tippeKnopf = (k, dy = 0) => tippe(cx + knopf[k][0] * s, cy + knopf[k][1] * s + dy);
+  const tippeFeld = () => tippe(cx + 459 * s, cy + 86 * s);
   async function warteBis(bedingung, ms = 5000) {
     const ende = Date.now() + ms;
     while (Date.now() < ende) { if (await bedingung()) return true; await warte(50); }
@@ -367,7 +381,7 @@ async function tablet(browser, adresse, geraet) {
   }
   // The frame of what differs between two screenshots, the entry field left
   // out (its caret blinks).
-  const feld = { l: cx + 354, o: cy + 76, r: cx + 565, u: cy + 97 };
+  const feld = { l: cx + 354 * s, o: cy + 76 * s, r: cx + 565 * s, u: cy + 97 * s };
   function unterschied(a, b) {
     let l = b.w, o = b.h, r = -1, u = -1;
     for (let y = 0; y < b.h; y++)
@@ -383,27 +397,33 @@ async function tablet(browser, adresse, geraet) {
     return r < 0 ? null : { l, o, r, u };
   }
   // A box by tap: its text, then OK by tap where the box shows it.
-  async function box(k) {
+  async function box(k, dy = 0) {
     await warte(200);
     const vorher = await bild();
     const anzahl = meldungen.length;
-    await tippeKnopf(k);
+    await tippeKnopf(k, dy);
     if (!await warteBis(async () => meldungen.length > anzahl)) return "(no box)";
     await warteBis(async () => unterschied(vorher, await bild()) !== null);
-    const rahmen = (await fenster(seite)).filter((f) => f.l !== haupt.l || f.o !== haupt.o).pop();
+    // Windows shown only: a dialog closed before stays in the page, hidden.
+    const gezeigt = async () => (await fenster(seite)).filter((f) => f.r >= 0);
+    const rahmen = (await gezeigt()).filter((f) => f.l !== haupt.l || f.o !== haupt.o).pop();
     if (rahmen) {
-      await tippe(rahmen.r - 54, rahmen.u - 28);
-      pruefe(name(`${k}: the box's OK by tap closes it`), await warteBis(async () => (await fenster(seite)).length === 1));
+      await tippe(rahmen.r - 4 - 50 * s, rahmen.u - 4 - 24 * s);
+      pruefe(name(`${k}: the box's OK by tap closes it`), await warteBis(async () => (await gezeigt()).length === 1));
     }
     return meldungen[anzahl];
   }
   const fokusImEingabefeld = () => seite.evaluate(() => document.activeElement && document.activeElement.tagName === "INPUT");
 
-  await tippeKnopf("Erzeugen");
+  // A finger's target: a button takes taps 13 pixels above and below its
+  // middle (27 pixels, 7 mm; the desktop's 22-pixel buttons would miss them).
+  await tippeKnopf("Erzeugen", -13);
   await warte(300);
   const nachErzeugen = await bild();
-  const i = 4 * ((cy + 10) * nachErzeugen.w + cx + 40);
-  pruefe(name("a tap on Erzeugen shows the blank row"), nachErzeugen.px.readUIntBE(i, 3) === 0xffffff);
+  const i = 4 * (Math.round(cy + 10 * s) * nachErzeugen.w + Math.round(cx + 40 * s));
+  pruefe(name("a tap at the top of Erzeugen shows the blank row"), nachErzeugen.px.readUIntBE(i, 3) === 0xffffff);
+  const leer = await box("SchlangeLeer", 13);
+  pruefe(name("a tap at the bottom of SchlangeLeer asks it"), leer === "Meldung Information: Rückgabewert TRUE: / Die Schlange ist leer!", leer);
 
   // What an on-screen keyboard sends: a word at once (a suggestion, a swipe,
   // dictation), letters one by one, a composition, a correction.
@@ -444,10 +464,57 @@ async function tablet(browser, adresse, geraet) {
   // A menu opens and closes by tap.
   await warte(200);
   const vorher = await bild();
-  await tippe(haupt.l + 4 + 18, haupt.o + 26 + 9); // Datei
+  await tippe(cx + 18 * s, flaeche.o + 9 * s); // Datei
   pruefe(name("a tap on Datei opens its menu"), await warteBis(async () => unterschied(vorher, await bild()) !== null));
-  await tippe(haupt.l + 4 + 18, haupt.o + 26 + 9);
+  await tippe(cx + 18 * s, flaeche.o + 9 * s);
   pruefe(name("a second tap on Datei closes it"), await warteBis(async () => unterschied(vorher, await bild()) === null));
+
+  // The pop-up menu by a finger held still on the window's free area (right
+  // of the buttons, below the field); its second entry, Optionen, by tap.
+  const [lx, ly] = [cx + 450 * s, cy + 102 * s];
+  await warte(500); // the menu bar settles after its menu closed
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: lx, y: ly }] });
+  const menue = await warteBis(async () => (await flaechen()).length === 2)
+    ? (await flaechen())[1] : null;
+  await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
+  pruefe(name("a finger held still opens the pop-up menu under it"),
+         menue !== null && Math.abs(menue.l - lx) <= 8 && Math.abs(menue.o - ly) <= 8, JSON.stringify(menue));
+  await warte(300);
+  pruefe(name("the pop-up menu stays open when the finger is lifted"), (await flaechen()).length === 2);
+  let optionen = null;
+  if (menue) {
+    // Four entries of equal height: Neu beginnen, Optionen, Info, Beenden.
+    await tippe(menue.l + menue.breite / 2, menue.o + menue.hoehe * 1.5 / 4);
+    await warteBis(async () => (optionen = (await flaechen()).find((f) => f.titel === "Optionen")) !== undefined);
+  }
+  pruefe(name("Optionen chosen from it by tap opens the options"), Boolean(optionen));
+
+  // Numbers only, ticked by tap; Schließen by tap. Then the on-screen
+  // keyboard's letters are refused as the desktop's keys are, digits and one
+  // minus pass (moved to the front), a word holding a letter is refused whole.
+  if (optionen) {
+    const o = optionen, so = o.breite / 203;
+    await tippe(o.l + 60 * so, o.o + 116 * so); // nur Zahleneingabe möglich
+    await warte(200);
+    await tippe(o.l + 102 * so, o.o + 149 * so); // Schließen
+    pruefe(name("Schließen by tap closes the options"), await warteBis(async () => (await flaechen()).length === 1));
+    const zahlen = [
+      ["letters refused, digits and a minus kept", () => zeichen("x1y-2"), "-12"],
+      ["a word holding a letter refused whole", async () => { await cdp.send("Input.insertText", { text: "12a" }); await zeichen("7"); }, "7"],
+      ["a number at once", () => cdp.send("Input.insertText", { text: "-305" }), "-305"],
+    ];
+    for (const [was, eingabe, erwartet] of zahlen) {
+      await tippeFeld();
+      await warte(100);
+      await eingabe();
+      await warte(100);
+      await tippeKnopf("EinfuegenElement");
+      await warte(100);
+      const gesehen = await box("AnsehenHinten");
+      pruefe(name(`numbers only, ${was}: the field held exactly ${erwartet}`),
+             gesehen === `Meldung Information: Folgender Eintrag steht ganz hinten: /  / "${erwartet}"`, gesehen);
+    }
+  }
 
   // Turned to portrait: every window whole inside the page.
   await seite.setViewportSize({ width: geraet.hoehe, height: geraet.breite });
