@@ -30,7 +30,7 @@ case $stufe in
   # ImageMagick reads the screenshots' pixels.
   web) pakete=(cmake ninja-build qt6-base-dev qt6-translations-l10n xz-utils dpkg-dev patch python3-fonttools
                emscripten nodejs chromium ca-certificates zip unzip xvfb xauth imagemagick
-               firefox-esr gir1.2-webkit2-4.1 python3-gi) ;;
+               xdotool firefox-esr gir1.2-webkit2-4.1 python3-gi) ;;
   *) echo "usage: $0 [run|test|all|windows|web]" >&2; exit 2 ;;
 esac
 fehlend=()
