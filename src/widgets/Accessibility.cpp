@@ -765,53 +765,6 @@ void watchSwitch()
     val::global("document").call<void>("addEventListener", val("click"), listener, val(true));
 }
 
-QAccessibleInterface *findMirrored(QAccessibleInterface *iface, const QString &id, int depth)
-{
-    if (!iface || depth > 32)
-        return nullptr;
-    if (iface->object() && mirrorId(iface) == id)
-        return iface;
-    for (int i = 0; i < iface->childCount(); ++i)
-        if (QAccessibleInterface *found = findMirrored(iface->child(i), id, depth + 1))
-            return found;
-    return nullptr;
-}
-
-// A menu title pressed in the mirror: Qt's mirror would trigger its action
-// while it still handles the click, and a window opened from there breaks
-// the handler (the dialog does not open; the page reports "Cannot use deleted
-// val"). The press is taken over here and done right after the click.
-bool pressMenuItemLater(const val &target)
-{
-    const val id = target.call<val>("getAttribute", val("id"));
-    const val role = target.call<val>("getAttribute", val("role"));
-    if (id.isNull() || role.isNull() || role.as<std::string>() != "menuitem")
-        return false;
-    const QString wanted = QString::fromStdString(id.as<std::string>());
-    const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows) {
-        if (!w->isVisible())
-            continue;
-        QAccessibleInterface *item = findMirrored(QAccessible::queryAccessibleInterface(w), wanted, 0);
-        if (!item || !item->actionInterface())
-            continue;
-        const QAccessible::Id uid = QAccessible::uniqueId(item);
-        QTimer::singleShot(0, qApp, [uid] {
-            QAccessibleInterface *i = QAccessible::accessibleInterface(uid);
-            QAccessibleActionInterface *action = i ? i->actionInterface() : nullptr;
-            if (!action)
-                return;
-            const QStringList names = action->actionNames();
-            if (names.contains(QAccessibleActionInterface::pressAction()))
-                action->doAction(QAccessibleActionInterface::pressAction());
-            else if (names.contains(QAccessibleActionInterface::showMenuAction()))
-                action->doAction(QAccessibleActionInterface::showMenuAction());
-        });
-        return true;
-    }
-    return false;
-}
-
 void switched(val event)
 {
     const val target = event.call<val>("composedPath")[0];
@@ -819,8 +772,6 @@ void switched(val event)
         return;
     if (target["classList"].call<bool>("contains", val("hidden-visually-read-by-screen-reader")))
         completeMirrorsSoon();
-    else if (pressMenuItemLater(target))
-        event.call<void>("stopImmediatePropagation");
 }
 
 EMSCRIPTEN_BINDINGS(wartolin_accessibility)
