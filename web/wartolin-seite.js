@@ -58,6 +58,12 @@ function starteWartolin() {
       }
       for (const leinwand of wurzel.querySelectorAll("canvas[aria-hidden]")) leinwand.removeAttribute("aria-hidden");
     };
+    // Qt places the copy behind each window's canvas, but its elements are
+    // not all as small as what they stand for: the edge of a focused field
+    // or a button would show beside the window. Read, not seen.
+    const unsichtbar = document.createElement("style");
+    unsichtbar.textContent = ".qt-window-a11y-container { opacity: 0; }";
+    wurzel.appendChild(unsichtbar);
     benenne();
     new MutationObserver(benenne).observe(wurzel, { childList: true, subtree: true, attributes: true, attributeFilter: ["aria-hidden"] });
   }
