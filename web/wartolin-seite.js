@@ -38,7 +38,11 @@ function starteWartolin() {
   const protokoll = new URLSearchParams(window.location.search).has("protokoll");
   // Qt lays an invisible button over each window that switches on what a
   // screen reader can read (an HTML mirror of the window); its caption is
-  // English. It is the first thing a screen reader finds in each window.
+  // English, and Qt puts it behind the window's title bar and canvas, where
+  // Tab does not reach it: the input that takes the keyboard's text for the
+  // program comes first and keeps Tab for the program. Moved to the start of
+  // the page it is the first thing a screen reader reads and the first stop
+  // of Tab; it stays invisible there.
   function verdeutscheVorleser() {
     const wurzel = bildschirm.querySelector("#qt-shadow-container")?.shadowRoot;
     if (!wurzel) return;
@@ -46,10 +50,20 @@ function starteWartolin() {
     // canvas takes the keyboard's focus: a focused element must not be
     // hidden (Chromium warns of it on every key).
     const benenne = () => {
-      for (const knopf of wurzel.querySelectorAll("button"))
-        if (knopf.textContent === "Enable Screen Reader") knopf.textContent = "Bildschirmleser einschalten";
+      for (const knopf of wurzel.querySelectorAll("button.hidden-visually-read-by-screen-reader")) {
+        knopf.textContent = "Bildschirmleser einschalten";
+        knopf.style.cssText = "position: absolute; left: 0; top: 0; width: 1px; height: 1px; margin: -1px; " +
+                              "padding: 0; border: 0; overflow: hidden; clip-path: inset(50%); white-space: nowrap";
+        document.body.prepend(knopf);
+      }
       for (const leinwand of wurzel.querySelectorAll("canvas[aria-hidden]")) leinwand.removeAttribute("aria-hidden");
     };
+    // Qt places the copy behind each window's canvas, but its elements are
+    // not all as small as what they stand for: the edge of a focused field
+    // or a button would show beside the window. Read, not seen.
+    const unsichtbar = document.createElement("style");
+    unsichtbar.textContent = ".qt-window-a11y-container { opacity: 0; }";
+    wurzel.appendChild(unsichtbar);
     benenne();
     new MutationObserver(benenne).observe(wurzel, { childList: true, subtree: true, attributes: true, attributeFilter: ["aria-hidden"] });
   }

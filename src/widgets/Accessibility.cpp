@@ -17,11 +17,37 @@
 
 #include <deque>
 
+#ifdef Q_OS_WASM
+#include <QTimer>
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+#endif
+
 namespace {
 
 const char *const OnlyVisibleProperty = "wartolinOnlyVisibleChildren";
 
 class CellRowAccessible;
+
+// A cell's name: its text exactly as stored, "leer" for an empty one.
+QString cellName(const CellRow *row, qint64 k)
+{
+    const QString content = row ? row->Cells(k) : QString();
+    return content.isEmpty() ? QStringLiteral("leer") : content;
+}
+
+// Where a cell stands in a row of `count`: the ends are named, the rest not.
+QString cellPlace(qint64 k, qint64 count)
+{
+    if (k == 0 && count == 1)
+        return QStringLiteral("hinten und vorne");
+    if (k == 0)
+        return QStringLiteral("hinten");
+    if (k == count - 1)
+        return QStringLiteral("vorne");
+    return QString();
+}
 
 // One cell of the row, named by its text exactly as stored.
 class CellAccessible : public QAccessibleInterface
@@ -70,7 +96,14 @@ public:
     CellRowView *view() const { return static_cast<CellRowView *>(widget()); }
     qint64 count() const { return view()->isVisible() && view()->model() ? view()->model()->itemCount() : 0; }
 
+#ifdef Q_OS_WASM
+    // In the browser the program keeps the row's cells in the page itself
+    // (below): Qt's mirror would place each cell once and never follow a
+    // change of the row.
+    int childCount() const override { return 0; }
+#else
     int childCount() const override { return int(std::min<qint64>(count(), INT_MAX)); }
+#endif
 
     QAccessibleInterface *child(int index) const override
     {
@@ -144,19 +177,10 @@ QString CellAccessible::text(QAccessible::Text t) const
     const CellRow *row = m_row->view()->model();
     if (!exists())
         return QString();
-    if (t == QAccessible::Name) {
-        const QString content = row ? row->Cells(m_index) : QString();
-        return content.isEmpty() ? QStringLiteral("leer") : content;
-    }
-    if (t == QAccessible::Description) {
-        const qint64 last = m_row->count() - 1;
-        if (m_index == 0 && last == 0)
-            return QStringLiteral("hinten und vorne");
-        if (m_index == 0)
-            return QStringLiteral("hinten");
-        if (m_index == last)
-            return QStringLiteral("vorne");
-    }
+    if (t == QAccessible::Name)
+        return cellName(row, m_index);
+    if (t == QAccessible::Description)
+        return cellPlace(m_index, m_row->count());
     return QString();
 }
 
@@ -442,6 +466,13 @@ void messageHandler(QtMsgType type, const QMessageLogContext &context, const QSt
         && (message.startsWith(QLatin1String("QSpiApplication::keyEventError"))
             || message.startsWith(QLatin1String("QSpiApplication::notifyKeyboardListenerCallback with no queued key"))))
         return;
+#ifdef Q_OS_WASM
+    // The browser's mirror, switched on, tries to place the application
+    // itself, which has no window and no place, and says so.
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("Unable to find window for"))
+        && message.contains(QLatin1String("role=Application")))
+        return;
+#endif
     previousMessageHandler(type, context, message);
 }
 
@@ -463,6 +494,293 @@ QAccessibleInterface *factory(const QString &, QObject *object)
     return nullptr;
 }
 
+#ifdef Q_OS_WASM
+// In the browser Qt mirrors each window as HTML elements with ARIA roles once
+// the pupil has turned on its screen reader switch, each element placed over
+// what it stands for. The mirror names a button by its content, but an entry
+// field or a check box is an input element, which has none: they get their
+// name as a label. It never follows a change of the cell row and shows a link
+// as plain text; and it has no place for a sentence that nothing on the
+// screen shows. The pieces below fill those gaps; they find Qt's element for
+// an interface by the id Qt gives it.
+
+using emscripten::val;
+
+val jsString(const QString &s)
+{
+    return val(s.toStdString());
+}
+
+// Qt's id of the element mirroring an interface: the interface's identifier,
+// or else the object names (class names where none is set) from the
+// application down, joined by dots.
+QString mirrorId(QAccessibleInterface *iface)
+{
+    QString id = iface->text(QAccessible::Identifier);
+    if (!id.isEmpty())
+        return id;
+    for (QAccessibleInterface *a = iface; a; a = a->parent()) {
+        if (!id.isEmpty())
+            id.prepend(QLatin1Char('.'));
+        if (const QObject *o = a->object())
+            id.prepend(o->objectName().isEmpty() ? QString::fromUtf8(o->metaObject()->className()) : o->objectName());
+    }
+    return id;
+}
+
+// The screen's shadow root, which holds every window and its mirror.
+val mirrorRoot()
+{
+    const val host = val::global("document").call<val>("getElementById", val("qt-shadow-container"));
+    return host.isNull() ? val::null() : host["shadowRoot"];
+}
+
+void setAttribute(const val &element, const char *name, const QString &value)
+{
+    element.call<void>("setAttribute", val(name), jsString(value));
+}
+
+// The cell row as a list of its cells, back first, each a list item named by
+// its text, the ends described as on the desktop, each over its cell while it
+// is in view. Only what changed is touched: an insertion at the back or a
+// removal at the front changes one item and the places of those in view.
+struct RowMirror
+{
+    QPointer<CellRowView> view;
+    QStringList items; // name and description of each item as the page has it
+    QList<QRect> boxes; // each item's place relative to the row, empty out of view
+};
+
+void mirrorRow(CellRowView *view, QAccessibleInterface *iface, val element)
+{
+    static RowMirror mirror;
+    setAttribute(element, "role", QStringLiteral("list"));
+    setAttribute(element, "aria-label", iface->text(QAccessible::Name));
+    // Qt writes the row's name into the element whenever the row is shown:
+    // the items are then laid anew.
+    const val first = element["firstChild"];
+    if (mirror.view != view || (!first.isNull() && first["nodeType"].as<int>() != 1)
+        || element["childNodes"]["length"].as<int>() != mirror.items.size()) {
+        element.set("textContent", val(""));
+        mirror = RowMirror{view, {}, {}};
+    }
+
+    const CellRow *row = view->model();
+    const qint64 count = view->isVisible() && row ? row->itemCount() : 0;
+    QStringList items;
+    items.reserve(count);
+    for (qint64 k = 0; k < count; ++k)
+        items << cellName(row, k) + QChar(0x1f) + cellPlace(k, count);
+
+    qsizetype head = 0;
+    while (head < items.size() && head < mirror.items.size() && items.at(head) == mirror.items.at(head))
+        ++head;
+    qsizetype tail = 0;
+    while (tail < items.size() - head && tail < mirror.items.size() - head
+           && items.at(items.size() - 1 - tail) == mirror.items.at(mirror.items.size() - 1 - tail))
+        ++tail;
+    const val children = element["children"];
+    for (qsizetype i = mirror.items.size() - tail - 1; i >= head; --i)
+        children.call<val>("item", int(i)).call<void>("remove");
+    const val before = tail > 0 ? children.call<val>("item", int(head)) : val::null();
+    const val document = element["ownerDocument"];
+    for (qsizetype i = head; i < items.size() - tail; ++i) {
+        val item = document.call<val>("createElement", val("div"));
+        setAttribute(item, "role", QStringLiteral("listitem"));
+        const qsizetype mark = items.at(i).indexOf(QChar(0x1f));
+        // A list item is not named by its content: the name is given as a label.
+        setAttribute(item, "aria-label", items.at(i).left(mark));
+        item.set("textContent", jsString(items.at(i).left(mark)));
+        if (mark + 1 < items.at(i).size())
+            setAttribute(item, "aria-description", items.at(i).mid(mark + 1));
+        item["style"].set("cssText", val("position:absolute;left:0;top:0;width:0;height:0;overflow:hidden"));
+        element.call<void>("insertBefore", item, before);
+    }
+    QList<QRect> boxes = mirror.boxes.mid(0, head);
+    boxes.resize(items.size() - tail);
+    boxes += mirror.boxes.mid(mirror.boxes.size() - tail);
+    mirror.items = items;
+
+    // Places: the few cells in view, and those that just left it.
+    const QPoint origin = view->mapToGlobal(QPoint(0, 0));
+    for (qint64 k = 0; k < count; ++k) {
+        const QRect local = view->cellRect(k);
+        const QRect box = local.isEmpty()
+                              ? QRect()
+                              : QRect(view->viewport()->mapToGlobal(local.topLeft()) - origin, local.size());
+        if (box == boxes.at(k))
+            continue;
+        boxes[k] = box;
+        children.call<val>("item", int(k))["style"].set(
+            "cssText", val(QStringLiteral("position:absolute;left:%1px;top:%2px;width:%3px;height:%4px;overflow:hidden")
+                               .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
+                               .toStdString()));
+    }
+    mirror.boxes = boxes;
+}
+
+// A link's press, from its element in the page.
+void pressLink(val event)
+{
+    const val id = event["currentTarget"].call<val>("getAttribute", val("data-wartolin-link"));
+    if (id.isNull())
+        return;
+    if (QAccessibleInterface *iface = QAccessible::accessibleInterface(QAccessible::Id(std::stoul(id.as<std::string>()))))
+        if (QAccessibleActionInterface *action = iface->actionInterface())
+            action->doAction(QAccessibleActionInterface::pressAction());
+}
+
+void mirrorLink(QAccessibleInterface *iface, const val &element)
+{
+    setAttribute(element, "role", QStringLiteral("link"));
+    setAttribute(element, "aria-label", iface->text(QAccessible::Name));
+    if (!element.call<val>("getAttribute", val("data-wartolin-link")).isNull())
+        return;
+    element.call<void>("setAttribute", val("data-wartolin-link"),
+                       val(std::to_string(QAccessible::uniqueId(iface))));
+    element.call<void>("setAttribute", val("tabindex"), val("-1"));
+    element.call<void>("addEventListener", val("click"), val::module_property("wartolinPressLink"));
+}
+
+// Qt places an element when its widget is shown, before the window's layout
+// has given the widget its place (a message box's button lies far off); it
+// is placed again, as Qt places it, once the window stands.
+void placeElement(QAccessibleInterface *iface, const val &element)
+{
+    QWindow *window = iface->window();
+    if (!window && iface->parent())
+        window = iface->parent()->window();
+    const QRect global = iface->rect();
+    if (!window || global.isEmpty())
+        return;
+    const QPoint at = window->mapFromGlobal(global.topLeft());
+    val style = element["style"];
+    style.set("left", val(std::to_string(at.x()) + "px"));
+    style.set("top", val(std::to_string(at.y()) + "px"));
+    style.set("width", val(std::to_string(global.width()) + "px"));
+    style.set("height", val(std::to_string(global.height()) + "px"));
+}
+
+void completeMirror(QAccessibleInterface *iface, const val &root, int depth)
+{
+    if (!iface || depth > 32)
+        return;
+    const QAccessible::Role role = iface->role();
+    if (iface->object() && role != QAccessible::Application) {
+        const val element = root.call<val>("getElementById", jsString(mirrorId(iface)));
+        if (!element.isNull())
+            placeElement(iface, element);
+    }
+    if (role == QAccessible::EditableText || role == QAccessible::CheckBox || role == QAccessible::List
+        || role == QAccessible::Link) {
+        const val element = root.call<val>("getElementById", jsString(mirrorId(iface)));
+        if (element.isNull())
+            return;
+        if (auto *view = qobject_cast<CellRowView *>(iface->object()))
+            mirrorRow(view, iface, element);
+        else if (role == QAccessible::Link)
+            mirrorLink(iface, element);
+        else if (role != QAccessible::List)
+            setAttribute(element, "aria-label", iface->text(QAccessible::Name));
+        return;
+    }
+    for (int i = 0; i < iface->childCount(); ++i)
+        completeMirror(iface->child(i), root, depth + 1);
+}
+
+void completeMirrors()
+{
+    const val root = mirrorRoot();
+    if (root.isNull() || root.isUndefined())
+        return;
+    const auto windows = QApplication::topLevelWidgets();
+    for (QWidget *w : windows)
+        if (w->isVisible())
+            completeMirror(QAccessible::queryAccessibleInterface(w), root, 0);
+}
+
+// Once per turn of the event loop, after Qt has laid its mirror elements.
+void completeMirrorsSoon()
+{
+    static bool pending = false;
+    if (pending)
+        return;
+    pending = true;
+    QTimer::singleShot(0, qApp, [] {
+        pending = false;
+        completeMirrors();
+    });
+}
+
+// Whatever may have changed the mirror: a widget shown (a window opening,
+// the row appearing), the row painted anew (its cells or their places
+// changed).
+class MirrorWatcher : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() == QEvent::Show
+            || (event->type() == QEvent::Paint && qobject_cast<CellRowView *>(watched->parent())))
+            completeMirrorsSoon();
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+// The sentences: a polite live region at the end of the page, one element
+// per sentence, so a sentence said twice is read twice. The oldest go.
+val liveRegion()
+{
+    const val document = val::global("document");
+    val region = document.call<val>("getElementById", val("wartolin-ansage"));
+    if (region.isNull()) {
+        region = document.call<val>("createElement", val("div"));
+        region.set("id", val("wartolin-ansage"));
+        region.call<void>("setAttribute", val("aria-live"), val("polite"));
+        region["style"].set("cssText", val("position:absolute;left:0;top:0;width:1px;height:1px;margin:-1px;"
+                                           "overflow:hidden;clip-path:inset(50%);white-space:nowrap"));
+        document["body"].call<void>("appendChild", region);
+    }
+    return region;
+}
+
+void sayInPage(const QString &sentence)
+{
+    const val region = liveRegion();
+    val line = val::global("document").call<val>("createElement", val("div"));
+    line.set("textContent", jsString(sentence));
+    region.call<void>("appendChild", line);
+    while (region["childElementCount"].as<int>() > 16)
+        region["firstElementChild"].call<void>("remove");
+}
+
+// The switch is Qt's; its press is seen here on the way down, and the mirror
+// it builds is completed right after.
+void watchSwitch()
+{
+    const val listener = val::module_property("wartolinSwitched");
+    val::global("document").call<void>("addEventListener", val("click"), listener, val(true));
+}
+
+void switched(val event)
+{
+    const val target = event.call<val>("composedPath")[0];
+    if (target.isUndefined() || target["classList"].isUndefined())
+        return;
+    if (target["classList"].call<bool>("contains", val("hidden-visually-read-by-screen-reader")))
+        completeMirrorsSoon();
+}
+
+EMSCRIPTEN_BINDINGS(wartolin_accessibility)
+{
+    emscripten::function("wartolinPressLink", &pressLink);
+    emscripten::function("wartolinSwitched", &switched);
+}
+#endif
+
 } // namespace
 
 void installAccessibility()
@@ -474,10 +792,21 @@ void installAccessibility()
     QAccessible::installFactory(factory);
     qApp->installEventFilter(new ReplayedAltFilter(qApp));
     previousMessageHandler = qInstallMessageHandler(messageHandler);
+#ifdef Q_OS_WASM
+    liveRegion();
+    watchSwitch();
+    qApp->installEventFilter(new MirrorWatcher(qApp));
+#endif
 }
 
 void announce(const QString &sentence)
 {
+#ifdef Q_OS_WASM
+    // A browser does not tell the page whether a screen reader listens; the
+    // live region is read by one that does, with or without Qt's mirror.
+    if (!sentence.isEmpty())
+        sayInPage(sentence);
+#else
     if (!QAccessible::isActive() || sentence.isEmpty())
         return;
 #if QT_VERSION >= QT_VERSION_CHECK(6, 8, 0)
@@ -504,6 +833,7 @@ void announce(const QString &sentence)
     }
     QAccessibleEvent shown(announcement, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
+#endif
 #endif
 }
 

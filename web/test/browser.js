@@ -42,6 +42,7 @@ async function main() {
   try {
     await lektion(browser, adresse);
     if (art === "chromium") {
+      await require("./vorleser")(await browser.newPage({ viewport: { width: 1024, height: 768 } }), pruefe, adresse);
       await zoom(browser, adresse);
       await ladefehler(browser, adresse);
       for (const geraet of geraete) await tablet(browser, adresse, geraet);

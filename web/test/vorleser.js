@@ -1,0 +1,273 @@
+// The browser edition as a pupil with a screen reader meets it, read from
+// Chromium's accessibility tree (what a screen reader is given): the German
+// switch as the first thing on the page, reached by Tab; after it, the
+// windows' controls by role and name, each placed over what it stands for;
+// the cell row as a list of its cells; the result sentences in a polite live
+// region, each once, nothing for a refusal or an answer in a box; a box's
+// text. The program is worked the way a screen reader works it: through the
+// elements of that tree (a click on a button, text put into the field).
+//   await require("./vorleser")(page, pruefe, address)
+"use strict";
+
+// The main window's controls; the dialogs' follow below.
+const HAUPTFENSTER = [
+  ["button", "Erzeugen"], ["button", "EinfuegenElement"], ["button", "AnsehenVorne"],
+  ["button", "SchlangeLeer"], ["button", "EntfernenElement"], ["button", "AnsehenHinten"],
+  ["button", "Programmende"], ["textbox", "Eintrag"],
+];
+const INFO = [["link", "www.example.org"], ["button", "Schließen"]];
+const SCHALTER = "Bildschirmleser einschalten";
+
+module.exports = async function vorleser(seite, pruefe, adresse) {
+  const probleme = [];
+  let schritt = "start";
+  seite.on("console", (m) => { if (m.type() === "error" || m.type() === "warning") probleme.push(`${schritt}: console ${m.type()}: ${m.text()}`); });
+  seite.on("pageerror", (e) => probleme.push(`${schritt}: page error: ${e.message}`));
+  const cdp = await seite.context().newCDPSession(seite);
+  const warte = (ms) => new Promise((f) => setTimeout(f, ms));
+  async function warteBis(bedingung, ms = 5000) {
+    for (const ende = Date.now() + ms; Date.now() < ende; await warte(50))
+      if (await bedingung()) return true;
+    return bedingung();
+  }
+
+  // --- the tree as a screen reader gets it ---------------------------------
+  // Every node that is not ignored, in reading order, with its place on the page.
+  async function baum() {
+    const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+    const nachId = new Map(nodes.map((k) => [k.nodeId, k]));
+    const liste = [];
+    const besuche = (k) => {
+      if (!k) return;
+      if (!k.ignored)
+        liste.push({ rolle: k.role && k.role.value, name: (k.name && k.name.value) || "",
+                     beschreibung: (k.description && k.description.value) || "", wert: (k.value && k.value.value) || "",
+                     live: (k.properties || []).some((p) => p.name === "live" && p.value.value === "polite"),
+                     dom: k.backendDOMNodeId, id: k.nodeId });
+      for (const kind of k.childIds || []) besuche(nachId.get(kind));
+    };
+    besuche(nodes.find((k) => !k.parentId));
+    return liste;
+  }
+  const finde = (liste, rolle, name) => liste.find((k) => k.rolle === rolle && k.name === name);
+  async function rahmen(knoten) {
+    try {
+      const { model } = await cdp.send("DOM.getBoxModel", { backendNodeId: knoten.dom });
+      const q = model.border;
+      return { l: Math.min(q[0], q[6]), o: Math.min(q[1], q[3]), r: Math.max(q[2], q[4]), u: Math.max(q[5], q[7]) };
+    } catch { return null; }
+  }
+  // A screen reader's "activate": a click on the element, wherever it lies.
+  async function aktiviere(knoten) {
+    const { object } = await cdp.send("DOM.resolveNode", { backendNodeId: knoten.dom });
+    await cdp.send("Runtime.callFunctionOn", { objectId: object.objectId, functionDeclaration: "function () { this.click(); }" });
+  }
+  // Text put into a field as a screen reader's focus mode or dictation does: one input event.
+  async function schreibe(name, text) {
+    const knoten = finde(await baum(), "textbox", name);
+    pruefe(`the tree holds textbox "${name}" to type into`, !!knoten);
+    if (!knoten) return;
+    const { object } = await cdp.send("DOM.resolveNode", { backendNodeId: knoten.dom });
+    await cdp.send("Runtime.callFunctionOn", { objectId: object.objectId, arguments: [{ value: text }],
+      functionDeclaration: "function (t) { this.focus(); this.value = t; this.dispatchEvent(new InputEvent('input', { bubbles: true, data: t, inputType: 'insertText' })); }" });
+  }
+  async function drücke(rolle, name) {
+    const knoten = finde(await baum(), rolle, name);
+    pruefe(`the tree holds ${rolle} "${name}" to press`, !!knoten);
+    if (knoten) await aktiviere(knoten);
+  }
+  // The program's windows, frame included, in page pixels.
+  const fenster = () => seite.evaluate(() => {
+    const wurzel = document.getElementById("qt-shadow-container")?.shadowRoot;
+    return wurzel ? Array.from(wurzel.querySelectorAll(".qt-window")).filter((f) => f.style.display !== "none").map((f) => {
+      const r = f.getBoundingClientRect();
+      return { l: r.left, o: r.top, r: r.right, u: r.bottom };
+    }) : [];
+  });
+  const innen = (a, f) => a && f && a.l >= f.l - 1 && a.r <= f.r + 1 && a.o >= f.o - 1 && a.u <= f.u + 1 && a.r > a.l && a.u > a.o;
+  // Each control of a table by role and name, its place inside the window given.
+  async function steht(tabelle, imFenster, wo) {
+    const liste = await baum();
+    for (const [rolle, name] of tabelle) {
+      const knoten = finde(liste, rolle, name);
+      const r = knoten && await rahmen(knoten);
+      pruefe(`${wo}: ${rolle} "${name}" in the tree, placed in its window`, knoten && innen(r, imFenster),
+             knoten ? JSON.stringify(r) + " outside " + JSON.stringify(imFenster)
+                    : JSON.stringify(liste.filter((k) => k.rolle === rolle).map((k) => k.name)));
+    }
+    return liste;
+  }
+
+  // --- the live region -----------------------------------------------------
+  // What a screen reader hears from it: every element added to it.
+  const gehoert = () => seite.evaluate(() => window.wartolinGehoert.slice());
+  async function sagt(erwartet, text, ms = 5000) {
+    const vorher = (await gehoert()).length;
+    await erwartet.tat();
+    await warteBis(async () => (await gehoert()).length >= vorher + erwartet.saetze.length, ms);
+    await warte(300); // a second sentence would come at once
+    const neu = (await gehoert()).slice(vorher);
+    pruefe(text, JSON.stringify(neu) === JSON.stringify(erwartet.saetze), JSON.stringify(neu));
+  }
+
+  // --- the page ------------------------------------------------------------
+  await seite.goto(adresse);
+  await seite.waitForSelector("#hinweis", { state: "hidden", timeout: 30000 });
+  await warte(300);
+  const [haupt] = await fenster();
+  const vorherOben = await seite.screenshot({ clip: { x: 0, y: 0, width: 1024, height: Math.round(haupt.o) + 100 } });
+
+  const region = await seite.evaluate(() => {
+    const r = document.getElementById("wartolin-ansage");
+    if (!r) return null;
+    window.wartolinGehoert = [];
+    new MutationObserver((m) => { for (const x of m) for (const n of x.addedNodes) window.wartolinGehoert.push(n.textContent); })
+      .observe(r, { childList: true, subtree: true, characterData: true });
+    return { live: r.getAttribute("aria-live"), text: r.textContent, breit: r.getBoundingClientRect().width };
+  });
+  pruefe("the page has a polite live region, empty and not seen", region && region.live === "polite" && region.text === "" && region.breit <= 1,
+         JSON.stringify(region));
+  if (!region) return;
+
+  // The switch: the first thing a screen reader meets, and the first stop of Tab.
+  let liste = await baum();
+  const erster = liste.find((k) => k.name && !["RootWebArea", "StaticText", "InlineTextBox"].includes(k.rolle));
+  pruefe(`the first thing a screen reader meets is the switch "${SCHALTER}"`, erster && erster.rolle === "button" && erster.name === SCHALTER,
+         JSON.stringify(erster));
+  await seite.evaluate(() => { document.body.tabIndex = -1; document.body.focus(); });
+  await seite.keyboard.press("Tab");
+  const fokus = await seite.evaluate(() => {
+    let e = document.activeElement;
+    while (e && e.shadowRoot && e.shadowRoot.activeElement) e = e.shadowRoot.activeElement;
+    return e ? e.textContent : null;
+  });
+  pruefe("Tab from the page's start goes to the switch first", fokus === SCHALTER, JSON.stringify(fokus));
+  await seite.evaluate(() => document.body.removeAttribute("tabindex"));
+  await seite.keyboard.press("Enter");
+
+  // --- the main window -----------------------------------------------------
+  schritt = "switch on";
+  pruefe("Enter on the switch gives the tree the entry field",
+         await warteBis(async () => finde(await baum(), "textbox", "Eintrag")));
+  liste = await steht(HAUPTFENSTER, haupt, "main window");
+  pruefe("the switch has gone once it is on", !liste.some((k) => k.name === SCHALTER || k.name === "Enable Screen Reader"));
+  // Nothing of the copy shows: the page looks as it did.
+  await warte(300);
+  const nachherOben = await seite.screenshot({ clip: { x: 0, y: 0, width: 1024, height: Math.round(haupt.o) + 100 } });
+  pruefe("the page looks the same with the switch on", vorherOben.equals(nachherOben));
+  // Where the field is drawn: the client area starts below frame, title and
+  // menu bar; the field lies at 354, 76 in it, white inside.
+  const cx = haupt.l + 4, cy = haupt.o + 4 + 26 + 18;
+  const feld = await rahmen(finde(liste, "textbox", "Eintrag"));
+  const weiss = feld && await seite.evaluate(([x, y]) => {
+    const leinwand = Array.from(document.getElementById("qt-shadow-container").shadowRoot.querySelectorAll(".qt-window"))
+      .find((f) => f.style.display !== "none").querySelector("canvas");
+    const r = leinwand.getBoundingClientRect();
+    const px = leinwand.getContext("2d").getImageData(Math.round((x - r.left) * leinwand.width / r.width),
+                                                       Math.round((y - r.top) * leinwand.height / r.height), 1, 1).data;
+    return px[0] === 255 && px[1] === 255 && px[2] === 255;
+  }, [(feld.l + feld.r) / 2, (feld.o + feld.u) / 2]);
+  pruefe("the field's place is where it is drawn", feld && weiss && Math.abs(feld.l - (cx + 354)) <= 6 && Math.abs(feld.o - (cy + 76)) <= 6,
+         JSON.stringify(feld));
+
+  // --- the sentences -------------------------------------------------------
+  schritt = "sentences";
+  const tabelle = [
+    { tat: () => drücke("button", "Erzeugen"), saetze: ["Eine leere Schlange wurde erzeugt."], text: "Erzeugen" },
+    { tat: async () => { await schreibe("Eintrag", "42"); await drücke("button", "EinfuegenElement"); },
+      saetze: ['Das Element "42" wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.'], text: "EinfügenElement of 42" },
+    { tat: async () => { await schreibe("Eintrag", "Tür"); await drücke("button", "EinfuegenElement"); },
+      saetze: ['Das Element "Tür" wurde hinten eingefügt. Die Schlange hat jetzt 2 Elemente.'], text: "EinfügenElement of Tür" },
+  ];
+  await sagt(tabelle[0], `${tabelle[0].text}: its sentence reaches the live region once`);
+  // The row appears with the queue.
+  await warteBis(async () => finde(await baum(), "list", "Schlange"));
+  await steht([["list", "Schlange"]], haupt, "main window after Erzeugen");
+  for (const fall of tabelle.slice(1)) await sagt(fall, `${fall.text}: its sentence reaches the live region once`);
+
+  // The row as a list of its cells, back first, each over its cell.
+  let zellen = [];
+  await warteBis(async () => {
+    liste = await baum();
+    const zeile = finde(liste, "list", "Schlange");
+    const i = zeile ? liste.indexOf(zeile) : -1;
+    zellen = i < 0 ? [] : liste.slice(i + 1).filter((k) => k.rolle === "listitem").slice(0, 2);
+    return zellen.length === 2 && zellen[0].name === '"Tür"';
+  });
+  pruefe("the row's cells are list items named by their texts, back first",
+         JSON.stringify(zellen.map((k) => [k.name, k.beschreibung])) === JSON.stringify([['"Tür"', "hinten"], ['"42"', "vorne"]]),
+         JSON.stringify(zellen.map((k) => [k.name, k.beschreibung])));
+  const orte = await Promise.all(zellen.map(rahmen));
+  pruefe("each cell's place is where it is drawn", orte.length === 2 && orte.every((r, k) => r
+         && Math.abs(r.l - (cx + 2 + 76 * k)) <= 6 && Math.abs(r.o - (cy + 2)) <= 6 && r.r - r.l >= 70 && r.r - r.l <= 78),
+         JSON.stringify(orte));
+  const ansage = finde(liste, "StaticText", 'Das Element "Tür" wurde hinten eingefügt. Die Schlange hat jetzt 2 Elemente.');
+  pruefe("the sentence is in the tree, inside the polite region", !!ansage
+         && liste.some((k) => k.live && liste.indexOf(k) < liste.indexOf(ansage)));
+
+  await sagt({ tat: () => drücke("button", "EntfernenElement"),
+               saetze: ['Das Element "42" wurde vorne entfernt. Die Schlange hat jetzt 1 Element.'] },
+             "EntfernenElement: its sentence reaches the live region once");
+  pruefe("the row follows a removal",
+         await warteBis(async () => { const l = await baum(); return finde(l, "listitem", '"Tür"') && !finde(l, "listitem", '"42"'); }));
+
+  // --- the info dialog, opened from the menu bar in the tree --------------
+  // The options dialog is not among them: its window is made hidden at the
+  // start, and shown once the mirror is on it does not open (Qt 6.8.2's
+  // mirror throws "Cannot use deleted val" from the page).
+  for (const [name, tabelle] of [["Info", INFO]]) {
+    schritt = name;
+    const anzahl = (await fenster()).length;
+    liste = await baum();
+    const titel = liste.find((k) => k.name === name && k.rolle === "menuitem");
+    pruefe(`the menu bar's "${name}" in the tree`, !!titel, JSON.stringify(liste.filter((k) => k.rolle === "menuitem").map((k) => k.name)));
+    if (!titel) continue;
+    await aktiviere(titel);
+    const offen = await warteBis(async () => (await fenster()).length > anzahl);
+    pruefe(`${name}: the dialog opens from the tree`, offen);
+    if (!offen) continue;
+    const dialog = (await fenster())[anzahl];
+    await warteBis(async () => finde(await baum(), ...tabelle[0]));
+    liste = await steht(tabelle, dialog, `${name} dialog`);
+    if (name === "Info")
+      pruefe("Info dialog: its text is readable", liste.some((k) => [k.name, k.wert].some((t) => t.includes("Ein Programm zur Demonstration"))));
+    await drücke("button", "Schließen");
+    pruefe(`${name}: Schließen closes it`, await warteBis(async () => (await fenster()).length === anzahl));
+  }
+
+  // --- boxes: their text is readable, the live region stays silent --------
+  schritt = "boxes";
+  const boxen = [
+    ["AnsehenHinten", 'Folgender Eintrag steht ganz hinten:'],
+    ["SchlangeLeer", "Rückgabewert FALSE:"],
+  ];
+  for (const [knopf, anfang] of [...boxen, ["EntfernenElement", null], ["EntfernenElement", "Die Schlange ist leer!"]]) {
+    const vorher = (await gehoert()).length;
+    const fensterVorher = (await fenster()).length;
+    if (anfang === null) {
+      // Removes the last element: a sentence, no box.
+      await drücke("button", knopf);
+      await warteBis(async () => (await gehoert()).length > vorher);
+      continue;
+    }
+    await drücke("button", knopf);
+    let text = null;
+    await warteBis(async () => {
+      liste = await baum();
+      const k = liste.find((x) => [x.name, x.wert, x.beschreibung].some((t) => t.includes(anfang)));
+      text = k || null;
+      return !!k;
+    });
+    pruefe(`${knopf}: the box's text is readable in the tree`, !!text, anfang);
+    const box = (await fenster()).slice(fensterVorher)[0];
+    if (box) await steht([["button", "OK"]], box, `${knopf}'s box`);
+    await drücke("button", "OK");
+    await warteBis(async () => (await fenster()).length === fensterVorher);
+    await warte(300);
+    pruefe(`${knopf}: a box adds nothing to the live region`, (await gehoert()).length === vorher,
+           JSON.stringify((await gehoert()).slice(vorher)));
+  }
+
+  pruefe("screen reader: the console stays clean", probleme.length === 0, probleme.join(" | "));
+  await seite.context().close();
+};
