@@ -42,7 +42,7 @@ async function main() {
   try {
     await lektion(browser, adresse);
     if (art === "chromium") {
-      await require("./vorleser")(await browser.newPage({ viewport: { width: 1024, height: 768 } }), pruefe, adresse);
+      await require("./vorleser")(await browser.newPage({ viewport: { width: 1024, height: 768 } }), pruefe, adresse, W);
       await zoom(browser, adresse);
       await ladefehler(browser, adresse);
       for (const geraet of geraete) await tablet(browser, adresse, geraet);
@@ -363,23 +363,22 @@ async function tablet(browser, adresse, geraet) {
   // On a touch screen the program starts enlarged for fingers, as far as the
   // narrower side of the screen lets the window stay whole: layout pixels
   // are scaled by the drawing area's width over its layout width.
-  const s = flaeche ? flaeche.breite / 569 : 1;
+  const s = flaeche ? flaeche.breite / W.klient.breite : 1;
   pruefe(name(`the main window is shown whole, enlarged to ${Math.round(s * 100)} %`),
          haupt !== undefined && haupt.l >= 0 && haupt.r < geraet.breite && s >= 1.25, JSON.stringify(haupt));
   if (!haupt) { await kontext.close(); return; }
   // The client area below the menu bar, as on the desktop.
-  const cx = flaeche.l, cy = flaeche.o + 18 * s;
+  const cx = flaeche.l, cy = flaeche.o + menueleiste * s;
   const tippe = (x, y) => seite.touchscreen.tap(Math.round(x), Math.round(y));
-  const knopf = { Erzeugen: [62, 92], EinfuegenElement: [170, 92], AnsehenVorne: [278, 92],
-                  SchlangeLeer: [62, 116], EntfernenElement: [170, 116], AnsehenHinten: [278, 116] };
-  // A tap on a button's middle, or `dy` page pixels above or below it.
-  const tippeKnopf = (k, dy = 0) => tippe(cx + knopf[k][0] * s, cy + knopf[k][1] * s + dy);
-  const tippeFeld = () => tippe(cx + 459 * s, cy + 86 * s);
-  async function warteBis(bedingung, ms = 5000) {
-    const ende = Date.now() + ms;
-    while (Date.now() < ende) { if (await bedingung()) return true; await warte(50); }
-    return false;
-  }
+  // The buttons by their captions, as the form names them.
+  const knopf = { Erzeugen: "SpBErzeugen", EinfuegenElement: "SpBEinfuegenElement", AnsehenVorne: "SpBAnsehenVorne",
+                  SchlangeLeer: "SpBSchlangeLeer", EntfernenElement: "SpBLoeschenElement", AnsehenHinten: "SpBAnsehenHinten" };
+  const mitte = (n) => [ort(n).x + ort(n).breite / 2, ort(n).y + ort(n).hoehe / 2];
+  // A tap on a control's middle, or `dy` page pixels above or below it.
+  const tippeMitte = (n, dy = 0) => tippe(cx + mitte(n)[0] * s, cy + mitte(n)[1] * s + dy);
+  const tippeKnopf = (k, dy = 0) => tippeMitte(knopf[k], dy);
+  const tippeFeld = () => tippeMitte("EdFeld");
+  const warteBis = wartet;
   // The frame of what differs between two screenshots, the entry field left
   // out (its caret blinks).
   const feld = { l: cx + 354 * s, o: cy + 76 * s, r: cx + 565 * s, u: cy + 97 * s };

@@ -15,10 +15,11 @@ const HAUPTFENSTER = [
   ["button", "SchlangeLeer"], ["button", "EntfernenElement"], ["button", "AnsehenHinten"],
   ["button", "Programmende"], ["textbox", "Eintrag"],
 ];
-const INFO = [["link", "www.example.org"], ["button", "Schließen"]];
 const SCHALTER = "Bildschirmleser einschalten";
 
-module.exports = async function vorleser(seite, pruefe, adresse) {
+// W: the build's values (werte.json), for the maker's address the info dialog links.
+module.exports = async function vorleser(seite, pruefe, adresse, W) {
+  const INFO = [["link", W.webadresse], ["button", "Schließen"]];
   const probleme = [];
   let schritt = "start";
   seite.on("console", (m) => { if (m.type() === "error" || m.type() === "warning") probleme.push(`${schritt}: console ${m.type()}: ${m.text()}`); });
