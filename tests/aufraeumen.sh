@@ -3,8 +3,10 @@
 # answers: each must give up, and no process it started may be left behind.
 # The lesson and the scale check run with both launchers (the Linux program,
 # and Wine with the Windows download's launcher and display scale); the
-# bench and the package test with stand-ins for what they would build or
-# install (nothing is built, installed or run as root).
+# bench, the package test and the Windows build with stand-ins for what
+# they would build, install or run (nothing is built, installed or run as
+# root); the Windows build is also stopped with Ctrl+C and TERM while it
+# waits for its server.
 #   aufraeumen.sh path/to/Wartolin path/to/werte.sh
 set -euo pipefail
 programm=$(readlink -f "$1")
@@ -26,13 +28,37 @@ standin cmake 'exit 0'
 standin cpack 'exit 0'
 standin lintian 'exit 0'
 standin apt-get 'exit 0'
-standin dpkg-query 'case "$*" in *Status*) echo "install ok installed" ;; esac; exit 0'
+standin dpkg-query 'case "$*" in *Status*) echo "install ok installed" ;; *source:Version*) echo 6.4.2+dfsg-0 ;; esac; exit 0'
 standin sudo 'exec "$@"'
+# For the Windows build: a compiler that only names its version (for the Qt's
+# recipe), and Wine that does nothing.
+standin x86_64-w64-mingw32-g++-posix 'echo 12-win32'
+for w in wine64 wineserver wineserver64; do standin "$w" 'exit 0'; done
 export WARTOLIN_XVFB_PIDS="$arbeit/pids"
 # A package file with its build's values beside it, as cpack leaves them.
 mkdir "$arbeit/paket"
 : >"$arbeit/paket/wartolin_0_amd64.deb"
 cp "$werte" "$arbeit/paket/werte.sh"
+# A ready Qt for Windows made with this machine's recipe (so it is taken as it
+# is, never built), whose qt-cmake only writes the build folder's values; the
+# cache it is put into is the test's own.
+export WARTOLIN_CACHE="$arbeit/cache" WARTOLIN_QT_MINGW="$arbeit/qt6-mingw64"
+mkdir -p "$WARTOLIN_QT_MINGW/bin"
+PATH="$arbeit/bin:$PATH" "$projekt/windows/qt-mingw.sh" --rezept >"$WARTOLIN_QT_MINGW/BUILT-WITH.txt"
+standin_qt_cmake() {
+  echo '#!/bin/sh'
+  echo 'while [ $# -gt 0 ]; do [ "$1" = -B ] && bau=$2; shift; done'
+  echo "mkdir -p \"\$bau\" && cp '$werte' \"\$bau/werte.sh\""
+}
+standin_qt_cmake >"$WARTOLIN_QT_MINGW/bin/qt-cmake"
+chmod +x "$WARTOLIN_QT_MINGW/bin/qt-cmake"
+# windows/build.sh works in the folder above its own (build-win/): it runs
+# from links to the files it uses, in a project folder of the test's own.
+kopie="$arbeit/projekt"
+for datei in windows/build.sh windows/qt-mingw.sh windows/wine.sh scripts/qt-fertig.sh tests/pruefstand.sh; do
+  mkdir -p "$kopie/$(dirname "$datei")"
+  ln -s "$projekt/$datei" "$kopie/$datei"
+done
 wine_exe="$arbeit/Wartolin.exe"
 : >"$wine_exe"
 export WINEPREFIX="$arbeit/wineprefix"
@@ -48,6 +74,7 @@ laeufe=(
   "mit_xvfb_atspi|$hier/mit_xvfb.sh|--atspi|$programm"
   "bench|$projekt/scripts/bench.sh|--start"
   "test-deb|$projekt/scripts/test-deb.sh|$arbeit/paket/wartolin_0_amd64.deb"
+  "windows|$kopie/windows/build.sh"
 )
 for lauf in "${laeufe[@]}"; do
   IFS='|' read -r -a befehl <<<"$lauf"
@@ -73,6 +100,27 @@ while read -r pid; do
 done <"$WARTOLIN_XVFB_PIDS"
 if pgrep -f "^$programm" >/dev/null; then echo "FAIL the program was started and left running"; fehler=1; fi
 [ "$fehler" = 0 ] && echo "ok   jedes Skript gab auf und ließ nichts zurück"
+
+# The Windows build stopped with Ctrl+C or TERM while it waits for its X
+# server: it ends with the signal's status and its server goes with it.
+# (timeout passes the signal on to the script alone, and gives the script
+# INT's default back, which a background job of a script starts without.)
+for signal in INT TERM; do
+  export WARTOLIN_XVFB_PIDS="$arbeit/pids-$signal"
+  PATH="$arbeit/bin:$PATH" timeout --foreground -k 5 60 "$kopie/windows/build.sh" >"$arbeit/windows-$signal.log" 2>&1 &
+  lauf=$!
+  pruefe "windows/build.sh startet seinen X-Server (für $signal)" "$(warte_bis 20 test -s "$WARTOLIN_XVFB_PIDS"; echo $?)"
+  kill -s "$signal" "$lauf"
+  status=0
+  wait "$lauf" || status=$?
+  case $signal in INT) erwartet=130 ;; TERM) erwartet=143 ;; esac
+  pruefe "windows/build.sh endet auf $signal (Status $status)" "$([ "$status" = "$erwartet" ]; echo $?)"
+  xvfb=$(head -n 1 "$WARTOLIN_XVFB_PIDS" 2>/dev/null || true)
+  pruefe "nach $signal ist sein X-Server fort" "$([ -n "$xvfb" ] && [ "$(endet "$xvfb" 5)" = 0 ]; echo $?)"
+  [ -z "$xvfb" ] || ! laeuft "$xvfb" || kill "$xvfb"
+  pruefe "nach $signal läuft nichts aus seinem Ordner weiter" "$(! pgrep -f "$kopie/" >/dev/null; echo $?)"
+  [ "$fehler" = 0 ] || cat "$arbeit/windows-$signal.log"
+done
 
 # The way into Debian 13 (scripts/debian13.sh), stopped while its command
 # runs, and with a command that fails: nothing may run on inside its root.

@@ -8,6 +8,9 @@
 # applied), with the Linux Qt as host tools and Debian's MinGW-w64, into the
 # cache (about 40 minutes on two cores). The copy's BUILT-WITH.txt names
 # the recipe; a ready copy made with another one is refused.
+#   qt-mingw.sh            prints the Qt's folder (made or taken first)
+#   qt-mingw.sh --rezept   prints only the recipe a copy's BUILT-WITH.txt must
+#                          state on this machine (for a copy made elsewhere)
 set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
 cache=${WARTOLIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/wartolin}
@@ -31,6 +34,10 @@ rezept() { # Debian source version
 }
 host_qt=$(dpkg-query -W -f='${source:Version}' qt6-base-dev 2>/dev/null) ||
   { echo "The Linux Qt is missing (qt6-base-dev): it supplies the build's tools" >&2; exit 1; }
+if [ "${1:-}" = --rezept ]; then
+  rezept "$host_qt"
+  exit 0
+fi
 
 # shellcheck source=../scripts/qt-fertig.sh
 . "$hier/../scripts/qt-fertig.sh"
