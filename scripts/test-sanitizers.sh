@@ -12,6 +12,8 @@ cmake --build build-asan -j"$(nproc)"
 # program ends before the reader has answered (Programmende by its access
 # key), and the stack of that allocation in Qt's library names nothing a
 # suppression could match. The run without sanitizers checks the lesson.
-ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp" \
+# LeakSanitizer's list of the suppressions it used goes to stderr at exit,
+# where the lesson requires silence: only leaks it did not suppress are reported.
+ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   ctest --test-dir build-asan --output-on-failure -E '^orca_xvfb$'
