@@ -396,10 +396,29 @@ async function tablet(browser, adresse, geraet) {
       }
     return r < 0 ? null : { l, o, r, u };
   }
+  // What the screen shows once it has settled (two screenshots alike), for
+  // a reference before a tap whose effect is seen as a change, and before a
+  // gesture the program must meet at rest.
+  async function ruhig() {
+    let vorher = await bild();
+    for (let i = 0; i < 40; i++) {
+      await warte(100);
+      const jetzt = await bild();
+      if (unterschied(vorher, jetzt) === null) return jetzt;
+      vorher = jetzt;
+    }
+    return vorher;
+  }
+  // A tap on a button that changes the row (EinfuegenElement, EntfernenElement):
+  // done once the screen differs from how it had settled before.
+  async function tippeUndWarte(k) {
+    const vorher = await ruhig();
+    await tippeKnopf(k);
+    return warteBis(async () => unterschied(vorher, await bild()) !== null);
+  }
   // A box by tap: its text, then OK by tap where the box shows it.
   async function box(k, dy = 0) {
-    await warte(200);
-    const vorher = await bild();
+    const vorher = await ruhig();
     const anzahl = meldungen.length;
     await tippeKnopf(k, dy);
     if (!await warteBis(async () => meldungen.length > anzahl)) return "(no box)";
@@ -418,10 +437,8 @@ async function tablet(browser, adresse, geraet) {
   // A finger's target: a button takes taps 13 pixels above and below its
   // middle (27 pixels, 7 mm; the desktop's 22-pixel buttons would miss them).
   await tippeKnopf("Erzeugen", -13);
-  await warte(300);
-  const nachErzeugen = await bild();
-  const i = 4 * (Math.round(cy + 10 * s) * nachErzeugen.w + Math.round(cx + 40 * s));
-  pruefe(name("a tap at the top of Erzeugen shows the blank row"), nachErzeugen.px.readUIntBE(i, 3) === 0xffffff);
+  const zeileWeiss = (b) => b.px.readUIntBE(4 * (Math.round(cy + 10 * s) * b.w + Math.round(cx + 40 * s)), 3) === 0xffffff;
+  pruefe(name("a tap at the top of Erzeugen shows the blank row"), await warteBis(async () => zeileWeiss(await bild())));
   const leer = await box("SchlangeLeer", 13);
   pruefe(name("a tap at the bottom of SchlangeLeer asks it"), leer === "Meldung Information: Rückgabewert TRUE: / Die Schlange ist leer!", leer);
 
@@ -445,25 +462,23 @@ async function tablet(browser, adresse, geraet) {
   ];
   for (const [was, eingabe, erwartet] of faelle) {
     await tippeFeld();
-    await warte(100);
-    pruefe(name(`a tap on the entry field focuses the page's input (${was})`), await fokusImEingabefeld());
+    pruefe(name(`a tap on the entry field focuses the page's input (${was})`), await warteBis(fokusImEingabefeld));
+    // The typed text shows only in the field, which the comparison leaves
+    // out; Chromium hands the text and the next tap to the page in order,
+    // and the box below proves what the field held.
     await eingabe();
-    await warte(100);
-    await tippeKnopf("EinfuegenElement");
-    await warte(100);
+    await tippeUndWarte("EinfuegenElement");
     const gesehen = await box("AnsehenHinten");
     pruefe(name(`${was}: the field held exactly "${erwartet}"`),
            gesehen === `Meldung Information: Folgender Eintrag steht ganz hinten: /  / "${erwartet}"`, gesehen);
   }
-  await tippeKnopf("EntfernenElement");
-  await warte(100);
+  await tippeUndWarte("EntfernenElement");
   const vorne = await box("AnsehenVorne");
   pruefe(name("EntfernenElement by tap removes the front element"),
          vorne === 'Meldung Information: Folgender Eintrag steht ganz vorne: /  / "Tür"', vorne);
 
   // A menu opens and closes by tap.
-  await warte(200);
-  const vorher = await bild();
+  const vorher = await ruhig();
   await tippe(cx + 18 * s, flaeche.o + 9 * s); // Datei
   pruefe(name("a tap on Datei opens its menu"), await warteBis(async () => unterschied(vorher, await bild()) !== null));
   await tippe(cx + 18 * s, flaeche.o + 9 * s);
@@ -472,14 +487,14 @@ async function tablet(browser, adresse, geraet) {
   // The pop-up menu by a finger held still on the window's free area (right
   // of the buttons, below the field); its second entry, Optionen, by tap.
   const [lx, ly] = [cx + 450 * s, cy + 102 * s];
-  await warte(500); // the menu bar settles after its menu closed
+  await ruhig(); // the menu bar settles after its menu closed
   await cdp.send("Input.dispatchTouchEvent", { type: "touchStart", touchPoints: [{ x: lx, y: ly }] });
   const menue = await warteBis(async () => (await flaechen()).length === 2)
     ? (await flaechen())[1] : null;
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
   pruefe(name("a finger held still opens the pop-up menu under it"),
          menue !== null && Math.abs(menue.l - lx) <= 8 && Math.abs(menue.o - ly) <= 8, JSON.stringify(menue));
-  await warte(300);
+  await warte(300); // time for the menu to close wrongly: proves that it does not
   pruefe(name("the pop-up menu stays open when the finger is lifted"), (await flaechen()).length === 2);
   let optionen = null;
   if (menue) {
@@ -494,8 +509,9 @@ async function tablet(browser, adresse, geraet) {
   // minus pass (moved to the front), a word holding a letter is refused whole.
   if (optionen) {
     const o = optionen, so = o.breite / 203;
+    const vorHaken = await ruhig();
     await tippe(o.l + 60 * so, o.o + 116 * so); // nur Zahleneingabe möglich
-    await warte(200);
+    await warteBis(async () => unterschied(vorHaken, await bild()) !== null); // the tick is drawn
     await tippe(o.l + 102 * so, o.o + 149 * so); // Schließen
     pruefe(name("Schließen by tap closes the options"), await warteBis(async () => (await flaechen()).length === 1));
     const zahlen = [
@@ -505,11 +521,9 @@ async function tablet(browser, adresse, geraet) {
     ];
     for (const [was, eingabe, erwartet] of zahlen) {
       await tippeFeld();
-      await warte(100);
+      await warteBis(fokusImEingabefeld);
       await eingabe();
-      await warte(100);
-      await tippeKnopf("EinfuegenElement");
-      await warte(100);
+      await tippeUndWarte("EinfuegenElement");
       const gesehen = await box("AnsehenHinten");
       pruefe(name(`numbers only, ${was}: the field held exactly ${erwartet}`),
              gesehen === `Meldung Information: Folgender Eintrag steht ganz hinten: /  / "${erwartet}"`, gesehen);
@@ -518,10 +532,12 @@ async function tablet(browser, adresse, geraet) {
 
   // Turned to portrait: every window whole inside the page.
   await seite.setViewportSize({ width: geraet.hoehe, height: geraet.breite });
-  await warte(500);
-  const hoch = await fenster(seite);
+  await ruhig();
+  let hoch = [];
+  const ganz = async () => (hoch = await fenster(seite)).length > 0
+    && hoch.every((f) => f.l >= 0 && f.o >= 0 && f.r < geraet.hoehe && f.u < geraet.breite);
   pruefe(name(`turned to portrait (${geraet.hoehe} x ${geraet.breite}) every window is whole inside the page`),
-         hoch.length > 0 && hoch.every((f) => f.l >= 0 && f.o >= 0 && f.r < geraet.hoehe && f.u < geraet.breite), JSON.stringify(hoch));
+         await warteBis(ganz), JSON.stringify(hoch));
   pruefe(name("console clean"), probleme.length === 0, "\n  " + probleme.join("\n  "));
   await kontext.close();
 }
