@@ -51,6 +51,11 @@ function starteWartolin() {
     // hidden (Chromium warns of it on every key).
     const benenne = () => {
       for (const knopf of wurzel.querySelectorAll("button.hidden-visually-read-by-screen-reader")) {
+        // One switch is enough: any of them turns the copy on for every
+        // window. The first stays, that of a window made at the start (the
+        // hidden options dialog has one too); those of later windows are
+        // kept for Qt, which takes each away with its window, but hidden.
+        knopf.hidden = document.body.querySelector("button.hidden-visually-read-by-screen-reader:not([hidden])") !== null;
         knopf.textContent = "Bildschirmleser einschalten";
         knopf.style.cssText = "position: absolute; left: 0; top: 0; width: 1px; height: 1px; margin: -1px; " +
                               "padding: 0; border: 0; overflow: hidden; clip-path: inset(50%); white-space: nowrap";

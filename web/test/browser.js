@@ -13,7 +13,8 @@ const { werte, bediene, starte, pixel: lesePng, warteBis: wartet, pruefe, fehlsc
 // in the screen's shadow root, frame included, shadow not; in page pixels.
 const fenster = (seite) => seite.evaluate(() => {
   const wurzel = document.getElementById("qt-shadow-container")?.shadowRoot;
-  return wurzel ? Array.from(wurzel.querySelectorAll(".qt-window")).map((f) => {
+  // The options dialog's element is there, hidden, from the start.
+  return wurzel ? Array.from(wurzel.querySelectorAll(".qt-window")).filter((f) => f.style.display !== "none").map((f) => {
     const r = f.getBoundingClientRect();
     return { l: Math.round(r.left), o: Math.round(r.top), r: Math.round(r.right) - 1, u: Math.round(r.bottom) - 1 };
   }) : [];
@@ -311,7 +312,7 @@ async function zoom(browser, adresse) {
   // The window keeps its size in CSS pixels; its canvas has two device pixels for each.
   const [f] = await fenster(seite);
   const leinwand = await seite.evaluate(() => {
-    const c = document.getElementById("qt-shadow-container").shadowRoot.querySelector(".qt-window canvas");
+    const c = document.getElementById("qt-shadow-container").shadowRoot.querySelector(".qt-window:not([style*='display: none']) canvas");
     return { breite: c.width, css: c.getBoundingClientRect().width };
   });
   pruefe("at 200 % zoom the window is drawn twice as wide", b.w === 2048 && f && f.r - f.l + 1 === fensterBreite && leinwand.breite === 2 * leinwand.css,

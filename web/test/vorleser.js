@@ -15,6 +15,11 @@ const HAUPTFENSTER = [
   ["button", "SchlangeLeer"], ["button", "EntfernenElement"], ["button", "AnsehenHinten"],
   ["button", "Programmende"], ["textbox", "Eintrag"],
 ];
+// The check boxes named by their captions, the width field by its label.
+const OPTIONEN = [
+  ["checkbox", "Anführungszeichen um Inhalte"], ["checkbox", "nur Zahleneingabe möglich"],
+  ["textbox", "Breite der Felder (10-150)"], ["button", "Schließen"],
+];
 const SCHALTER = "Bildschirmleser einschalten";
 
 // W: the build's values (werte.json), for the maker's address the info dialog links.
@@ -44,6 +49,7 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
         liste.push({ rolle: k.role && k.role.value, name: (k.name && k.name.value) || "",
                      beschreibung: (k.description && k.description.value) || "", wert: (k.value && k.value.value) || "",
                      live: (k.properties || []).some((p) => p.name === "live" && p.value.value === "polite"),
+                     angehakt: ((k.properties || []).find((p) => p.name === "checked") || { value: {} }).value.value,
                      dom: k.backendDOMNodeId, id: k.nodeId });
       for (const kind of k.childIds || []) besuche(nachId.get(kind));
     };
@@ -135,6 +141,8 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
   const erster = liste.find((k) => k.name && !["RootWebArea", "StaticText", "InlineTextBox"].includes(k.rolle));
   pruefe(`the first thing a screen reader meets is the switch "${SCHALTER}"`, erster && erster.rolle === "button" && erster.name === SCHALTER,
          JSON.stringify(erster));
+  pruefe("the page offers the switch once", liste.filter((k) => k.rolle === "button" && k.name === SCHALTER).length === 1,
+         JSON.stringify(liste.filter((k) => k.rolle === "button" && k.name === SCHALTER)));
   await seite.evaluate(() => { document.body.tabIndex = -1; document.body.focus(); });
   await seite.keyboard.press("Tab");
   const fokus = await seite.evaluate(() => {
@@ -212,13 +220,13 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
   pruefe("the row follows a removal",
          await warteBis(async () => { const l = await baum(); return finde(l, "listitem", '"Tür"') && !finde(l, "listitem", '"42"'); }));
 
-  // --- the info dialog, opened from the menu bar in the tree --------------
-  // The options dialog is not among them: its window is made hidden at the
-  // start, and shown once the mirror is on it does not open (Qt 6.8.2's
-  // mirror throws "Cannot use deleted val" from the page).
-  for (const [name, tabelle] of [["Info", INFO]]) {
+  // --- the dialogs, opened from the menu bar in the tree -------------------
+  // The options dialog is the lasting window made hidden at the start; the
+  // info dialog is made for each request.
+  for (const [name, tabelle] of [["Optionen", OPTIONEN], ["Info", INFO]]) {
     schritt = name;
-    const anzahl = (await fenster()).length;
+    const vorher = (await fenster()).map((f) => JSON.stringify(f));
+    const anzahl = vorher.length;
     liste = await baum();
     const titel = liste.find((k) => k.name === name && k.rolle === "menuitem");
     pruefe(`the menu bar's "${name}" in the tree`, !!titel, JSON.stringify(liste.filter((k) => k.rolle === "menuitem").map((k) => k.name)));
@@ -227,11 +235,21 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
     const offen = await warteBis(async () => (await fenster()).length > anzahl);
     pruefe(`${name}: the dialog opens from the tree`, offen);
     if (!offen) continue;
-    const dialog = (await fenster())[anzahl];
+    // The new window, wherever the page holds it (the lasting dialog's comes first).
+    const dialog = (await fenster()).find((f) => !vorher.includes(JSON.stringify(f)));
     await warteBis(async () => finde(await baum(), ...tabelle[0]));
     liste = await steht(tabelle, dialog, `${name} dialog`);
     if (name === "Info")
       pruefe("Info dialog: its text is readable", liste.some((k) => [k.name, k.wert].some((t) => t.includes("Ein Programm zur Demonstration"))));
+    if (name === "Optionen") {
+      const box = (l) => finde(l, "checkbox", "nur Zahleneingabe möglich");
+      pruefe("Optionen: the tree shows the check boxes as they stand",
+             finde(liste, "checkbox", "Anführungszeichen um Inhalte")?.angehakt === "true" && box(liste)?.angehakt === "false",
+             JSON.stringify(liste.filter((k) => k.rolle === "checkbox").map((k) => [k.name, k.angehakt])));
+      if (box(liste)) await aktiviere(box(liste));
+      pruefe("Optionen: \"nur Zahleneingabe möglich\" ticked through the tree",
+             await warteBis(async () => box(await baum())?.angehakt === "true"));
+    }
     await drücke("button", "Schließen");
     pruefe(`${name}: Schließen closes it`, await warteBis(async () => (await fenster()).length === anzahl));
   }
@@ -268,6 +286,13 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
     pruefe(`${knopf}: a box adds nothing to the live region`, (await gehoert()).length === vorher,
            JSON.stringify((await gehoert()).slice(vorher)));
   }
+
+  // The tick reached the program: with numbers only, an insertion takes the
+  // number's normal form.
+  schritt = "numbers only";
+  await sagt({ tat: async () => { await schreibe("Eintrag", "007"); await drücke("button", "EinfuegenElement"); },
+               saetze: ['Das Element "7" wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.'] },
+             "numbers only, ticked through the tree, applies to an insertion");
 
   pruefe("screen reader: the console stays clean", probleme.length === 0, probleme.join(" | "));
   await seite.context().close();

@@ -39,7 +39,7 @@ async function main() {
   const befehl = (b) => new Promise((f) => { offen.push(f); treiber.stdin.write(JSON.stringify(b) + "\n"); });
   const wert = async (ausdruck) => (await befehl({ werte: ausdruck })).wert;
   const fenster = () => wert(`Array.from(document.getElementById("qt-shadow-container")?.shadowRoot
-    ?.querySelectorAll(".qt-window") ?? []).map((f) => { const r = f.getBoundingClientRect(); return { l: r.left, o: r.top }; })`);
+    ?.querySelectorAll(".qt-window") ?? []).filter((f) => f.style.display !== "none").map((f) => { const r = f.getBoundingClientRect(); return { l: r.left, o: r.top }; })`);
   try {
     await befehl({ lade: adresse + "?protokoll" });
     pruefe("WebKitGTK: the page loads, its title as built", (await wert("document.title")) === W.titel);
