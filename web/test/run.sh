@@ -3,8 +3,8 @@
 # tablets in Chromium (headless), the lesson in Firefox ESR over WebDriver
 # BiDi and the start and keys in WebKitGTK, both on one Xvfb display of this
 # script's own (neither has WebGL without one here), started and stopped by
-# the harness (tests/pruefstand.sh) however the script ends. Installs the pinned drivers
-# (package-lock.json) when they are not there. Screenshots of failed steps
+# the harness (tests/pruefstand.sh) however the script ends. Installs the
+# pinned drivers (package-lock.json) when they are not there. Screenshots of failed steps
 # are kept in build-web/browser-test/. Each engine is bounded in time; the
 # status is non-zero when any of them failed.
 set -euo pipefail
@@ -31,11 +31,14 @@ done
 # command would hold them back until it ends); the engine, its browser with
 # it, is stopped when the script ends, before the X server.
 motor() {
-  local sekunden=$1
+  local sekunden=$1 ergebnis=0
   shift
   timeout --kill-after=10 "$sekunden" "$@" &
   motor_pid=$!
-  wait "$motor_pid"
+  wait "$motor_pid" || ergebnis=$?
+  # Its number may be another process's once it has ended.
+  motor_pid=
+  return "$ergebnis"
 }
 beim_ende 'stoppe "${motor_pid:-}"'
 status=0
