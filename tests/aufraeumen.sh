@@ -6,7 +6,8 @@
 # bench, the package test and the Windows build with stand-ins for what
 # they would build, install or run (nothing is built, installed or run as
 # root); the Windows build is also stopped with Ctrl+C and TERM while it
-# waits for its server.
+# waits for its server; the browser test with stand-in engines, also stopped
+# with Ctrl+C and TERM while an engine runs on its server.
 #   aufraeumen.sh path/to/Wartolin path/to/werte.sh
 set -euo pipefail
 programm=$(readlink -f "$1")
@@ -59,6 +60,18 @@ for datei in windows/build.sh windows/qt-mingw.sh windows/wine.sh scripts/qt-fer
   mkdir -p "$kopie/$(dirname "$datei")"
   ln -s "$projekt/$datei" "$kopie/$datei"
 done
+# The browser test (web/test/run.sh) runs from a link in that folder, so that
+# its screenshots' folder is the test's own. Its browsers and tools are
+# stand-ins; node answers its version queries alike (so npm is not called),
+# and as an engine fails.
+mkdir -p "$kopie/web/test" "$arbeit/seite" "$arbeit/bin-web"
+ln -s "$projekt/web/test/run.sh" "$kopie/web/test/run.sh"
+for b in chromium firefox-esr convert python3; do
+  printf '#!/bin/sh\nexit 0\n' >"$arbeit/bin-web/$b"
+  chmod +x "$arbeit/bin-web/$b"
+done
+printf '#!/bin/sh\n[ "$1" = -p ] && { echo 0; exit 0; }\nexit 1\n' >"$arbeit/bin-web/node"
+chmod +x "$arbeit/bin-web/node"
 wine_exe="$arbeit/Wartolin.exe"
 : >"$wine_exe"
 export WINEPREFIX="$arbeit/wineprefix"
@@ -75,6 +88,7 @@ laeufe=(
   "bench|$projekt/scripts/bench.sh|--start"
   "test-deb|$projekt/scripts/test-deb.sh|$arbeit/paket/wartolin_0_amd64.deb"
   "windows|$kopie/windows/build.sh"
+  "web|env|PATH=$arbeit/bin-web:$arbeit/bin:$PATH|$kopie/web/test/run.sh|$arbeit/seite"
 )
 for lauf in "${laeufe[@]}"; do
   IFS='|' read -r -a befehl <<<"$lauf"
@@ -120,6 +134,35 @@ for signal in INT TERM; do
   [ -z "$xvfb" ] || ! laeuft "$xvfb" || kill "$xvfb"
   pruefe "nach $signal läuft nichts aus seinem Ordner weiter" "$(! pgrep -f "$kopie/" >/dev/null; echo $?)"
   [ "$fehler" = 0 ] || cat "$arbeit/windows-$signal.log"
+done
+
+# The browser test stopped with Ctrl+C or TERM while Firefox's engine runs on
+# its X server (this stand-in server answers with a display number, and the
+# engine waits): the script ends with the signal's status, the engine and the
+# server go with it.
+mkdir "$arbeit/bin-motor"
+printf '#!/bin/sh\necho $$ >>"$WARTOLIN_XVFB_PIDS"\necho 99 >&3\nexec sleep 600\n' >"$arbeit/bin-motor/Xvfb"
+printf '#!/bin/sh\n[ "$1" = -p ] && { echo 0; exit 0; }\n[ "$2" = --firefox ] || exit 1\necho $$ >>"'"$arbeit"'/motor-pids"\nexec sleep 600\n' >"$arbeit/bin-motor/node"
+chmod +x "$arbeit/bin-motor/Xvfb" "$arbeit/bin-motor/node"
+for signal in INT TERM; do
+  export WARTOLIN_XVFB_PIDS="$arbeit/pids-web-$signal"
+  rm -f "$arbeit/motor-pids"
+  PATH="$arbeit/bin-motor:$arbeit/bin-web:$arbeit/bin:$PATH" timeout --foreground -k 5 60 "$kopie/web/test/run.sh" "$arbeit/seite" >"$arbeit/web-$signal.log" 2>&1 &
+  lauf=$!
+  pruefe "web/test/run.sh startet Firefox auf seinem X-Server (für $signal)" "$(warte_bis 20 test -s "$arbeit/motor-pids"; echo $?)"
+  kill -s "$signal" "$lauf"
+  status=0
+  wait "$lauf" || status=$?
+  case $signal in INT) erwartet=130 ;; TERM) erwartet=143 ;; esac
+  pruefe "web/test/run.sh endet auf $signal (Status $status)" "$([ "$status" = "$erwartet" ]; echo $?)"
+  xvfb=$(head -n 1 "$WARTOLIN_XVFB_PIDS" 2>/dev/null || true)
+  pruefe "nach $signal ist sein X-Server fort" "$([ -n "$xvfb" ] && [ "$(endet "$xvfb" 5)" = 0 ]; echo $?)"
+  [ -z "$xvfb" ] || ! laeuft "$xvfb" || kill "$xvfb"
+  motor=$(head -n 1 "$arbeit/motor-pids" 2>/dev/null || true)
+  pruefe "nach $signal ist sein Browser fort" "$([ -n "$motor" ] && [ "$(endet "$motor" 5)" = 0 ]; echo $?)"
+  [ -z "$motor" ] || ! laeuft "$motor" || kill "$motor"
+  pruefe "nach $signal läuft nichts aus seinem Ordner weiter" "$(! pgrep -f "$kopie/web/" >/dev/null; echo $?)"
+  [ "$fehler" = 0 ] || cat "$arbeit/web-$signal.log"
 done
 
 # The way into Debian 13 (scripts/debian13.sh), stopped while its command

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Drives the browser edition in three engines: the whole lesson and the
 # tablets in Chromium (headless), the lesson in Firefox ESR over WebDriver
-# BiDi and the start and keys in WebKitGTK, both on an Xvfb display of their
-# own (neither has WebGL without one here). Installs the pinned drivers
-# (package-lock.json) when they are not there. Screenshots of failed steps
+# BiDi and the start and keys in WebKitGTK, both on one Xvfb display of this
+# script's own (neither has WebGL without one here), started and stopped by
+# the harness (tests/pruefstand.sh) however the script ends. Installs the
+# pinned drivers (package-lock.json) when they are not there. Screenshots of failed steps
 # are kept in build-web/browser-test/. Each engine is bounded in time; the
 # status is non-zero when any of them failed.
 set -euo pipefail
@@ -11,7 +12,9 @@ hier=$(cd "$(dirname "$0")" && pwd)
 ordner=$(readlink -f "$1")
 artefakte=$hier/../../build-web/browser-test
 mkdir -p "$artefakte"
-for befehl in chromium firefox-esr xvfb-run convert python3; do
+# shellcheck source=../../tests/pruefstand.sh
+. "$hier/../../tests/pruefstand.sh"
+for befehl in chromium firefox-esr Xvfb convert python3; do
   command -v "$befehl" >/dev/null || { echo "$befehl is missing: scripts/install-deps.sh web installs it" >&2; exit 1; }
 done
 # Installed once; again only when a pinned version is not the one there.
@@ -23,12 +26,31 @@ for paket in playwright-core puppeteer-core; do
     break
   fi
 done
-anzeige=(xvfb-run -a -s "-screen 0 1280x1024x24")
+# motor SECONDS COMMAND…: one engine, bounded in time. It runs in the
+# background so that INT and TERM end this script at once (a foreground
+# command would hold them back until it ends); the engine, its browser with
+# it, is stopped when the script ends, before the X server.
+motor() {
+  local sekunden=$1 ergebnis=0
+  shift
+  timeout --kill-after=10 "$sekunden" "$@" &
+  motor_pid=$!
+  wait "$motor_pid" || ergebnis=$?
+  # Its number may be another process's once it has ended.
+  motor_pid=
+  return "$ergebnis"
+}
+beim_ende 'stoppe "${motor_pid:-}"'
 status=0
 echo "-- Chromium"
-timeout --kill-after=10 600 node "$hier/browser.js" "$ordner" "$artefakte" || status=1
-echo "-- Firefox ESR"
-timeout --kill-after=10 300 "${anzeige[@]}" node "$hier/browser.js" --firefox "$ordner" "$artefakte" || status=1
-echo "-- WebKitGTK"
-timeout --kill-after=10 120 "${anzeige[@]}" node "$hier/webkit.js" "$ordner" || status=1
+motor 600 node "$hier/browser.js" "$ordner" "$artefakte" || status=1
+if starte_xvfb 1280x1024; then
+  echo "-- Firefox ESR"
+  motor 300 node "$hier/browser.js" --firefox "$ordner" "$artefakte" || status=1
+  echo "-- WebKitGTK"
+  motor 120 node "$hier/webkit.js" "$ordner" || status=1
+else
+  echo "FAIL Firefox ESR and WebKitGTK: no X server" >&2
+  status=1
+fi
 exit $status
