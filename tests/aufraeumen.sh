@@ -115,31 +115,45 @@ done <"$WARTOLIN_XVFB_PIDS"
 if pgrep -f "^$programm" >/dev/null; then echo "FAIL the program was started and left running"; fehler=1; fi
 [ "$fehler" = 0 ] && echo "ok   jedes Skript gab auf und ließ nichts zurück"
 
-# The Windows build stopped with Ctrl+C or TERM while it waits for its X
-# server: it ends with the signal's status and its server goes with it.
+# A script stopped with Ctrl+C or TERM while it runs: it ends with the
+# signal's status, its X server goes with it, and so does what it started.
+#   unterbrochen NAME SIGNAL BEGONNEN-DATEI MOTOR-DATEI ORDNER PATH-VORN BEFEHL…
+# BEGONNEN-DATEI is written once the script has got as far as it should;
+# MOTOR-DATEI (may stay empty) holds the PID of the engine it started;
+# nothing whose command line names ORDNER may run on afterwards.
 # (timeout passes the signal on to the script alone, and gives the script
 # INT's default back, which a background job of a script starts without.)
-for signal in INT TERM; do
-  export WARTOLIN_XVFB_PIDS="$arbeit/pids-$signal"
-  PATH="$arbeit/bin:$PATH" timeout --foreground -k 5 60 "$kopie/windows/build.sh" >"$arbeit/windows-$signal.log" 2>&1 &
+unterbrochen() {
+  local name=$1 signal=$2 begonnen=$3 motor_datei=$4 ordner=$5 vorn=$6 status=0 erwartet xvfb motor lauf log
+  shift 6
+  log=$arbeit/${name//\//-}-$signal.log
+  PATH="$vorn:$PATH" timeout --foreground -k 5 60 "$@" >"$log" 2>&1 &
   lauf=$!
-  pruefe "windows/build.sh startet seinen X-Server (für $signal)" "$(warte_bis 20 test -s "$WARTOLIN_XVFB_PIDS"; echo $?)"
+  pruefe "$name ist so weit, wie es soll (für $signal)" "$(warte_bis 20 test -s "$begonnen"; echo $?)"
   kill -s "$signal" "$lauf"
-  status=0
   wait "$lauf" || status=$?
   case $signal in INT) erwartet=130 ;; TERM) erwartet=143 ;; esac
-  pruefe "windows/build.sh endet auf $signal (Status $status)" "$([ "$status" = "$erwartet" ]; echo $?)"
+  pruefe "$name endet auf $signal (Status $status)" "$([ "$status" = "$erwartet" ]; echo $?)"
   xvfb=$(head -n 1 "$WARTOLIN_XVFB_PIDS" 2>/dev/null || true)
   pruefe "nach $signal ist sein X-Server fort" "$([ -n "$xvfb" ] && [ "$(endet "$xvfb" 5)" = 0 ]; echo $?)"
   [ -z "$xvfb" ] || ! laeuft "$xvfb" || kill "$xvfb"
-  pruefe "nach $signal läuft nichts aus seinem Ordner weiter" "$(! pgrep -f "$kopie/" >/dev/null; echo $?)"
-  [ "$fehler" = 0 ] || cat "$arbeit/windows-$signal.log"
+  if [ -n "$motor_datei" ]; then
+    motor=$(head -n 1 "$motor_datei" 2>/dev/null || true)
+    pruefe "nach $signal ist sein Browser fort" "$([ -n "$motor" ] && [ "$(endet "$motor" 5)" = 0 ]; echo $?)"
+    [ -z "$motor" ] || ! laeuft "$motor" || kill "$motor"
+  fi
+  pruefe "nach $signal läuft nichts aus seinem Ordner weiter" "$(! pgrep -f "$ordner" >/dev/null; echo $?)"
+  [ "$fehler" = 0 ] || cat "$log"
+}
+
+# The Windows build, while it waits for its X server.
+for signal in INT TERM; do
+  export WARTOLIN_XVFB_PIDS="$arbeit/pids-$signal"
+  unterbrochen windows/build.sh "$signal" "$WARTOLIN_XVFB_PIDS" "" "$kopie/" "$arbeit/bin" "$kopie/windows/build.sh"
 done
 
-# The browser test stopped with Ctrl+C or TERM while Firefox's engine runs on
-# its X server (this stand-in server answers with a display number, and the
-# engine waits): the script ends with the signal's status, the engine and the
-# server go with it.
+# The browser test while Firefox's engine runs on its X server (this
+# stand-in server answers with a display number, and the engine waits).
 mkdir "$arbeit/bin-motor"
 printf '#!/bin/sh\necho $$ >>"$WARTOLIN_XVFB_PIDS"\necho 99 >&3\nexec sleep 600\n' >"$arbeit/bin-motor/Xvfb"
 printf '#!/bin/sh\n[ "$1" = -p ] && { echo 0; exit 0; }\n[ "$2" = --firefox ] || exit 1\necho $$ >>"'"$arbeit"'/motor-pids"\nexec sleep 600\n' >"$arbeit/bin-motor/node"
@@ -147,22 +161,8 @@ chmod +x "$arbeit/bin-motor/Xvfb" "$arbeit/bin-motor/node"
 for signal in INT TERM; do
   export WARTOLIN_XVFB_PIDS="$arbeit/pids-web-$signal"
   rm -f "$arbeit/motor-pids"
-  PATH="$arbeit/bin-motor:$arbeit/bin-web:$arbeit/bin:$PATH" timeout --foreground -k 5 60 "$kopie/web/test/run.sh" "$arbeit/seite" >"$arbeit/web-$signal.log" 2>&1 &
-  lauf=$!
-  pruefe "web/test/run.sh startet Firefox auf seinem X-Server (für $signal)" "$(warte_bis 20 test -s "$arbeit/motor-pids"; echo $?)"
-  kill -s "$signal" "$lauf"
-  status=0
-  wait "$lauf" || status=$?
-  case $signal in INT) erwartet=130 ;; TERM) erwartet=143 ;; esac
-  pruefe "web/test/run.sh endet auf $signal (Status $status)" "$([ "$status" = "$erwartet" ]; echo $?)"
-  xvfb=$(head -n 1 "$WARTOLIN_XVFB_PIDS" 2>/dev/null || true)
-  pruefe "nach $signal ist sein X-Server fort" "$([ -n "$xvfb" ] && [ "$(endet "$xvfb" 5)" = 0 ]; echo $?)"
-  [ -z "$xvfb" ] || ! laeuft "$xvfb" || kill "$xvfb"
-  motor=$(head -n 1 "$arbeit/motor-pids" 2>/dev/null || true)
-  pruefe "nach $signal ist sein Browser fort" "$([ -n "$motor" ] && [ "$(endet "$motor" 5)" = 0 ]; echo $?)"
-  [ -z "$motor" ] || ! laeuft "$motor" || kill "$motor"
-  pruefe "nach $signal läuft nichts aus seinem Ordner weiter" "$(! pgrep -f "$kopie/web/" >/dev/null; echo $?)"
-  [ "$fehler" = 0 ] || cat "$arbeit/web-$signal.log"
+  unterbrochen web/test/run.sh "$signal" "$arbeit/motor-pids" "$arbeit/motor-pids" "$kopie/web/" \
+    "$arbeit/bin-motor:$arbeit/bin-web:$arbeit/bin" "$kopie/web/test/run.sh" "$arbeit/seite"
 done
 
 # The way into Debian 13 (scripts/debian13.sh), stopped while its command
