@@ -37,6 +37,19 @@ const fensterBreite = W.klient.breite + 2 * rand, fensterHoehe = W.klient.hoehe 
 
 let schritt = "start";
 
+// The screen once it has settled: shots taken 100 ms apart until two are
+// alike as `unterschied` sees them (null: no difference), at most 4 s.
+async function beruhigt(bild, unterschied) {
+  let vorher = await bild();
+  for (let i = 0; i < 40; i++) {
+    await new Promise((f) => setTimeout(f, 100));
+    const jetzt = await bild();
+    if (unterschied(vorher, jetzt) === null) return jetzt;
+    vorher = jetzt;
+  }
+  return vorher;
+}
+
 async function main() {
   const { adresse, schliesse } = await bediene(ordner);
   const browser = await starte(art);
@@ -97,7 +110,6 @@ async function lektion(browser, adresse) {
         }
     return r < 0 ? null : { l, o, r, u };
   };
-  const warte = (ms) => new Promise((f) => setTimeout(f, ms));
   async function warteBis(bedingung, text, ms = 5000) {
     if (await wartet(bedingung, ms)) return pruefe(text, true);
     const datei = path.join(artefakte, `fehler-${art}-${fehlschlaege() + 1}.png`);
@@ -105,16 +117,7 @@ async function lektion(browser, adresse) {
     return pruefe(text, false, `not seen within ${ms} ms; the page as it was: ${datei}`);
   }
   // What the screen shows once it has settled (two screenshots alike).
-  async function ruhig() {
-    let vorher = await bild();
-    for (let i = 0; i < 40; i++) {
-      await warte(100);
-      const jetzt = await bild();
-      if (unterschied(vorher, jetzt) === null) return jetzt;
-      vorher = jetzt;
-    }
-    return vorher;
-  }
+  const ruhig = () => beruhigt(bild, unterschied);
   // Waits until something is drawn over `ref` (returns its frame) or until nothing is.
   // A window that opened is given by its frame (Qt 6.8 draws a shadow around it).
   async function erscheint(ref, text) {
@@ -400,16 +403,7 @@ async function tablet(browser, adresse, geraet) {
   // What the screen shows once it has settled (two screenshots alike), for
   // a reference before a tap whose effect is seen as a change, and before a
   // gesture the program must meet at rest.
-  async function ruhig() {
-    let vorher = await bild();
-    for (let i = 0; i < 40; i++) {
-      await warte(100);
-      const jetzt = await bild();
-      if (unterschied(vorher, jetzt) === null) return jetzt;
-      vorher = jetzt;
-    }
-    return vorher;
-  }
+  const ruhig = () => beruhigt(bild, unterschied);
   // A tap on a button that changes the row (EinfuegenElement, EntfernenElement):
   // done once the screen differs from how it had settled before.
   async function tippeUndWarte(k) {
