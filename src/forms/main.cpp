@@ -56,7 +56,8 @@ THauptForm::THauptForm(const Optionen &optionen, QWidget *parent)
     connect(ui->MenueOptionen, &QAction::triggered, this, &THauptForm::MenueOptionenClick);
     connect(ui->MenueInfo, &QAction::triggered, this, &THauptForm::MenueInfoClick);
     connect(ui->GridSchlange, &CellRowView::entered, this, &THauptForm::GridSchlangeEnter);
-    new CharacterFilter(ui->EdFeld, [this](QChar &zeichen) { EdFeldKeyPress(zeichen); });
+    new CharacterFilter(ui->EdFeld,
+                        [this](QChar &zeichen, const QString &davor) { EdFeldKeyPress(zeichen, davor); });
     connect(ui->EdFeld, &QLineEdit::textChanged, this, &THauptForm::EdFeldChange);
     erstellePopupMenue();
     ImmediateAccessKeys::install(this);
@@ -176,9 +177,11 @@ void THauptForm::MenueInfoClick()
     showModal(new TInfoForm(this), this);
 }
 
-void THauptForm::EdFeldKeyPress(QChar &zeichen)
+void THauptForm::EdFeldKeyPress(QChar &zeichen, const QString &davor)
 {
-    if (!darfInsFeld(zeichen, ui->EdFeld->text(), m_optionen.nurZahlen()))
+    // A word committed at once counts as typed key by key: its second minus
+    // meets the first one as if that were in the field already.
+    if (!darfInsFeld(zeichen, ui->EdFeld->text() + davor, m_optionen.nurZahlen()))
         zeichen = QChar();
 }
 

@@ -39,7 +39,7 @@ private slots:
     void MenueInfoClick();
     void SpBentfernenElementClick();
     void MenueOptionenClick();
-    void EdFeldKeyPress(QChar &zeichen);
+    void EdFeldKeyPress(QChar &zeichen, const QString &davor);
     void EdFeldChange();
     void GridSchlangeEnter();
     void SpBSchlangeLeerClick();

@@ -30,8 +30,9 @@ CharacterFilter::CharacterFilter(QObject *watched, Handler handler)
 
 bool CharacterFilter::accepts(const QString &text)
 {
-    for (QChar c : text) {
-        m_handler(c);
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        QChar c = text.at(i);
+        m_handler(c, text.left(i));
         if (c.isNull())
             return false;
     }

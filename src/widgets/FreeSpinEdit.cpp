@@ -31,7 +31,7 @@ FreeSpinEdit::FreeSpinEdit(QWidget *parent)
     connect(m_editor, &QLineEdit::textChanged, this, &FreeSpinEdit::textChanged);
     // The entry field's mechanism: it sees a composed character (a dead key's)
     // as well as a key's text.
-    new CharacterFilter(m_editor, [this](QChar &character) {
+    new CharacterFilter(m_editor, [this](QChar &character, const QString &) {
         if (m_rule && !m_rule(character)) {
             QApplication::beep();
             character = QChar();

@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QProcess>
 #include <QStandardPaths>
@@ -28,6 +29,8 @@ private slots:
     void echteXTasten();
     void einfuegen_data();
     void einfuegen();
+    void wortAufEinmal_data();
+    void wortAufEinmal();
     void optionZwischenTasten();
     void programmschreibungenBleiben();
     void toteTasten_data();
@@ -156,6 +159,40 @@ void TstEingabefeld::einfuegen()
     m_feld->paste(); // what the context menu's paste item does
     QCOMPARE(m_feld->text(), nachher);
     QCOMPARE(m_feld->cursorPosition(), ablage.size());
+}
+
+void TstEingabefeld::wortAufEinmal_data()
+{
+    // A word an input method commits at once (an on-screen keyboard's
+    // suggestion, a dictation): taken whole or refused whole, each character
+    // judged as if the ones before it had been typed already.
+    QTest::addColumn<bool>("nurZahlen");
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<QString>("wort");
+    QTest::addColumn<QString>("nachher");
+    QTest::newRow("word, off") << false << "" << QStringLiteral("Grüße") << QStringLiteral("Grüße");
+    QTest::newRow("quote in word, off") << false << "x" << "a\"b" << "x";
+    QTest::newRow("number, on") << true << "" << "-305" << "-305";
+    QTest::newRow("minus inside moves to the front, on") << true << "" << "1-2" << "-12";
+    QTest::newRow("letter in word, on") << true << "" << "12a" << "";
+    QTest::newRow("two minus signs, on") << true << "" << "--5" << "";
+    QTest::newRow("two minus signs apart, on") << true << "" << "1-2-3" << "";
+    QTest::newRow("minus beside the field's, on") << true << "-1" << "2-" << "-1";
+}
+
+void TstEingabefeld::wortAufEinmal()
+{
+    QFETCH(bool, nurZahlen);
+    QFETCH(QString, vorher);
+    QFETCH(QString, wort);
+    QFETCH(QString, nachher);
+    setzeNurZahlen(nurZahlen);
+    m_feld->setText(vorher);
+    m_feld->setFocus();
+    QInputMethodEvent eingabe;
+    eingabe.setCommitString(wort);
+    QApplication::sendEvent(m_feld, &eingabe);
+    QCOMPARE(m_feld->text(), nachher);
 }
 
 void TstEingabefeld::optionZwischenTasten()

@@ -501,7 +501,8 @@ async function tablet(browser, adresse, geraet) {
 
   // Numbers only, ticked by tap; Schließen by tap. Then the on-screen
   // keyboard's letters are refused as the desktop's keys are, digits and one
-  // minus pass (moved to the front), a word holding a letter is refused whole.
+  // minus pass (moved to the front), a word holding a letter or a second minus
+  // is refused whole.
   if (optionen) {
     const o = optionen, so = o.breite / 203;
     const vorHaken = await ruhig();
@@ -512,6 +513,7 @@ async function tablet(browser, adresse, geraet) {
     const zahlen = [
       ["letters refused, digits and a minus kept", () => zeichen("x1y-2"), "-12"],
       ["a word holding a letter refused whole", async () => { await cdp.send("Input.insertText", { text: "12a" }); await zeichen("7"); }, "7"],
+      ["a word holding two minus signs refused whole", async () => { await cdp.send("Input.insertText", { text: "--5" }); await zeichen("7"); }, "7"],
       ["a number at once", () => cdp.send("Input.insertText", { text: "-305" }), "-305"],
     ];
     for (const [was, eingabe, erwartet] of zahlen) {
