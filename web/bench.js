@@ -1,6 +1,7 @@
 // Browser figures for scripts/bench.sh: the time from navigation until the
 // program's main window is shown and takes input (median of 5 fresh loads,
-// Wartolin beside the bare Qt window with one text field), the bytes a first
+// Wartolin beside the bare Qt window with one text field, both in one plain
+// page, and the page itself as a pupil opens it), the bytes a first
 // visit fetches (gzip as a web server sends them), and insertion and removal
 // at 10^4 elements with the row painted after each.
 //   node web/bench.js FOLDER-OF-THE-PAGE BUILD-FOLDER-OF-THE-BENCHMARKS
@@ -21,12 +22,21 @@ s.onload = () => window[p + "_entry"]({ qtContainerElements: [document.getElemen
 const zeile = (was, wert, einheit) => console.log(`| ${was.padEnd(50)} | ${"".padEnd(12)} | ${String(wert).padStart(12)} ${einheit.padEnd(6)} |`);
 const median = (w) => { const s = [...w].sort((a, b) => a - b); return s.length % 2 ? s[(s.length - 1) / 2] : (s[s.length / 2 - 1] + s[s.length / 2]) / 2; };
 
-async function lade(browser, adresse, programm, warteAuf) {
+// The page itself reports nothing: there the moment its loading notice is
+// hidden is the moment the program has shown its main window.
+const seiteMeldet = () => document.addEventListener("DOMContentLoaded", () => {
+  const hinweis = document.getElementById("hinweis");
+  new MutationObserver(() => { if (hinweis.hidden) console.log("bereit " + performance.now()); })
+    .observe(hinweis, { attributes: true, attributeFilter: ["hidden"] });
+});
+
+async function lade(browser, url, warteAuf, vorher) {
   const kontext = await browser.newContext({ viewport: { width: 1024, height: 768 } });
   const p = await kontext.newPage();
+  if (vorher) await p.addInitScript(vorher);
   const zeilen = [];
   const fertig = new Promise((f) => p.on("console", (m) => { zeilen.push(m.text()); if (m.text().startsWith(warteAuf)) f(); }));
-  await p.goto(`${adresse}huelle.html?p=${programm}`);
+  await p.goto(url);
   await Promise.race([fertig, new Promise((f) => setTimeout(f, 120000))]);
   await kontext.close();
   return zeilen;
@@ -35,17 +45,24 @@ async function lade(browser, adresse, programm, warteAuf) {
 async function main() {
   // The benchmarks' programs lie in the build folder or its bench/ folder.
   const { adresse, schliesse } = await bediene([bench, path.join(bench, "bench")], { "huelle.html": huelle });
+  const dieSeite = await bediene(seite);
   const browser = await starte("chromium");
   try {
-    const zeiten = { Wartolin: [], bare_text_window: [] };
+    const laeufe = {
+      Wartolin: [`${adresse}huelle.html?p=Wartolin`],
+      bare_text_window: [`${adresse}huelle.html?p=bare_text_window`],
+      page: [dieSeite.adresse, seiteMeldet],
+    };
+    const zeiten = Object.fromEntries(Object.keys(laeufe).map((k) => [k, []]));
     for (let i = 0; i < 5; i++)
-      for (const programm of Object.keys(zeiten)) {
-        const z = (await lade(browser, adresse, programm, "bereit")).find((t) => t.startsWith("bereit"));
-        zeiten[programm].push(parseFloat(z.split(" ")[1]));
+      for (const [was, [url, vorher]] of Object.entries(laeufe)) {
+        const z = (await lade(browser, url, "bereit", vorher)).find((t) => t.startsWith("bereit"));
+        zeiten[was].push(parseFloat(z.split(" ")[1]));
       }
     zeile("browser: navigation to a window taking input, Wartolin", median(zeiten.Wartolin).toFixed(0), "ms");
     zeile("  the same for the bare window with a text field", median(zeiten.bare_text_window).toFixed(0), "ms");
-    const messung = await lade(browser, adresse, "bench_web", "bench removal");
+    zeile("  the same for the page as a pupil opens it", median(zeiten.page).toFixed(0), "ms");
+    const messung = await lade(browser, `${adresse}huelle.html?p=bench_web`, "bench removal");
     for (const t of messung.filter((t) => t.startsWith("bench "))) {
       const [, was, ms] = t.split(" ");
       zeile(`browser: ${was === "insertion" ? "insertion" : "removal"} + painting the row (target <= 16)`, ms, "ms");
@@ -53,6 +70,7 @@ async function main() {
   } finally {
     await browser.close();
     await schliesse();
+    await dieSeite.schliesse();
   }
   let summe = 0;
   for (const datei of fs.readdirSync(seite).sort()) {

@@ -9,11 +9,6 @@ function starteWartolin() {
   const neustart = document.getElementById("neustart");
   const bildschirm = document.getElementById("bildschirm");
 
-  // Offline use after the first visit, where the browser allows a service
-  // worker (https, or a page from this machine).
-  if ("serviceWorker" in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register("sw.js").catch(() => {});
-  }
 
   function zeigeHinweis(text, detail, mitNeustart) {
     zeile.textContent = text;
@@ -84,6 +79,12 @@ function starteWartolin() {
     if (prozent > 100) argumente.push("--zoom", String(prozent));
   }
 
+  // The module is most of the download: it is asked for at once, beside the
+  // script that will compile it, not after it.
+  const modul = fetch("Wartolin.wasm");
+  // Its failure is reported where it is compiled (or the missing script is).
+  modul.catch(() => {});
+
   const programm = document.createElement("script");
   programm.src = "Wartolin.js";
   programm.onerror = () => scheitere("Wartolin.js fehlt");
@@ -95,7 +96,7 @@ function starteWartolin() {
     arguments: argumente,
     preRun: [(modul) => { if (protokoll) modul.ENV.WARTOLIN_PROTOKOLL = "1"; }],
     instantiateWasm: (importe, fertig) => {
-      WebAssembly.instantiateStreaming(fetch("Wartolin.wasm"), importe)
+      WebAssembly.instantiateStreaming(modul, importe)
         .then((ergebnis) => fertig(ergebnis.instance, ergebnis.module))
         .catch((fehler) => scheitere(String(fehler)));
       return {};
@@ -108,7 +109,17 @@ function starteWartolin() {
       zeigeHinweis("Das Programm wurde beendet.", "", true);
       bildschirm.remove();
     },
-  }).then(() => { hinweis.hidden = true; verdeutscheVorleser(); }, (fehler) => scheitere(String(fehler)));
+  }).then(() => {
+    hinweis.hidden = true;
+    verdeutscheVorleser();
+    // Offline use after the first visit, where the browser allows a service
+    // worker (https, or a page from this machine). Registered once the
+    // program runs: its first visit fetches every file once more, which
+    // would slow the start if it ran beside it.
+    if ("serviceWorker" in navigator && window.isSecureContext) {
+      navigator.serviceWorker.register("sw.js").catch(() => {});
+    }
+  }, (fehler) => scheitere(String(fehler)));
   document.body.appendChild(programm);
 }
 
