@@ -44,9 +44,13 @@ stoppe_gruppe() {
   warte_bis 10 _gruppe_weg "$1" || kill -KILL -- "-$1" 2>/dev/null || true
 }
 _gruppe_weg() { ! pgrep -g "$1" >/dev/null; }
-beim_ende 'stoppe "$spid"'
-beim_ende 'stoppe_gruppe "$opid"'
-beim_ende 'stoppe_gruppe "$cpid"'
+# The browser first, then the reader it spoke to, then the page's server.
+stoppe_alle() {
+  stoppe_gruppe "$cpid"
+  stoppe_gruppe "$opid"
+  stoppe "$spid"
+}
+beim_ende stoppe_alle
 starte_xvfb 1280x1024
 setxkbmap -layout de
 starte_atspi_bus

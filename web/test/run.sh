@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Drives the browser edition in three engines: the whole lesson and the
-# tablets in Chromium (headless), the lesson in Firefox ESR over WebDriver
+# tablets in Chromium (headless), what the Orca screen reader says of the
+# page in Chromium on a screen (orca-seite.sh, its own X server), the lesson in Firefox ESR over WebDriver
 # BiDi and the start and keys in WebKitGTK, both on one Xvfb display of this
 # script's own (neither has WebGL without one here), started and stopped by
 # the harness (tests/pruefstand.sh) however the script ends. Installs the
@@ -44,6 +45,11 @@ beim_ende 'stoppe "${motor_pid:-}"'
 status=0
 echo "-- Chromium"
 motor 600 node "$hier/browser.js" "$ordner" "$artefakte" || status=1
+echo "-- Orca in Chromium"
+# Skipped (77) only where Orca or Chromium is missing, or the user's own Orca runs.
+orca=0
+motor 300 "$hier/orca-seite.sh" "$ordner" || orca=$?
+[ "$orca" = 0 ] || [ "$orca" = 77 ] || status=1
 if starte_xvfb 1280x1024; then
   echo "-- Firefox ESR"
   motor 300 node "$hier/browser.js" --firefox "$ordner" "$artefakte" || status=1
