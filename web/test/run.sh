@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Drives the browser edition in three engines: the whole lesson and the
-# tablets in Chromium (headless), what the Orca screen reader says of the
-# page in Chromium on a screen (orca-seite.sh, its own X server), the lesson in Firefox ESR over WebDriver
-# BiDi and the start and keys in WebKitGTK, both on one Xvfb display of this
-# script's own (neither has WebGL without one here), started and stopped by
-# the harness (tests/pruefstand.sh) however the script ends. Installs the
-# pinned drivers (package-lock.json) when they are not there. Screenshots of failed steps
+# tablets in Chromium (headless); what the Orca screen reader says of the
+# page in Chromium on a screen (orca-seite.sh, with an X server of its own);
+# the lesson in Firefox ESR over WebDriver BiDi and the start and keys in
+# WebKitGTK, both on one Xvfb display of this script's own (neither has
+# WebGL without one here), started and stopped by the harness
+# (tests/pruefstand.sh) however the script ends. Installs the pinned drivers
+# (package-lock.json) when they are not there. Screenshots of failed steps
 # are kept in build-web/browser-test/. Each engine is bounded in time; the
 # status is non-zero when any of them failed.
 set -euo pipefail
