@@ -27,10 +27,12 @@ case $stufe in
                    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
                    wine64 fonts-wine icoutils zip unzip wixl msitools) ;;
   # Firefox and WebKitGTK want a display (no WebGL without one here): Xvfb;
-  # ImageMagick reads the screenshots' pixels.
+  # ImageMagick reads the screenshots' pixels. Orca listens to the page in
+  # Chromium on its own D-Bus session and AT-SPI bus, with a German keyboard.
   web) pakete=(cmake ninja-build qt6-base-dev qt6-translations-l10n xz-utils dpkg-dev patch python3-fonttools
                emscripten nodejs chromium ca-certificates zip unzip xvfb xauth imagemagick
-               xdotool firefox-esr gir1.2-webkit2-4.1 python3-gi) ;;
+               xdotool firefox-esr gir1.2-webkit2-4.1 python3-gi
+               orca at-spi2-core python3-pyatspi dbus x11-xkb-utils procps) ;;
   *) echo "usage: $0 [run|test|all|windows|web]" >&2; exit 2 ;;
 esac
 fehlend=()

@@ -83,6 +83,7 @@ laeufe=(
   "skalierung_wine|$hier/e2e/skalierung.sh|$werte|$arbeit|--anzeige|$projekt/windows/wine-skala.sh|$projekt/windows/wine-start.sh|$wine_exe"
   "atspi|$hier/e2e/atspi.sh|$programm"
   "orca|$hier/e2e/orca.sh|$programm"
+  "orca_seite|$projekt/web/test/orca-seite.sh|$arbeit/seite"
   "mit_xvfb|$hier/mit_xvfb.sh|$programm"
   "mit_xvfb_atspi|$hier/mit_xvfb.sh|--atspi|$programm"
   "bench|$projekt/scripts/bench.sh|--start"

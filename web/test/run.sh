@@ -1,10 +1,12 @@
 #!/usr/bin/env bash
 # Drives the browser edition in three engines: the whole lesson and the
-# tablets in Chromium (headless), the lesson in Firefox ESR over WebDriver
-# BiDi and the start and keys in WebKitGTK, both on one Xvfb display of this
-# script's own (neither has WebGL without one here), started and stopped by
-# the harness (tests/pruefstand.sh) however the script ends. Installs the
-# pinned drivers (package-lock.json) when they are not there. Screenshots of failed steps
+# tablets in Chromium (headless); what the Orca screen reader says of the
+# page in Chromium on a screen (orca-seite.sh, with an X server of its own);
+# the lesson in Firefox ESR over WebDriver BiDi and the start and keys in
+# WebKitGTK, both on one Xvfb display of this script's own (neither has
+# WebGL without one here), started and stopped by the harness
+# (tests/pruefstand.sh) however the script ends. Installs the pinned drivers
+# (package-lock.json) when they are not there. Screenshots of failed steps
 # are kept in build-web/browser-test/. Each engine is bounded in time; the
 # status is non-zero when any of them failed.
 set -euo pipefail
@@ -44,6 +46,11 @@ beim_ende 'stoppe "${motor_pid:-}"'
 status=0
 echo "-- Chromium"
 motor 600 node "$hier/browser.js" "$ordner" "$artefakte" || status=1
+echo "-- Orca in Chromium"
+# Skipped (77) only where Orca or Chromium is missing, or the user's own Orca runs.
+orca=0
+motor 300 "$hier/orca-seite.sh" "$ordner" || orca=$?
+[ "$orca" = 0 ] || [ "$orca" = 77 ] || status=1
 if starte_xvfb 1280x1024; then
   echo "-- Firefox ESR"
   motor 300 node "$hier/browser.js" --firefox "$ordner" "$artefakte" || status=1

@@ -1,0 +1,108 @@
+#!/usr/bin/env bash
+# The browser edition as a blind pupil hears it: the Orca screen reader and
+# Debian's Chromium (on a screen, not headless: a headless Chromium offers no
+# screen reader its page) on a private Xvfb server with a private D-Bus
+# session and AT-SPI bus, the page folder served on 127.0.0.1, driven by real
+# X keys of a German layout; orca_seite.py compares what Orca says (its debug
+# log) with what must be heard. Every process it starts is stopped by its
+# PID or its process group, however the run ends; the whole run is bounded.
+#   orca-seite.sh PAGE-FOLDER
+set -euo pipefail
+for befehl in orca chromium; do
+  if ! command -v "$befehl" >/dev/null; then
+    echo "SKIP: $befehl is not installed (scripts/install-deps.sh web installs it)"
+    exit 77
+  fi
+done
+hier=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=../../tests/pruefstand.sh
+. "$hier/../../tests/pruefstand.sh"
+# Orca refuses to start while another Orca of the same user runs, whatever
+# its display: the user's own screen reader is left alone, and the test skipped.
+keine_orca() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
+warte_bis 10 keine_orca || true
+if ! keine_orca; then
+  echo "SKIP: another Orca runs for this user, and Orca refuses a second one"
+  exit 77
+fi
+if [ -z "${WARTOLIN_IN_DBUS:-}" ]; then
+  WARTOLIN_IN_DBUS=1 exec timeout --kill-after=5 240 dbus-run-session -- "$0" "$@"
+fi
+ordner=$(readlink -f "$1")
+arbeit=$(mktemp -d)
+opid=""; cpid=""; spid=""
+# A desktop session has a runtime folder; without one Chromium and Orca say so.
+export XDG_RUNTIME_DIR="$arbeit/laufzeit"
+mkdir -m 700 "$XDG_RUNTIME_DIR"
+beim_ende "rm -rf '$arbeit'"
+# Orca and Chromium each run in a process group of their own, stopped as a
+# whole: their helpers are not all this shell's children (Chromium's
+# renderers are its zygote's), so a group is waited for until it is gone.
+stoppe_gruppe() {
+  [ -n "$1" ] || return 0
+  kill -- "-$1" 2>/dev/null || true
+  warte_bis 10 _gruppe_weg "$1" || kill -KILL -- "-$1" 2>/dev/null || true
+}
+_gruppe_weg() { ! pgrep -g "$1" >/dev/null; }
+# The browser first, then the reader it spoke to, then the page's server.
+stoppe_alle() {
+  stoppe_gruppe "$cpid"
+  stoppe_gruppe "$opid"
+  stoppe "$spid"
+}
+beim_ende stoppe_alle
+starte_xvfb 1280x1024
+setxkbmap -layout de
+starte_atspi_bus
+
+# Orca as tests/e2e/orca.sh starts it: its own settings in a fresh folder,
+# its words in English (the table compares them), everything it says in its
+# debug log, written line by line through the terminal `script` gives it.
+mkdir "$arbeit/orca"
+GSETTINGS_BACKEND=memory LANG=C.UTF-8 LANGUAGE='' \
+  setsid script -qfec "orca -u '$arbeit/orca' --debug-file=/dev/tty" "$arbeit/orca.log" \
+  </dev/null >"$arbeit/orca.out" 2>&1 &
+opid=$!
+orca_bereit() { grep -qa "SPEECH OUTPUT: 'Screen reader on" "$arbeit/orca.log" 2>/dev/null || ! laeuft "$opid"; }
+warte_bis 30 orca_bereit || true
+laeuft "$opid" || { echo "FAIL Orca ended at its start:"; cat "$arbeit/orca.out"; exit 1; }
+
+# The folder on 127.0.0.1, on a port the system picks; the address is
+# written once the server listens. The .wasm goes out as application/wasm,
+# as the browser's streaming compile needs it.
+python3 - "$ordner" "$arbeit/adresse" <<'PY' >"$arbeit/server.log" 2>&1 &
+import functools, http.server, sys
+class Stumm(http.server.SimpleHTTPRequestHandler):
+    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
+    def log_message(self, *args):
+        pass
+server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Stumm, directory=sys.argv[1]))
+with open(sys.argv[2] + ".neu", "w") as f:
+    f.write(f"http://127.0.0.1:{server.server_address[1]}/")
+import os; os.rename(sys.argv[2] + ".neu", sys.argv[2])
+server.serve_forever()
+PY
+spid=$!
+warte_bis 10 test -s "$arbeit/adresse" || { echo "FAIL the page's server did not start:"; cat "$arbeit/server.log"; exit 1; }
+
+# Chromium once Orca listens, so that Orca hears its window appear. Its tree
+# for screen readers on from the start (as a screen reader's presence would
+# turn it on); software WebGL, which the program draws with; a profile of
+# its own with no first-run page, no translation offer (the page is German,
+# Chromium's words English) and no key ring.
+mkdir -p "$arbeit/profil/Default"
+echo '{"translate": {"enabled": false}}' >"$arbeit/profil/Default/Preferences"
+setsid chromium --no-sandbox --test-type --force-renderer-accessibility --user-data-dir="$arbeit/profil" \
+  --no-first-run --no-default-browser-check --password-store=basic \
+  --use-gl=angle --use-angle=swiftshader --enable-unsafe-swiftshader --window-size=1200,960 \
+  "$(cat "$arbeit/adresse")" </dev/null >"$arbeit/chromium.log" 2>&1 &
+cpid=$!
+
+status=0
+WARTOLIN_ORCA_LOG="$arbeit/orca.log" /usr/bin/python3 "$hier/orca_seite.py" || status=$?
+if [ "$status" != 0 ]; then
+  # Orca's whole debug log says why it spoke or stayed silent.
+  cp "$arbeit/orca.log" "${TMPDIR:-/tmp}/wartolin-orca-seite.log" 2>/dev/null &&
+    echo "Orca's debug log: ${TMPDIR:-/tmp}/wartolin-orca-seite.log"
+fi
+exit $status

@@ -1,0 +1,213 @@
+"""The browser edition as a blind pupil hears it with Orca in Chromium: real
+X keys (German layout) for the page, Orca's debug log for what Orca says.
+The pupil waits for the page, goes back with Shift+Tab to the switch that
+turns on the copy for screen readers, presses it, walks the program's
+buttons with Orca's key for the next button (B), presses Erzeugen, types an
+element into the field and inserts it with the program's access key. Each
+step waits, bounded, until Orca has said what must be heard, then until Orca
+is quiet, and checks that no announcement was said where none belongs and
+each that belongs was said once. On failure it prints what Orca spoke."""
+import os
+import re
+import subprocess
+import sys
+import time
+
+import pyatspi
+
+LOG = os.environ["WARTOLIN_ORCA_LOG"]
+SCHALTER = "Bildschirmleser einschalten"
+
+
+# What must be heard, in words both Orca 43 and Orca 48 use (as in
+# tests/e2e/orca_test.py). A plain string is one spoken line exactly.
+class Knopf:
+    """A push button: Orca 43 says "<name> push button.", Orca 48 "<name> button."."""
+
+    def __init__(self, name):
+        self.zeilen = (name + " push button.", name + " button.")
+
+    def passt(self, zeile):
+        return zeile in self.zeilen
+
+    def __repr__(self):
+        return f"Knopf({self.zeilen[0]!r})"
+
+
+class Ansage:
+    """A sentence of the program's live region, which Orca reads as it is
+    (Orca 43 and 48 alike: a page's live region is not a notification)."""
+
+    def __init__(self, satz):
+        self.satz = satz
+
+    def passt(self, zeile):
+        return zeile == self.satz
+
+    def __repr__(self):
+        return f"Ansage({self.satz!r})"
+
+
+def passt(erwartet, zeile):
+    return erwartet == zeile if isinstance(erwartet, str) else erwartet.passt(zeile)
+
+
+ERZEUGT = Ansage("Eine leere Schlange wurde erzeugt.")
+EINGEFUEGT = Ansage('Das Element "42" wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.')
+ANSAGEN = [ERZEUGT, EINGEFUEGT]
+
+# (what the pupil does, what must be heard in this order, the program's
+# sentences heard in this step; every other sentence of the program is
+# forbidden in it, and each of these is heard exactly once). Actions:
+# ("taste", xdotool keys), ("tippe", text).
+LEKTION = [
+    # Shift+Tab: the program's canvas holds the keyboard when the page has
+    # loaded, and the switch stands before it at the page's start.
+    (("taste", "shift+Tab"), [Knopf(SCHALTER)], []),
+    (("taste", "Return"), [], []),
+    # Orca's B: the next button of the page, in the program's copy; Ctrl+Home
+    # back to the page's start (going back by button is not reliable: Qt
+    # takes the keyboard back to its own input when a button of its copy
+    # gets the focus after another, and Orca follows it there).
+    (("taste", "b"), [Knopf("Erzeugen")], []),
+    (("taste", "b"), [Knopf("EinfuegenElement")], []),
+    (("taste", "b"), [Knopf("AnsehenVorne")], []),
+    (("taste", "ctrl+Home"), [], []),
+    (("taste", "b"), [Knopf("Erzeugen")], []),
+    # Pressed, Erzeugen hands the keyboard to the program (Orca's focus
+    # mode), and the sentence comes from the live region.
+    (("taste", "Return"), [ERZEUGT], [ERZEUGT]),
+    (("tippe", "42"), ["4", "2"], []),
+    # EinfügenElement through its access key, as on the desktop.
+    (("alt", "f"), [EINGEFUEGT], [EINGEFUEGT]),
+]
+
+SPRECHZEILE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\[?\{'established'|\r?\n)", re.S)
+FEHLER = []
+# The log is read on from where the last reading stopped (as orca_test.py does).
+_gelesen = {"stelle": 0, "rest": "", "zeilen": []}
+
+
+def gesprochen():
+    """Every line Orca has said so far, whitespace made single. An utterance
+    is logged with its voice after it, or alone on its line (read aloud in a
+    sequence, as the page is read on loading)."""
+    with open(LOG, "rb") as f:
+        f.seek(_gelesen["stelle"])
+        neu = f.read()
+    _gelesen["stelle"] += len(neu)
+    text = _gelesen["rest"] + neu.decode("utf-8", errors="replace")
+    ende = 0
+    for treffer in SPRECHZEILE.finditer(text):
+        _gelesen["zeilen"].append(" ".join(treffer.group(1).split()))
+        ende = treffer.end()
+    offen = text.rfind("SPEECH OUTPUT: '", ende)
+    _gelesen["rest"] = text[offen:] if offen >= 0 else ""
+    return list(_gelesen["zeilen"])
+
+
+def enthaelt_in_folge(zeilen, erwartet):
+    """Whether `erwartet` occurs in `zeilen` in this order (others may come between)."""
+    rest = iter(zeilen)
+    return all(any(passt(e, z) for z in rest) for e in erwartet)
+
+
+def warte_auf_ruhe(hoechstens=3.0):
+    """Waits until Orca's log has not grown for half a second."""
+    ende = time.time() + hoechstens
+    groesse, seit = -1, time.time()
+    while time.time() < ende:
+        jetzt = os.path.getsize(LOG)
+        if jetzt != groesse:
+            groesse, seit = jetzt, time.time()
+        elif time.time() - seit >= 0.5:
+            return
+        time.sleep(0.05)
+
+
+def knopf_im_baum(name):
+    """Whether Chromium offers a push button of this name to screen readers:
+    the page has got as far as the pupil's next step needs."""
+    def suche(objekt, tiefe):
+        if objekt is None or tiefe < 0:
+            return False
+        if objekt.getRole() == pyatspi.ROLE_PUSH_BUTTON and objekt.name == name:
+            return True
+        return any(suche(objekt.getChildAtIndex(i), tiefe - 1) for i in range(min(objekt.childCount, 300)))
+
+    desktop = pyatspi.Registry.getDesktop(0)
+    for i in range(desktop.childCount):
+        app = desktop.getChildAtIndex(i)
+        try:
+            if app is not None and app.name.lower() == "chromium" and suche(app, 30):
+                return True
+        except Exception:  # an object may vanish while we look
+            pass
+    return False
+
+
+def warte_auf_knopf(name, sekunden):
+    ende = time.time() + sekunden
+    while time.time() < ende:
+        if knopf_im_baum(name):
+            return True
+        time.sleep(0.2)
+    return False
+
+
+def tue(aktion):
+    art = aktion[0]
+    if art == "alt":
+        # An access key as pupils often press it: Alt let go before the letter.
+        subprocess.run(["xdotool", "keydown", "Alt_L", "keydown", aktion[1], "keyup", "Alt_L", "keyup", aktion[1]],
+                       check=True)
+    elif art == "taste":
+        subprocess.run(["xdotool", "key", "--clearmodifiers", *aktion[1].split()], check=True)
+    elif art == "tippe":
+        subprocess.run(["xdotool", "type", "--delay", "60", aktion[1]], check=True)
+
+
+def pruefe(name, ok, teil=None, erwartet=None):
+    print(f"{'ok  ' if ok else 'FAIL'} {name}")
+    if not ok:
+        FEHLER.append(name)
+        if erwartet is not None:
+            print(f"     expected: {erwartet}")
+        if teil is not None:
+            print(f"     heard: {teil}")
+
+
+def main():
+    # The page: the program offers the switch once it has started (Chromium
+    # compiles it first). Whether Orca reads the loading line before is a
+    # matter of time, and not asked.
+    pruefe(f'the page offers "{SCHALTER}" to screen readers', warte_auf_knopf(SCHALTER, 60))
+    warte_auf_ruhe()
+
+    for nummer, (aktion, erwartet, ansagen) in enumerate(LEKTION, 1):
+        beginn = len(gesprochen())
+        tue(aktion)
+        ende = time.time() + 10
+        while time.time() < ende and not enthaelt_in_folge(gesprochen()[beginn:], erwartet):
+            time.sleep(0.05)
+        warte_auf_ruhe()
+        teil = gesprochen()[beginn:]
+        name = f"{nummer:2} {' '.join(aktion)}"
+        # Each sentence of the program: heard once where it belongs, never elsewhere.
+        zahl = {a.satz: sum(a.passt(z) for z in teil) for a in ANSAGEN}
+        falsch = [s for s, n in zahl.items() if n != (1 if any(a.satz == s for a in ansagen) else 0)]
+        pruefe(name, enthaelt_in_folge(teil, erwartet) and not falsch, teil,
+               f"{erwartet}" + (f"; sentences heard a wrong number of times: {falsch}" if falsch else ""))
+        if aktion == ("taste", "Return") and nummer == 2:
+            # The switch turned on the copy: the pupil's next key needs its buttons.
+            pruefe("the switch turns on the copy with the program's buttons", warte_auf_knopf("Erzeugen", 20))
+
+    if FEHLER or os.environ.get("WARTOLIN_ORCA_ZEIGE"):
+        print("--- everything Orca said ---")
+        for zeile in gesprochen():
+            print("   ", zeile)
+    return 1 if FEHLER else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
