@@ -3,6 +3,7 @@
 # outside: tests/, scripts/bench.sh and test-deb.sh, windows/. It holds
 #   - clean-up however a script ends (beim_ende, stoppe),
 #   - a private X server and AT-SPI bus (starte_xvfb, starte_atspi_bus),
+#   - the Orca screen reader listening there (starte_orca, stoppe_gruppe),
 #   - bounded waits for a condition (warte_bis, warte_auf_fenster, …),
 #   - pixels of the main window (miss_hauptfenster, aufnahme, pixel, wird …),
 #   - the checks' verdicts (pruefe, nahe).
@@ -115,6 +116,50 @@ starte_atspi_bus() {
   echo "the AT-SPI bus did not start" >&2
   return 1
 }
+
+# --- the Orca screen reader ---------------------------------------------------
+# Orca refuses to start while another Orca of the same user runs, whatever
+# its display. orca_frei_oder_ueberspringen: waits a little for one to end;
+# while the user's own screen reader still runs, it is left alone and the
+# script ends as skipped (77).
+orca_frei_oder_ueberspringen() {
+  warte_bis 10 _keine_orca || true
+  _keine_orca && return 0
+  echo "SKIP: another Orca runs for this user, and Orca refuses a second one"
+  exit 77
+}
+_keine_orca() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
+# starte_orca FOLDER: Orca on this display and AT-SPI bus, with its own
+# settings in a fresh FOLDER/orca, its words in English (the checks compare
+# them), everything it says in its debug log FOLDER/orca.log. Orca writes
+# that log in blocks of several kilobytes, so that its last words would
+# arrive late; written to a terminal, it is written line by line: `script`
+# gives it one and copies every line into the log at once. Orca runs in a
+# process group of its own (ORCA_PID), stopped as a whole however the script
+# ends. Returns once Orca has said it is on; fails if it ended instead.
+starte_orca() {
+  mkdir "$1/orca"
+  GSETTINGS_BACKEND=memory LANG=C.UTF-8 LANGUAGE='' \
+    setsid script -qfec "orca -u '$1/orca' --debug-file=/dev/tty" "$1/orca.log" \
+    </dev/null >"$1/orca.out" 2>&1 &
+  ORCA_PID=$!
+  beim_ende "stoppe_gruppe $ORCA_PID"
+  warte_bis 30 _orca_bereit "$1" || true
+  laeuft "$ORCA_PID" && return 0
+  echo "FAIL Orca ended at its start:"
+  cat "$1/orca.out"
+  return 1
+}
+_orca_bereit() { grep -qa "SPEECH OUTPUT: 'Screen reader on" "$1/orca.log" 2>/dev/null || ! laeuft "$ORCA_PID"; }
+# stoppe_gruppe PGID: ends a process group as a whole (Orca's, a browser's);
+# its members are not all this shell's children, so the group is waited for
+# until it is gone, and killed if it lingers.
+stoppe_gruppe() {
+  [ -n "$1" ] || return 0
+  kill -- "-$1" 2>/dev/null || true
+  warte_bis 10 _gruppe_weg "$1" || kill -KILL -- "-$1" 2>/dev/null || true
+}
+_gruppe_weg() { ! pgrep -g "$1" >/dev/null; }
 
 # --- pixels of the main window ----------------------------------------------
 # For the scripts that check what the program draws (Linux and Wine alike);

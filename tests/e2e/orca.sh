@@ -9,54 +9,25 @@ if ! command -v orca >/dev/null; then
   echo "SKIP: Orca is not installed (Debian package orca)"
   exit 77
 fi
-# Orca refuses to start while another Orca of the same user runs, whatever
-# its display: the user's own screen reader is left alone, and the test skipped.
-keine_orca() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
 # shellcheck source=../pruefstand.sh
 . "$(dirname "$(readlink -f "$0")")/../pruefstand.sh"
-warte_bis 10 keine_orca || true
-if pgrep -u "$(id -u)" -x orca >/dev/null; then
-  echo "SKIP: another Orca runs for this user, and Orca refuses a second one"
-  exit 77
-fi
+orca_frei_oder_ueberspringen
 if [ -z "${WARTOLIN_IN_DBUS:-}" ]; then
   WARTOLIN_IN_DBUS=1 exec timeout --kill-after=5 240 dbus-run-session -- "$0" "$@"
 fi
 programm=$(readlink -f "$1")
 hier="$(dirname "$(readlink -f "$0")")"
 arbeit=$(mktemp -d)
-opid=""; apid=""
+apid=""
 # A desktop session has a runtime folder; without one Qt says so on stderr.
 export XDG_RUNTIME_DIR="$arbeit/laufzeit"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 raeume_auf_am_ende "$arbeit"
-# Orca runs in a process group of its own, stopped as a whole; its members
-# are not all this shell's children, so the group is waited for until it is gone.
-stoppe_orca() {
-  [ -n "$opid" ] || return 0
-  kill -- "-$opid" 2>/dev/null || true
-  warte_bis 10 _gruppe_weg "$opid" || true
-}
-_gruppe_weg() { ! pgrep -g "$1" >/dev/null; }
-beim_ende stoppe_orca
 starte_xvfb
 setxkbmap -layout de
 starte_atspi_bus
-# Orca with its own settings in a fresh folder, its words in English (the
-# table compares them), everything it says in its debug log. Orca writes that
-# log in blocks of several kilobytes, so that its last words would arrive
-# late; written to a terminal, it is written line by line: `script` gives it
-# one and copies every line into the log at once. Orca runs in a process
-# group of its own, stopped as a whole.
-mkdir "$arbeit/orca"
-GSETTINGS_BACKEND=memory LANG=C.UTF-8 LANGUAGE='' \
-  setsid script -qfec "orca -u '$arbeit/orca' --debug-file=/dev/tty" "$arbeit/orca.log" \
-  </dev/null >"$arbeit/orca.out" 2>&1 &
-opid=$!
 # The program starts once Orca listens, so that Orca hears its window appear.
-orca_bereit() { grep -qa "SPEECH OUTPUT: 'Screen reader on" "$arbeit/orca.log" 2>/dev/null || ! laeuft "$opid"; }
-warte_bis 30 orca_bereit || true
-laeuft "$opid" || { echo "FAIL Orca ended at its start:"; cat "$arbeit/orca.out"; exit 1; }
+starte_orca "$arbeit" || exit 1
 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb "$programm" >"$arbeit/programm.log" 2>&1 &
 apid=$!
 status=0

@@ -10,6 +10,8 @@ import subprocess
 import sys
 import time
 
+from orca_protokoll import Knopf, Protokoll, enthaelt_in_folge
+
 LOG = os.environ["WARTOLIN_ORCA_LOG"]
 PROGRAMM_PID = int(os.environ["WARTOLIN_PROGRAMM_PID"])
 # The title, the web address and the maker as this build has them: the build
@@ -49,19 +51,6 @@ class OhneSchlusspunkt:
         return f"OhneSchlusspunkt({self.zeilen[0]!r})"
 
 
-class Knopf:
-    """A push button: Orca 43 says "<name> push button.", Orca 48 "<name> button."."""
-
-    def __init__(self, name):
-        self.zeilen = (name + " push button.", name + " button.")
-
-    def passt(self, zeile):
-        return zeile in self.zeilen
-
-    def __repr__(self):
-        return f"Knopf({self.zeilen[0]!r})"
-
-
 class Ansage:
     """A sentence the program announces. Orca 43 presents the notification
     object that carries it in one line, "notification <sentence>"; Orca 48
@@ -75,10 +64,6 @@ class Ansage:
 
     def __repr__(self):
         return f"Ansage({self.satz!r})"
-
-
-def passt(erwartet, zeile):
-    return erwartet == zeile if isinstance(erwartet, str) else erwartet.passt(zeile)
 
 
 HAUPTFENSTER = [Fenster(FENSTER), "Eintrag: text."]
@@ -173,28 +158,9 @@ LEKTION = [
     (("taste", "Escape"), [], []),
 ]
 
-SPRECHZEILE = re.compile(r"SPEECH OUTPUT: '(.*?)'\s?\[?\{'established'", re.S)
 FEHLER = []
-# The log is read on from where the last reading stopped: reading it whole
-# again and again would take the processor from Orca, whose keys then time out.
-_gelesen = {"stelle": 0, "rest": "", "zeilen": []}
-
-
-def gesprochen():
-    """Every line Orca has said so far, whitespace made single."""
-    with open(LOG, "rb") as f:
-        f.seek(_gelesen["stelle"])
-        neu = f.read()
-    _gelesen["stelle"] += len(neu)
-    text = _gelesen["rest"] + neu.decode("utf-8", errors="replace")
-    ende = 0
-    for treffer in SPRECHZEILE.finditer(text):
-        _gelesen["zeilen"].append(" ".join(treffer.group(1).split()))
-        ende = treffer.end()
-    # An utterance still being written is read again next time.
-    offen = text.rfind("SPEECH OUTPUT: '", ende)
-    _gelesen["rest"] = text[offen:] if offen >= 0 else ""
-    return list(_gelesen["zeilen"])
+PROTOKOLL = Protokoll(LOG)
+gesprochen = PROTOKOLL.gesprochen
 
 
 def gestalt(satz):
@@ -210,25 +176,6 @@ ANSAGEGESTALTEN = {gestalt(e.satz) for _, erwartet, _ in LEKTION for e in erwart
 
 def ist_ansage(zeile):
     return zeile.startswith("notification") or gestalt(zeile) in ANSAGEGESTALTEN
-
-
-def enthaelt_in_folge(zeilen, erwartet):
-    """Whether `erwartet` occurs in `zeilen` in this order (others may come between)."""
-    rest = iter(zeilen)
-    return all(any(passt(e, z) for z in rest) for e in erwartet)
-
-
-def warte_auf_ruhe(hoechstens=5.0):
-    """Waits until Orca's log has not grown for half a second."""
-    ende = time.time() + hoechstens
-    groesse, seit = -1, time.time()
-    while time.time() < ende:
-        jetzt = os.path.getsize(LOG)
-        if jetzt != groesse:
-            groesse, seit = jetzt, time.time()
-        elif time.time() - seit >= 0.5:
-            return
-        time.sleep(0.05)
 
 
 def fenster():
@@ -271,7 +218,7 @@ def main():
         ende = time.time() + 10
         while time.time() < ende and not enthaelt_in_folge(gesprochen()[beginn:], erwartet):
             time.sleep(0.05)
-        warte_auf_ruhe()
+        PROTOKOLL.warte_auf_ruhe(5.0)
         teil = gesprochen()[beginn:]
         name = f"{nummer:2} {' '.join(map(str, aktion))}"
         falsch = [z for z in teil if any(z == v or (v == ANSAGE and ist_ansage(z)) for v in verboten)]

@@ -17,55 +17,26 @@ done
 hier=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../tests/pruefstand.sh
 . "$hier/../../tests/pruefstand.sh"
-# Orca refuses to start while another Orca of the same user runs, whatever
-# its display: the user's own screen reader is left alone, and the test skipped.
-keine_orca() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
-warte_bis 10 keine_orca || true
-if ! keine_orca; then
-  echo "SKIP: another Orca runs for this user, and Orca refuses a second one"
-  exit 77
-fi
+orca_frei_oder_ueberspringen
 if [ -z "${WARTOLIN_IN_DBUS:-}" ]; then
   WARTOLIN_IN_DBUS=1 exec timeout --kill-after=5 240 dbus-run-session -- "$0" "$@"
 fi
 ordner=$(readlink -f "$1")
 arbeit=$(mktemp -d)
-opid=""; cpid=""; spid=""
+cpid=""; spid=""
 # A desktop session has a runtime folder; without one Chromium and Orca say so.
 export XDG_RUNTIME_DIR="$arbeit/laufzeit"
 mkdir -m 700 "$XDG_RUNTIME_DIR"
 beim_ende "rm -rf '$arbeit'"
-# Orca and Chromium each run in a process group of their own, stopped as a
-# whole: their helpers are not all this shell's children (Chromium's
-# renderers are its zygote's), so a group is waited for until it is gone.
-stoppe_gruppe() {
-  [ -n "$1" ] || return 0
-  kill -- "-$1" 2>/dev/null || true
-  warte_bis 10 _gruppe_weg "$1" || kill -KILL -- "-$1" 2>/dev/null || true
-}
-_gruppe_weg() { ! pgrep -g "$1" >/dev/null; }
-# The browser first, then the reader it spoke to, then the page's server.
-stoppe_alle() {
-  stoppe_gruppe "$cpid"
-  stoppe_gruppe "$opid"
-  stoppe "$spid"
-}
-beim_ende stoppe_alle
+# Chromium runs in a process group of its own, stopped as a whole (its
+# renderers are its zygote's children, not this shell's); it goes before
+# Orca, which stops itself (starte_orca), and the page's server last.
+beim_ende 'stoppe "$spid"'
 starte_xvfb 1280x1024
 setxkbmap -layout de
 starte_atspi_bus
 
-# Orca as tests/e2e/orca.sh starts it: its own settings in a fresh folder,
-# its words in English (the table compares them), everything it says in its
-# debug log, written line by line through the terminal `script` gives it.
-mkdir "$arbeit/orca"
-GSETTINGS_BACKEND=memory LANG=C.UTF-8 LANGUAGE='' \
-  setsid script -qfec "orca -u '$arbeit/orca' --debug-file=/dev/tty" "$arbeit/orca.log" \
-  </dev/null >"$arbeit/orca.out" 2>&1 &
-opid=$!
-orca_bereit() { grep -qa "SPEECH OUTPUT: 'Screen reader on" "$arbeit/orca.log" 2>/dev/null || ! laeuft "$opid"; }
-warte_bis 30 orca_bereit || true
-laeuft "$opid" || { echo "FAIL Orca ended at its start:"; cat "$arbeit/orca.out"; exit 1; }
+starte_orca "$arbeit" || exit 1
 
 # The folder on 127.0.0.1, on a port the system picks; the address is
 # written once the server listens. The .wasm goes out as application/wasm,
@@ -97,6 +68,7 @@ setsid chromium --no-sandbox --test-type --force-renderer-accessibility --user-d
   --use-gl=angle --use-angle=swiftshader --enable-unsafe-swiftshader --window-size=1200,960 \
   "$(cat "$arbeit/adresse")" </dev/null >"$arbeit/chromium.log" 2>&1 &
 cpid=$!
+beim_ende 'stoppe_gruppe "$cpid"'
 
 status=0
 WARTOLIN_ORCA_LOG="$arbeit/orca.log" /usr/bin/python3 "$hier/orca_seite.py" || status=$?

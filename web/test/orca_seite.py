@@ -15,25 +15,15 @@ import time
 
 import pyatspi
 
+# Reading Orca's log is the desktop lesson's.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e"))
+from orca_protokoll import Knopf, Protokoll, enthaelt_in_folge  # noqa: E402
+
 LOG = os.environ["WARTOLIN_ORCA_LOG"]
 SCHALTER = "Bildschirmleser einschalten"
 
 
-# What must be heard, in words both Orca 43 and Orca 48 use (as in
-# tests/e2e/orca_test.py). A plain string is one spoken line exactly.
-class Knopf:
-    """A push button: Orca 43 says "<name> push button.", Orca 48 "<name> button."."""
-
-    def __init__(self, name):
-        self.zeilen = (name + " push button.", name + " button.")
-
-    def passt(self, zeile):
-        return zeile in self.zeilen
-
-    def __repr__(self):
-        return f"Knopf({self.zeilen[0]!r})"
-
-
+# What must be heard: a plain string is one spoken line exactly.
 class Ansage:
     """A sentence of the program's live region, which Orca reads as it is
     (Orca 43 and 48 alike: a page's live region is not a notification)."""
@@ -46,10 +36,6 @@ class Ansage:
 
     def __repr__(self):
         return f"Ansage({self.satz!r})"
-
-
-def passt(erwartet, zeile):
-    return erwartet == zeile if isinstance(erwartet, str) else erwartet.passt(zeile)
 
 
 ERZEUGT = Ansage("Eine leere Schlange wurde erzeugt.")
@@ -82,47 +68,12 @@ LEKTION = [
     (("alt", "f"), [EINGEFUEGT], [EINGEFUEGT]),
 ]
 
+# An utterance is logged with its voice after it, or alone on its line (read
+# aloud in a sequence, as the page is read on loading).
 SPRECHZEILE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\[?\{'established'|\r?\n)", re.S)
 FEHLER = []
-# The log is read on from where the last reading stopped (as orca_test.py does).
-_gelesen = {"stelle": 0, "rest": "", "zeilen": []}
-
-
-def gesprochen():
-    """Every line Orca has said so far, whitespace made single. An utterance
-    is logged with its voice after it, or alone on its line (read aloud in a
-    sequence, as the page is read on loading)."""
-    with open(LOG, "rb") as f:
-        f.seek(_gelesen["stelle"])
-        neu = f.read()
-    _gelesen["stelle"] += len(neu)
-    text = _gelesen["rest"] + neu.decode("utf-8", errors="replace")
-    ende = 0
-    for treffer in SPRECHZEILE.finditer(text):
-        _gelesen["zeilen"].append(" ".join(treffer.group(1).split()))
-        ende = treffer.end()
-    offen = text.rfind("SPEECH OUTPUT: '", ende)
-    _gelesen["rest"] = text[offen:] if offen >= 0 else ""
-    return list(_gelesen["zeilen"])
-
-
-def enthaelt_in_folge(zeilen, erwartet):
-    """Whether `erwartet` occurs in `zeilen` in this order (others may come between)."""
-    rest = iter(zeilen)
-    return all(any(passt(e, z) for z in rest) for e in erwartet)
-
-
-def warte_auf_ruhe(hoechstens=3.0):
-    """Waits until Orca's log has not grown for half a second."""
-    ende = time.time() + hoechstens
-    groesse, seit = -1, time.time()
-    while time.time() < ende:
-        jetzt = os.path.getsize(LOG)
-        if jetzt != groesse:
-            groesse, seit = jetzt, time.time()
-        elif time.time() - seit >= 0.5:
-            return
-        time.sleep(0.05)
+PROTOKOLL = Protokoll(LOG, SPRECHZEILE)
+gesprochen = PROTOKOLL.gesprochen
 
 
 def knopf_im_baum(name):
@@ -182,7 +133,7 @@ def main():
     # compiles it first). Whether Orca reads the loading line before is a
     # matter of time, and not asked.
     pruefe(f'the page offers "{SCHALTER}" to screen readers', warte_auf_knopf(SCHALTER, 60))
-    warte_auf_ruhe()
+    PROTOKOLL.warte_auf_ruhe(3.0)
 
     for nummer, (aktion, erwartet, ansagen) in enumerate(LEKTION, 1):
         beginn = len(gesprochen())
@@ -190,7 +141,7 @@ def main():
         ende = time.time() + 10
         while time.time() < ende and not enthaelt_in_folge(gesprochen()[beginn:], erwartet):
             time.sleep(0.05)
-        warte_auf_ruhe()
+        PROTOKOLL.warte_auf_ruhe(3.0)
         teil = gesprochen()[beginn:]
         name = f"{nummer:2} {' '.join(aktion)}"
         # Each sentence of the program: heard once where it belongs, never elsewhere.
