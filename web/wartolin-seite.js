@@ -9,7 +9,6 @@ function starteWartolin() {
   const neustart = document.getElementById("neustart");
   const bildschirm = document.getElementById("bildschirm");
 
-
   function zeigeHinweis(text, detail, mitNeustart) {
     zeile.textContent = text;
     einzelheiten.textContent = detail || "";
@@ -81,9 +80,9 @@ function starteWartolin() {
 
   // The module is most of the download: it is asked for at once, beside the
   // script that will compile it, not after it.
-  const modul = fetch("Wartolin.wasm");
+  const wasm = fetch("Wartolin.wasm");
   // Its failure is reported where it is compiled (or the missing script is).
-  modul.catch(() => {});
+  wasm.catch(() => {});
 
   const programm = document.createElement("script");
   programm.src = "Wartolin.js";
@@ -96,7 +95,7 @@ function starteWartolin() {
     arguments: argumente,
     preRun: [(modul) => { if (protokoll) modul.ENV.WARTOLIN_PROTOKOLL = "1"; }],
     instantiateWasm: (importe, fertig) => {
-      WebAssembly.instantiateStreaming(modul, importe)
+      WebAssembly.instantiateStreaming(wasm, importe)
         .then((ergebnis) => fertig(ergebnis.instance, ergebnis.module))
         .catch((fehler) => scheitere(String(fehler)));
       return {};

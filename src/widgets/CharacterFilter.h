@@ -13,9 +13,8 @@
 // committed text is then dropped whole (the filter itself makes no sound).
 // Beside each character the handler gets the characters of the same text that
 // came before it, so that a word committed at once is judged as if it had
-// been typed key by key. Keys that insert nothing
-// (arrows, Delete, Home, End, function keys) pass untouched; so does pasted
-// text.
+// been typed key by key. Keys that insert nothing (arrows, Delete, Home, End,
+// function keys) pass untouched; so does pasted text.
 class CharacterFilter : public QObject
 {
     Q_OBJECT
