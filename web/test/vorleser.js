@@ -65,9 +65,14 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
     } catch { return null; }
   }
   // A screen reader's "activate": a click on the element, wherever it lies.
+  // Clicks the element a tree node stands for; false if the page no longer
+  // holds it (the tree can lag behind the page for a moment, as when Qt has
+  // just made that part of its copy anew): a screen reader would not offer it.
   async function aktiviere(knoten) {
     const { object } = await cdp.send("DOM.resolveNode", { backendNodeId: knoten.dom });
-    await cdp.send("Runtime.callFunctionOn", { objectId: object.objectId, functionDeclaration: "function () { this.click(); }" });
+    const { result } = await cdp.send("Runtime.callFunctionOn", { objectId: object.objectId, returnByValue: true,
+      functionDeclaration: "function () { if (!this.isConnected) return false; this.click(); return true; }" });
+    return result.value === true;
   }
   // Text put into a field as a screen reader's focus mode or dictation does: one input event.
   async function schreibe(name, text) {
@@ -79,9 +84,9 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
       functionDeclaration: "function (t) { this.focus(); this.value = t; this.dispatchEvent(new InputEvent('input', { bubbles: true, data: t, inputType: 'insertText' })); }" });
   }
   async function drücke(rolle, name) {
-    const knoten = finde(await baum(), rolle, name);
-    pruefe(`the tree holds ${rolle} "${name}" to press`, !!knoten);
-    if (knoten) await aktiviere(knoten);
+    let knoten = null;
+    const gedrueckt = await warteBis(async () => (knoten = finde(await baum(), rolle, name)) && aktiviere(knoten));
+    pruefe(`the tree holds ${rolle} "${name}" to press`, gedrueckt, knoten ? "only an element the page no longer holds" : "not in the tree");
   }
   // The program's windows, frame included, in page pixels.
   const fenster = () => seite.evaluate(() => {
