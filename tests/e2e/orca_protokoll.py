@@ -37,6 +37,18 @@ class Protokoll:
         self.rest = text[offen:] if offen >= 0 else ""
         return list(self.zeilen)
 
+    def hoere_nach(self, handlung, erwartet, ruhe):
+        """Runs `handlung`, waits (at most 10 s) until the lines `erwartet`
+        have been said in this order, then until Orca is quiet (at most `ruhe`
+        seconds); gives back every line said since `handlung` began."""
+        beginn = len(self.gesprochen())
+        handlung()
+        ende = time.time() + 10
+        while time.time() < ende and not enthaelt_in_folge(self.gesprochen()[beginn:], erwartet):
+            time.sleep(0.05)
+        self.warte_auf_ruhe(ruhe)
+        return self.gesprochen()[beginn:]
+
     def warte_auf_ruhe(self, hoechstens):
         """Waits until the log has not grown for half a second."""
         ende = time.time() + hoechstens

@@ -213,13 +213,7 @@ def programm_laeuft():
 
 def main():
     for nummer, (aktion, erwartet, verboten) in enumerate(LEKTION, 1):
-        beginn = len(gesprochen())
-        tue(aktion)
-        ende = time.time() + 10
-        while time.time() < ende and not enthaelt_in_folge(gesprochen()[beginn:], erwartet):
-            time.sleep(0.05)
-        PROTOKOLL.warte_auf_ruhe(5.0)
-        teil = gesprochen()[beginn:]
+        teil = PROTOKOLL.hoere_nach(lambda: tue(aktion), erwartet, 5.0)
         name = f"{nummer:2} {' '.join(map(str, aktion))}"
         falsch = [z for z in teil if any(z == v or (v == ANSAGE and ist_ansage(z)) for v in verboten)]
         if not enthaelt_in_folge(teil, erwartet) or falsch:

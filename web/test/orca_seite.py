@@ -136,13 +136,7 @@ def main():
     PROTOKOLL.warte_auf_ruhe(3.0)
 
     for nummer, (aktion, erwartet, ansagen) in enumerate(LEKTION, 1):
-        beginn = len(gesprochen())
-        tue(aktion)
-        ende = time.time() + 10
-        while time.time() < ende and not enthaelt_in_folge(gesprochen()[beginn:], erwartet):
-            time.sleep(0.05)
-        PROTOKOLL.warte_auf_ruhe(3.0)
-        teil = gesprochen()[beginn:]
+        teil = PROTOKOLL.hoere_nach(lambda: tue(aktion), erwartet, 3.0)
         name = f"{nummer:2} {' '.join(aktion)}"
         # Each sentence of the program: heard once where it belongs, never elsewhere.
         zahl = {a.satz: sum(a.passt(z) for z in teil) for a in ANSAGEN}
