@@ -49,6 +49,15 @@ class Protokoll:
         self.warte_auf_ruhe(ruhe)
         return self.gesprochen()[beginn:]
 
+    def schluss(self, fehler, alles_zeigen=False):
+        """A check's exit status; after a failure (or when asked) with
+        everything Orca said, which tells why."""
+        if fehler or alles_zeigen:
+            print("--- everything Orca said ---")
+            for zeile in self.gesprochen():
+                print("   ", zeile)
+        return 1 if fehler else 0
+
     def warte_auf_ruhe(self, hoechstens):
         """Waits until the log has not grown for half a second."""
         ende = time.time() + hoechstens

@@ -233,11 +233,7 @@ def main():
     else:
         print("ok   Alt+P ends the program")
 
-    if FEHLER:
-        print("--- everything Orca said ---")
-        for zeile in gesprochen():
-            print("   ", zeile)
-    return 1 if FEHLER else 0
+    return PROTOKOLL.schluss(FEHLER)
 
 
 if __name__ == "__main__":

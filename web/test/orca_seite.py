@@ -147,11 +147,7 @@ def main():
             # The switch turned on the copy: the pupil's next key needs its buttons.
             pruefe("the switch turns on the copy with the program's buttons", warte_auf_knopf("Erzeugen", 20))
 
-    if FEHLER or os.environ.get("WARTOLIN_ORCA_ZEIGE"):
-        print("--- everything Orca said ---")
-        for zeile in gesprochen():
-            print("   ", zeile)
-    return 1 if FEHLER else 0
+    return PROTOKOLL.schluss(FEHLER, bool(os.environ.get("WARTOLIN_ORCA_ZEIGE")))
 
 
 if __name__ == "__main__":
