@@ -1,7 +1,6 @@
 #include "CellRow.h"
 
 #include <algorithm>
-#include <cmath>
 
 CellRow::CellRow(QObject *parent)
     : QObject(parent)
@@ -55,7 +54,6 @@ void CellRow::InsertCellAt(qint64 i)
     announceItem(&CellRow::itemInserted, i);
     if (m_currentCell >= i)
         setCurrentCell(m_currentCell + 1);
-    clampFirstVisible();
     notifyChanged();
 }
 
@@ -72,7 +70,6 @@ void CellRow::RemoveCellAt(qint64 i)
         m_cells.erase(m_cells.begin() + i);
     if (m_currentCell > i || m_currentCell >= ColCount())
         setCurrentCell(m_currentCell - 1);
-    clampFirstVisible();
     notifyChanged();
 }
 
@@ -94,22 +91,6 @@ void CellRow::setDefaultColWidth(int width)
     if (width == m_colWidth)
         return;
     m_colWidth = width;
-    updateCellWidth();
-}
-
-void CellRow::setViewGeometry(qint64 innerWidth, double scale)
-{
-    if (innerWidth == m_innerWidth && scale == m_scale)
-        return;
-    m_innerWidth = innerWidth;
-    m_scale = scale;
-    updateCellWidth();
-}
-
-void CellRow::updateCellWidth()
-{
-    m_cellWidth = int(std::lround(m_colWidth * m_scale));
-    clampFirstVisible();
     notifyChanged();
 }
 
@@ -118,7 +99,6 @@ void CellRow::setGridLineWidth(int width)
     if (width == m_gridLineWidth)
         return;
     m_gridLineWidth = width;
-    clampFirstVisible();
     notifyChanged();
 }
 
@@ -135,54 +115,13 @@ void CellRow::setCurrentCell(qint64 k)
     if (k == m_currentCell)
         return;
     m_currentCell = k;
-    if (k < m_firstVisible)
-        m_firstVisible = k;
-    else if (k > lastFullyVisibleCell())
-        m_firstVisible = std::max<qint64>(0, k - fullyVisibleCount() + 1);
-    clampFirstVisible();
-    notifyChanged();
-}
-
-void CellRow::setFirstVisibleCell(qint64 first)
-{
-    first = std::clamp<qint64>(first, 0, largestFirstVisibleCell());
-    if (first == m_firstVisible)
-        return;
-    m_firstVisible = first;
+    emit currentCellChanged(k);
     notifyChanged();
 }
 
 void CellRow::fitHeight()
 {
-    // Counts a one-pixel grid line per cell whatever the line width is now:
-    // the row needs its scroll bar once the cells with lines are wider than
-    // the inner area.
-    const bool room = ColCount() * (qint64(m_cellWidth) + 1) - 1 > m_innerWidth;
-    if (room == m_scrollBarRoom)
-        return;
-    m_scrollBarRoom = room;
-    notifyChanged();
-}
-
-qint64 CellRow::fullyVisibleCount() const
-{
-    // Cell k counts while (k - first + 1) * step - line <= inner width.
-    return std::max<qint64>(1, (m_innerWidth + m_gridLineWidth) / std::max<qint64>(1, step()));
-}
-
-qint64 CellRow::lastFullyVisibleCell() const
-{
-    return m_firstVisible + fullyVisibleCount() - 1;
-}
-
-qint64 CellRow::largestFirstVisibleCell() const
-{
-    return std::max<qint64>(0, ColCount() - fullyVisibleCount());
-}
-
-qint64 CellRow::pageStep() const
-{
-    return std::max<qint64>(1, fullyVisibleCount() - 1);
+    emit heightFitRequested();
 }
 
 void CellRow::announceItem(void (CellRow::*signal)(qint64), qint64 index)
@@ -202,9 +141,4 @@ void CellRow::notifyChanged()
         m_changePending = true;
     else
         emit changed();
-}
-
-void CellRow::clampFirstVisible()
-{
-    m_firstVisible = std::min(m_firstVisible, largestFirstVisibleCell());
 }

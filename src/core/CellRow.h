@@ -5,19 +5,17 @@
 
 #include <deque>
 
-// The bookkeeping and geometry of the one-line cell row that shows the queue:
-// cell texts, cell count, the current cell and the scrolling rule, the cell
-// width and grid lines, and when the horizontal scroll bar is needed. It
-// knows nothing of widgets; the view paints it and follows changed().
+// The bookkeeping of the one-line cell row that shows the queue: cell texts,
+// cell count, the current cell, the cell width and grid lines. It knows
+// nothing of widgets and of pixels on a screen: where the row stands and
+// when it needs its scroll bar is the business of a CellRowViewport, which
+// follows the current cell and the height requests from here.
 //
 // The given grid names (Cells, ColCount, InsertCellAt, DefaultColWidth ...)
 // keep their spelling; everything else here follows Qt's style.
+// DefaultColWidth is in layout pixels, as the options give it.
 //
-// Geometry is worked out in the view's pixels: the view tells the model how
-// wide its inner area is and how many of its pixels make one layout pixel.
-// DefaultColWidth stays in layout pixels, as the options give it.
-//
-// Counts and pixel sums are 64-bit: the queue has no limit of its own.
+// Counts are 64-bit: the queue has no limit of its own.
 class CellRow : public QObject
 {
     Q_OBJECT
@@ -48,28 +46,13 @@ public:
     void setVisible(bool on);
 
     qint64 CurrentCell() const { return m_currentCell; }
-    // Scrolls as little as needed to show the new current cell fully;
-    // setting the cell that is current already does not scroll.
+    // A new current cell is to be scrolled into view (currentCellChanged);
+    // setting the cell that is current already changes nothing.
     void setCurrentCell(qint64 k);
 
-    qint64 FirstVisibleCell() const { return m_firstVisible; }
-    // What the scroll bar does: clamped to 0..largestFirstVisibleCell().
-    void setFirstVisibleCell(qint64 first);
-
-    // The row's height is one of two: one line of cells, or one line and the
-    // scroll bar under it. Only fitHeight() chooses; it stays between calls.
-    bool hasScrollBarRoom() const { return m_scrollBarRoom; }
+    // Asks whoever shows the row to fit its height to whether the row needs
+    // its scroll bar now (heightFitRequested); between requests it stays.
     void fitHeight();
-
-    // Told by the view: the width of its inner area, and its pixels per layout pixel.
-    void setViewGeometry(qint64 innerWidth, double scale);
-    int cellWidth() const { return m_cellWidth; }
-    qint64 step() const { return qint64(m_cellWidth) + m_gridLineWidth; }
-    qint64 lastFullyVisibleCell() const;
-    qint64 largestFirstVisibleCell() const;
-    bool scrollBarShown() const { return largestFirstVisibleCell() > 0; }
-    // A click beside the thumb moves by this many cells.
-    qint64 pageStep() const;
 
     // Holds back changed() while it lives and sends it once at its end, so a
     // loop over many cells costs the view one update.
@@ -86,8 +69,11 @@ public:
     };
 
 signals:
-    // Texts, count, geometry or visibility changed: repaint and re-sync.
+    // Texts, count, widths or visibility changed: repaint and re-sync.
     void changed();
+    // Sent at once, also inside a batch, and always followed by changed().
+    void currentCellChanged(qint64 cell);
+    void heightFitRequested();
     // Which items came, go or got a new text, for listeners that tell others
     // (assistive technology) what happened; sent at once outside a batch.
     // Inside a batch they are held back, and a batch that touched any item
@@ -98,10 +84,6 @@ signals:
     void itemsReset();
 
 private:
-    // How many cells are fully visible from any first cell (at least one).
-    qint64 fullyVisibleCount() const;
-    void updateCellWidth();
-    void clampFirstVisible();
     void notifyChanged();
     void announceItem(void (CellRow::*signal)(qint64), qint64 index);
 
@@ -110,14 +92,9 @@ private:
     std::deque<QString> m_cells;
     bool m_empty = true;
     int m_colWidth = 0;
-    int m_cellWidth = 0;
     int m_gridLineWidth = 1;
     bool m_visible = false;
-    bool m_scrollBarRoom = false;
     qint64 m_currentCell = 0;
-    qint64 m_firstVisible = 0;
-    qint64 m_innerWidth = 0;
-    double m_scale = 1.0;
     int m_batchDepth = 0;
     bool m_changePending = false;
     bool m_itemsTouched = false;

@@ -39,7 +39,8 @@ public:
 
 // Brings one end of the queue into view and fits the row's height to whether
 // it needs its scroll bar: towards the back makes cell 0 current, towards the
-// front cell `vorne`.
+// front cell `vorne`. The row passes both on to the view that shows it, whose
+// viewport scrolls and chooses the height.
 void ansichtAnpassen(CellRow &row, qint32 vorne, bool nachHinten);
 
 // The abstract data type queue as the pupil calls it, and what a change of

@@ -55,6 +55,7 @@ CellRowView::CellRowView(QWidget *parent)
     // The bar's own menu would hide the window's pop-up menu.
     bar->setContextMenuPolicy(Qt::NoContextMenu);
     bar->installEventFilter(this);
+    connect(&m_rowViewport, &CellRowViewport::changed, this, &CellRowView::synchronize);
 }
 
 CellRowView::~CellRowView()
@@ -65,7 +66,7 @@ CellRowView::~CellRowView()
 
 int CellRowView::scaled(int layoutPixels) const
 {
-    return skaliere(layoutPixels, m_scale);
+    return skaliere(layoutPixels, m_rowViewport.scale());
 }
 
 void CellRowView::setModel(CellRow *model)
@@ -74,7 +75,6 @@ void CellRowView::setModel(CellRow *model)
         disconnect(m_model, nullptr, this, nullptr);
     m_model = model;
     if (m_model) {
-        connect(m_model, &CellRow::changed, this, &CellRowView::synchronize);
         connect(m_model, &CellRow::itemInserted, this,
                 [this](qint64 i) { notifyAccessibility(QAccessible::ObjectCreated, i); });
         connect(m_model, &CellRow::itemAboutToBeRemoved, this,
@@ -82,23 +82,24 @@ void CellRowView::setModel(CellRow *model)
         connect(m_model, &CellRow::itemTextChanged, this,
                 [this](qint64 i) { notifyAccessibility(QAccessible::NameChanged, i); });
         connect(m_model, &CellRow::itemsReset, this, &CellRowView::notifyAccessibilityReset);
-        tellModelGeometry();
     }
-    synchronize();
+    tellViewportGeometry();
+    m_rowViewport.setModel(m_model);
 }
 
-void CellRowView::tellModelGeometry()
+void CellRowView::tellViewportGeometry()
 {
-    m_scale = ermittleSkalierung(this);
-    static_cast<ScrollBarStyle *>(m_scrollBarStyle.get())->extent = scaled(ScrollBarHeight);
-    if (m_model)
-        m_model->setViewGeometry(contentsRect().width(), m_scale);
+    const double scale = ermittleSkalierung(this);
+    static_cast<ScrollBarStyle *>(m_scrollBarStyle.get())->extent = skaliere(ScrollBarHeight, scale);
+    // The cells lie inside the frame: the area the viewport widget covers
+    // across, whether the bar under it shows or not.
+    m_rowViewport.setViewGeometry(contentsRect().width(), scale);
 }
 
 void CellRowView::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
-    tellModelGeometry();
+    tellViewportGeometry();
 }
 
 void CellRowView::synchronize()
@@ -109,14 +110,14 @@ void CellRowView::synchronize()
     // policy set after hiding would only take effect at the next showing.
     QScrollBar *bar = horizontalScrollBar();
     m_synchronizing = true;
-    bar->setRange(0, toInt(m_model->largestFirstVisibleCell()));
-    bar->setPageStep(toInt(m_model->pageStep()));
-    bar->setValue(toInt(m_model->FirstVisibleCell()));
+    bar->setRange(0, toInt(m_rowViewport.largestFirstVisibleCell()));
+    bar->setPageStep(toInt(m_rowViewport.pageStep()));
+    bar->setValue(toInt(m_rowViewport.FirstVisibleCell()));
     m_synchronizing = false;
-    const auto policy = m_model->scrollBarShown() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
+    const auto policy = m_rowViewport.scrollBarShown() ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff;
     if (horizontalScrollBarPolicy() != policy)
         setHorizontalScrollBarPolicy(policy);
-    const int rowHeight = scaled(OneLineHeight) + (m_model->hasScrollBarRoom() ? scaled(ScrollBarHeight) : 0);
+    const int rowHeight = scaled(OneLineHeight) + (m_rowViewport.hasScrollBarRoom() ? scaled(ScrollBarHeight) : 0);
     if (height() != rowHeight)
         resize(width(), rowHeight);
     if (m_model->Visible() != isVisibleTo(parentWidget()))
@@ -126,19 +127,20 @@ void CellRowView::synchronize()
 
 QRect CellRowView::cellRect(qint64 k) const
 {
-    if (!m_model || k < m_model->FirstVisibleCell() || k >= m_model->ColCount())
+    const qint64 first = m_rowViewport.FirstVisibleCell();
+    if (!m_model || k < first || k >= m_model->ColCount())
         return QRect();
-    const qint64 x = (k - m_model->FirstVisibleCell()) * m_model->step();
+    const qint64 x = (k - first) * m_rowViewport.step();
     if (x >= viewport()->width())
         return QRect();
-    return QRect(int(x), 0, m_model->cellWidth(), scaled(CellHeight));
+    return QRect(int(x), 0, m_rowViewport.cellWidth(), scaled(CellHeight));
 }
 
 qint64 CellRowView::cellAt(const QPoint &point) const
 {
     if (!m_model || point.x() < 0 || point.y() < 0 || point.y() >= scaled(CellHeight))
         return -1;
-    const qint64 k = m_model->FirstVisibleCell() + point.x() / std::max<qint64>(1, m_model->step());
+    const qint64 k = m_rowViewport.FirstVisibleCell() + point.x() / std::max<qint64>(1, m_rowViewport.step());
     return k < m_model->ColCount() ? k : -1;
 }
 
@@ -169,8 +171,8 @@ void CellRowView::notifyAccessibilityReset()
 void CellRowView::scrollContentsBy(int, int)
 {
     // The scroll bar moved (arrow, page or thumb): follow it by whole cells.
-    if (!m_synchronizing && m_model)
-        m_model->setFirstVisibleCell(horizontalScrollBar()->value());
+    if (!m_synchronizing)
+        m_rowViewport.setFirstVisibleCell(horizontalScrollBar()->value());
 }
 
 void CellRowView::paintEvent(QPaintEvent *)
@@ -178,18 +180,18 @@ void CellRowView::paintEvent(QPaintEvent *)
     if (!m_model)
         return;
     QPainter painter(viewport());
-    const int width = m_model->cellWidth();
+    const int width = m_rowViewport.cellWidth();
     const int height = scaled(CellHeight);
     const int inset = scaled(TextInset);
     const int line = m_model->GridLineWidth();
-    const qint64 step = m_model->step();
+    const qint64 step = m_rowViewport.step();
     const int visible = viewport()->width();
     const QColor lineColor(0xC0, 0xC0, 0xC0); // silver
     painter.setPen(palette().color(QPalette::Text));
 
     // Only the cells in view are touched, however long the queue is.
     qint64 x = 0;
-    for (qint64 k = m_model->FirstVisibleCell(); k < m_model->ColCount() && x < visible; ++k) {
+    for (qint64 k = m_rowViewport.FirstVisibleCell(); k < m_model->ColCount() && x < visible; ++k) {
         const QRect cell(int(x), 0, width, height);
         QString text = m_model->Cells(k);
         // A cell shows at most a few characters per pixel; do not lay out more.

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "CellRowViewport.h"
+
 #include <QAbstractScrollArea>
 
 #include <memory>
@@ -10,7 +12,9 @@ class QProxyStyle;
 // Paints a CellRow as one line of cells inside a 2-pixel sunken frame and
 // scrolls it by whole cells. The row's size is the view's: its width comes
 // from the window's layout, its height is one line of cells or one line and
-// the scroll bar, as the model last asked, in the window's scale. It never
+// the scroll bar, as the viewport last chose, in the window's scale. Which
+// cells are in view is kept by its CellRowViewport, which it tells the size
+// of the area inside its frame and whose scroll bar it shows. It never
 // keeps the keyboard focus: a click on it emits entered(), and the window
 // passes the focus on.
 class CellRowView : public QAbstractScrollArea
@@ -30,6 +34,8 @@ public:
     // The view follows the model from then on; the model must outlive it.
     void setModel(CellRow *model);
     CellRow *model() const { return m_model; }
+    // The part of the row in view, in this view's pixels.
+    const CellRowViewport &rowViewport() const { return m_rowViewport; }
 
     // Where cell k lies in the viewport; empty when it is out of view.
     QRect cellRect(qint64 k) const;
@@ -50,14 +56,14 @@ protected:
 
 private:
     void synchronize();
-    void tellModelGeometry();
+    void tellViewportGeometry();
     int scaled(int layoutPixels) const;
     // Tells assistive technology what changed; nothing when none listens.
     void notifyAccessibility(int event, qint64 index);
     void notifyAccessibilityReset();
 
     CellRow *m_model = nullptr;
+    CellRowViewport m_rowViewport;
     std::unique_ptr<QProxyStyle> m_scrollBarStyle;
     bool m_synchronizing = false;
-    double m_scale = 1.0;
 };

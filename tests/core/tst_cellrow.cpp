@@ -1,5 +1,4 @@
 #include "CellRow.h"
-#include "Schlange.h"
 
 #include <QtTest>
 
@@ -17,11 +16,9 @@ void fuelle(CellRow &row, const QStringList &texte)
     }
 }
 
-// The geometry the main window's row has at 96 dpi: 566 pixels wide, inside
-// a 2-pixel frame, cells 75 wide.
-void richteEin(CellRow &row, double faktor = 1.0, qint64 innen = 562)
+// The main window's row: cells 75 wide.
+void richteEin(CellRow &row)
 {
-    row.setViewGeometry(innen, faktor);
     row.setDefaultColWidth(75);
 }
 
@@ -46,12 +43,7 @@ private slots:
     void entfernenVerweigert_data();
     void entfernenVerweigert();
     void texteJenseitsDerLetztenZelle();
-    void aktuelleZelleScrollt();
-    void ansichtAnpassenHoehe_data();
-    void ansichtAnpassenHoehe();
-    void scrollleiste_data();
-    void scrollleiste();
-    void breiteSenktErsteSichtbare();
+    void aktuelleZelleFolgtDenZellen();
     void elementsignaleSofortOderAmEndeDesStapels_data();
     void elementsignaleSofortOderAmEndeDesStapels();
 };
@@ -66,8 +58,7 @@ void TstCellRow::startzustand()
     QVERIFY(!row.Visible());
     QVERIFY(row.isEmpty());
     QCOMPARE(row.itemCount(), 0);
-    QVERIFY(!row.hasScrollBarRoom());
-    QVERIFY(!row.scrollBarShown());
+    QCOMPARE(row.CurrentCell(), 0);
     row.setEmpty(false);
     QCOMPARE(row.itemCount(), 1);
 }
@@ -140,130 +131,31 @@ void TstCellRow::texteJenseitsDerLetztenZelle()
     QCOMPARE(texte(row), QStringList({"A", "B", ""}));
 }
 
-void TstCellRow::aktuelleZelleScrollt()
-{
-    CellRow row; // width 75: seven cells fit fully
-    richteEin(row);
-    for (int i = 0; i < 9; ++i)
-        row.InsertCellAt(0);
-    QCOMPARE(row.ColCount(), 10);
-    QCOMPARE(row.CurrentCell(), 9);
-    row.setCurrentCell(0);
-    QCOMPARE(row.FirstVisibleCell(), 0);
-
-    ansichtAnpassen(row, 9, false);
-    QCOMPARE(row.CurrentCell(), 9);
-    QCOMPARE(row.FirstVisibleCell(), 3);
-    QCOMPARE(row.lastFullyVisibleCell(), 9);
-
-    ansichtAnpassen(row, 9, true);
-    QCOMPARE(row.FirstVisibleCell(), 0);
-
-    // The pupil scrolls away; towards the back does not scroll back, as cell 0
-    // is current already, but it still fits the height.
-    row.setFirstVisibleCell(2);
-    ansichtAnpassen(row, 9, true);
-    QCOMPARE(row.FirstVisibleCell(), 2);
-    QVERIFY(row.hasScrollBarRoom());
-
-    // A cell already fully in view does not move the row.
-    row.setCurrentCell(4);
-    QCOMPARE(row.FirstVisibleCell(), 2);
-    // A cell left of the view comes to the left edge.
-    row.setCurrentCell(1);
-    QCOMPARE(row.FirstVisibleCell(), 1);
-}
-
-void TstCellRow::ansichtAnpassenHoehe_data()
-{
-    QTest::addColumn<int>("breite");
-    QTest::addColumn<double>("faktor");
-    QTest::addColumn<qint64>("innen"); // the view's inner width in its own pixels
-    QTest::addColumn<int>("zellen28"); // highest count with height 28
-    QTest::newRow("10") << 10 << 1.0 << qint64(562) << 51;
-    QTest::newRow("46") << 46 << 1.0 << qint64(562) << 11;
-    QTest::newRow("75") << 75 << 1.0 << qint64(562) << 7;
-    QTest::newRow("140") << 140 << 1.0 << qint64(562) << 3;
-    QTest::newRow("150") << 150 << 1.0 << qint64(562) << 3;
-    // A scaled window keeps the proportions: the 566-pixel row is 849 or 1132 wide.
-    QTest::newRow("75 at 1.5") << 75 << 1.5 << qint64(845) << 7;
-    QTest::newRow("75 at 2") << 75 << 2.0 << qint64(1128) << 7;
-    QTest::newRow("10 at 2") << 10 << 2.0 << qint64(1128) << 53;
-}
-
-void TstCellRow::ansichtAnpassenHoehe()
-{
-    QFETCH(int, breite);
-    QFETCH(double, faktor);
-    QFETCH(qint64, innen);
-    QFETCH(int, zellen28);
-    CellRow row;
-    richteEin(row, faktor, innen);
-    row.setDefaultColWidth(breite);
-    QCOMPARE(row.cellWidth(), qRound(breite * faktor));
-    while (row.ColCount() < zellen28)
-        row.InsertCellAt(0);
-    ansichtAnpassen(row, qint32(row.ColCount() - 1), true);
-    QVERIFY(!row.hasScrollBarRoom());
-    QVERIFY(!row.scrollBarShown());
-    row.InsertCellAt(0);
-    ansichtAnpassen(row, qint32(row.ColCount() - 1), true);
-    QVERIFY(row.hasScrollBarRoom());
-    QVERIFY(row.scrollBarShown());
-
-    // The height counts a pixel of grid line per cell even without lines.
-    row.setGridLineWidth(0);
-    ansichtAnpassen(row, qint32(row.ColCount() - 1), true);
-    QVERIFY(row.hasScrollBarRoom());
-}
-
-void TstCellRow::scrollleiste_data()
-{
-    QTest::addColumn<int>("breite");
-    QTest::addColumn<int>("linie");
-    QTest::addColumn<int>("zellen");
-    QTest::addColumn<qint64>("groessteErste");
-    QTest::addColumn<qint64>("seite");
-    QTest::newRow("75, 7 cells fit") << 75 << 1 << 7 << qint64(0) << qint64(6);
-    QTest::newRow("75, 8 cells") << 75 << 1 << 8 << qint64(1) << qint64(6);
-    QTest::newRow("140, 4 cells need 563") << 140 << 1 << 4 << qint64(1) << qint64(2);
-    QTest::newRow("150, lines off") << 150 << 0 << 4 << qint64(1) << qint64(2);
-    QTest::newRow("10, 1000 cells") << 10 << 1 << 1000 << qint64(949) << qint64(50);
-}
-
-void TstCellRow::scrollleiste()
-{
-    QFETCH(int, breite);
-    QFETCH(int, linie);
-    QFETCH(int, zellen);
-    QFETCH(qint64, groessteErste);
-    QFETCH(qint64, seite);
-    CellRow row;
-    richteEin(row);
-    row.setDefaultColWidth(breite);
-    row.setGridLineWidth(linie);
-    while (row.ColCount() < zellen)
-        row.InsertCellAt(0);
-    QCOMPARE(row.largestFirstVisibleCell(), groessteErste);
-    QCOMPARE(row.scrollBarShown(), groessteErste > 0);
-    QCOMPARE(row.pageStep(), seite);
-    row.setFirstVisibleCell(1000000);
-    QCOMPARE(row.FirstVisibleCell(), groessteErste);
-    row.setFirstVisibleCell(-3);
-    QCOMPARE(row.FirstVisibleCell(), 0);
-}
-
-void TstCellRow::breiteSenktErsteSichtbare()
+void TstCellRow::aktuelleZelleFolgtDenZellen()
 {
     CellRow row;
     richteEin(row);
-    for (int i = 0; i < 9; ++i)
+    QSignalSpy aktuell(&row, &CellRow::currentCellChanged);
+    // Each cell made in front of the current one moves it on, and each time
+    // a view is to bring it into view again.
+    for (int i = 0; i < 3; ++i)
         row.InsertCellAt(0);
-    row.setFirstVisibleCell(3);
-    QCOMPARE(row.FirstVisibleCell(), 3);
-    row.setDefaultColWidth(20); // now all ten fit
-    QCOMPARE(row.FirstVisibleCell(), 0);
-    QVERIFY(!row.scrollBarShown());
+    QCOMPARE(row.CurrentCell(), 3);
+    QCOMPARE(aktuell.count(), 3);
+    QCOMPARE(aktuell.last().at(0).toLongLong(), 3);
+    // A cell made behind it leaves it alone, and so does setting it again.
+    row.InsertCellAt(4);
+    row.setCurrentCell(3);
+    QCOMPARE(aktuell.count(), 3);
+    // The last cell going takes the current cell to the new last one.
+    row.RemoveCellAt(4);
+    row.RemoveCellAt(3);
+    QCOMPARE(row.CurrentCell(), 2);
+    QCOMPARE(aktuell.count(), 4);
+    // The height is fitted only when asked for, by whoever shows the row.
+    QSignalSpy hoehe(&row, &CellRow::heightFitRequested);
+    row.fitHeight();
+    QCOMPARE(hoehe.count(), 1);
 }
 
 void TstCellRow::elementsignaleSofortOderAmEndeDesStapels_data()

@@ -1,4 +1,5 @@
 #include "CellRow.h"
+#include "CellRowViewport.h"
 #include "Meldungstexte.h"
 #include "Schlange.h"
 
@@ -34,17 +35,19 @@ struct MeldungenAttrappe : Meldungen {
         qint64 ersteSichtbare;
     };
     const CellRow *row = nullptr;
+    const CellRowViewport *ansicht = nullptr;
     QList<Meldung> gezeigt;
     QStringList angesagt;
     void zeige(const QString &text, Meldungstyp typ) override
     {
-        gezeigt.append({text, typ, row->CurrentCell(), row->FirstVisibleCell()});
+        gezeigt.append({text, typ, row->CurrentCell(), ansicht->FirstVisibleCell()});
     }
     void sageAn(const QString &satz) override { angesagt << satz; }
 };
 
 struct Umgebung {
     CellRow row;
+    CellRowViewport ansicht;
     OptionenAttrappe optionen;
     FeldAttrappe feld;
     MeldungenAttrappe meldungen;
@@ -53,9 +56,11 @@ struct Umgebung {
     Umgebung()
     {
         // The main window's row at 96 dpi: 562 pixels inside its frame.
-        row.setViewGeometry(562, 1.0);
+        ansicht.setViewGeometry(562, 1.0);
+        ansicht.setModel(&row);
         row.setDefaultColWidth(optionen.zellbreite());
         meldungen.row = &row;
+        meldungen.ansicht = &ansicht;
     }
 
     void einfuegen(const QString &text)
@@ -83,9 +88,9 @@ struct Umgebung {
             .arg(row.GridLineWidth())
             .arg(row.Visible())
             .arg(row.CurrentCell())
-            .arg(row.hasScrollBarRoom())
+            .arg(ansicht.hasScrollBarRoom())
             .arg(feld.inhalt)
-            .arg(row.FirstVisibleCell());
+            .arg(ansicht.FirstVisibleCell());
     }
 };
 
@@ -326,7 +331,7 @@ void TstSchlange::neuBeginnen()
     Umgebung u;
     herstellen(u, zustand);
     u.feld.inhalt = QStringLiteral("text");
-    const bool hoehe = u.row.hasScrollBarRoom();
+    const bool hoehe = u.ansicht.hasScrollBarRoom();
     u.schlange.Neubeginnen();
     QVERIFY(!u.schlange.schlangeErzeugt());
     QCOMPARE(u.schlange.vorne(), -1);
@@ -334,7 +339,7 @@ void TstSchlange::neuBeginnen()
     QCOMPARE(u.zellen(), QStringList({""}));
     QVERIFY(!u.row.Visible());
     QCOMPARE(u.row.GridLineWidth(), 0);
-    QCOMPARE(u.row.hasScrollBarRoom(), hoehe);
+    QCOMPARE(u.ansicht.hasScrollBarRoom(), hoehe);
     QVERIFY(u.row.isEmpty());
     QCOMPARE(u.feld.inhalt, QString());
     QVERIFY(u.meldungen.gezeigt.isEmpty());
@@ -349,18 +354,18 @@ void TstSchlange::ansehenScrolltVorDerMeldung()
     u.schlange.Erzeugen();
     for (int i = 0; i < 10; ++i)
         u.einfuegen(QString::number(i));
-    QVERIFY(u.row.hasScrollBarRoom());
-    QCOMPARE(u.row.FirstVisibleCell(), 0);
+    QVERIFY(u.ansicht.hasScrollBarRoom());
+    QCOMPARE(u.ansicht.FirstVisibleCell(), 0);
     u.schlange.AnsehenVorne();
     // The box saw the row scrolled to the front already.
     QCOMPARE(u.meldungen.gezeigt.last().text, Meldungstext::vorne(QStringLiteral("\"0\"")));
     QCOMPARE(u.meldungen.gezeigt.last().aktuelleZelle, 9);
     QCOMPARE(u.meldungen.gezeigt.last().ersteSichtbare, 3);
     // The pupil scrolls back; the front cell is current already, so no scrolling.
-    u.row.setFirstVisibleCell(0);
+    u.ansicht.setFirstVisibleCell(0);
     u.schlange.AnsehenVorne();
     QCOMPARE(u.meldungen.gezeigt.last().ersteSichtbare, 0);
-    u.row.setFirstVisibleCell(2);
+    u.ansicht.setFirstVisibleCell(2);
     u.schlange.AnsehenHinten();
     QCOMPARE(u.meldungen.gezeigt.last().text, Meldungstext::hinten(QStringLiteral("\"9\"")));
     QCOMPARE(u.meldungen.gezeigt.last().aktuelleZelle, 0);
@@ -472,18 +477,18 @@ void TstSchlange::zellbreiteWirkt()
     Umgebung u;
     u.schlange.wendeZellbreiteAn(140); // no queue yet: one cell fits, the row keeps one line
     QCOMPARE(u.row.DefaultColWidth(), 140);
-    QVERIFY(!u.row.hasScrollBarRoom());
+    QVERIFY(!u.ansicht.hasScrollBarRoom());
     u.schlange.Erzeugen();
     for (int i = 0; i < 4; ++i)
         u.einfuegen(QString::number(i));
-    QVERIFY(u.row.hasScrollBarRoom()); // 4 x 141 + 2 is not less than 566
+    QVERIFY(u.ansicht.hasScrollBarRoom()); // 4 x 141 + 2 is not less than 566
     u.schlange.AnsehenVorne();
-    QCOMPARE(u.row.FirstVisibleCell(), 1);
+    QCOMPARE(u.ansicht.FirstVisibleCell(), 1);
     // A narrower width brings the back into view and fits the height.
     u.schlange.wendeZellbreiteAn(46);
-    QCOMPARE(u.row.FirstVisibleCell(), 0);
+    QCOMPARE(u.ansicht.FirstVisibleCell(), 0);
     QCOMPARE(u.row.CurrentCell(), 0);
-    QVERIFY(!u.row.hasScrollBarRoom());
+    QVERIFY(!u.ansicht.hasScrollBarRoom());
 }
 
 void TstSchlange::ansagen()

@@ -35,6 +35,11 @@ CellRow &Testprogramm::zellen() const
     return *kind<CellRowView>("GridSchlange")->model();
 }
 
+const CellRowViewport &Testprogramm::ansicht() const
+{
+    return kind<CellRowView>("GridSchlange")->rowViewport();
+}
+
 QLineEdit *Testprogramm::feld() const
 {
     return kind<QLineEdit>("EdFeld");

@@ -11,6 +11,7 @@
 #include <functional>
 
 class CellRow;
+class CellRowViewport;
 class QLineEdit;
 
 // The row's cell texts from cell 0 on, joined by "|".
@@ -44,6 +45,8 @@ public:
     }
 
     CellRow &zellen() const;
+    // The part of the row in view, kept by the row's view.
+    const CellRowViewport &ansicht() const;
     QLineEdit *feld() const;
     // Clicks a button of the main window with the mouse.
     void klicke(const char *knopf) const;

@@ -251,7 +251,7 @@ void TstHauptForm::einfuegenZeigtZeile()
         feld->setText(QString::number(i));
         klicke("SpBEinfuegenElement");
     }
-    QCOMPARE(m_p->zellen().cellWidth(), px(75));
+    QCOMPARE(m_p->ansicht().cellWidth(), px(75));
     QCOMPARE(feld->text(), QString());
     QCOMPARE(zeile->height(), px(28));
     QVERIFY(!zeile->horizontalScrollBar()->isVisible());
@@ -266,7 +266,7 @@ void TstHauptForm::einfuegenZeigtZeile()
 
     // Dragging the scroll bar moves the cells without touching the current cell.
     zeile->horizontalScrollBar()->setValue(1);
-    QCOMPARE(m_p->zellen().FirstVisibleCell(), 1);
+    QCOMPARE(m_p->ansicht().FirstVisibleCell(), 1);
     QCOMPARE(m_p->zellen().CurrentCell(), 0);
 
     // Neu beginnen hides the row and keeps its height.
@@ -495,7 +495,7 @@ void TstHauptForm::mausradScrolltNicht()
             QWheelEvent rad(QPointF(5, 5), QPointF(ziel->mapToGlobal(QPoint(5, 5))), QPoint(), drehung, Qt::NoButton,
                             Qt::NoModifier, Qt::NoScrollPhase, false);
             QApplication::sendEvent(ziel, &rad);
-            QCOMPARE(m_p->zellen().FirstVisibleCell(), 0);
+            QCOMPARE(m_p->ansicht().FirstVisibleCell(), 0);
             QCOMPARE(zeile->horizontalScrollBar()->value(), 0);
         }
     }

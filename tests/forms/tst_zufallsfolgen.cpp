@@ -142,15 +142,16 @@ void TstZufallsfolgen::pruefe(const Referenz &r, bool nachAnpassung)
     QVERIFY2(m_p->feld()->text() == r.feld, qPrintable(m_p->feld()->text() + QStringLiteral(" != ") + r.feld + seed));
     QVERIFY2(row.DefaultColWidth() == r.breite, qPrintable(seed));
     auto *ansicht = m_p->kind<CellRowView>("GridSchlange");
-    QVERIFY2(ansicht->horizontalScrollBar()->isVisibleTo(ansicht) == row.scrollBarShown(),
-             qPrintable(QStringLiteral("bar %1, model %2, count %3, policy %4")
+    const bool leiste = ansicht->rowViewport().scrollBarShown();
+    QVERIFY2(ansicht->horizontalScrollBar()->isVisibleTo(ansicht) == leiste,
+             qPrintable(QStringLiteral("bar %1, viewport %2, count %3, policy %4")
                             .arg(ansicht->horizontalScrollBar()->isVisibleTo(ansicht))
-                            .arg(row.scrollBarShown())
+                            .arg(leiste)
                             .arg(row.ColCount())
                             .arg(int(ansicht->horizontalScrollBarPolicy()))
                         + seed));
     if (nachAnpassung)
-        QVERIFY2(ansicht->height() == m_p->px(row.scrollBarShown() ? 46 : 28), qPrintable(seed));
+        QVERIFY2(ansicht->height() == m_p->px(leiste ? 46 : 28), qPrintable(seed));
 }
 
 void TstZufallsfolgen::folge_data()
