@@ -44,7 +44,19 @@ Schlange::Schlange(CellRow &row, const Optionen &optionen, Eingabefeld &feld, Me
     , m_optionen(optionen)
     , m_feld(feld)
     , m_meldungen(meldungen)
+    , m_optionenVerbindungen {
+          QObject::connect(&optionen, &Optionen::zellbreiteGeaendert, [this](int b) { wendeZellbreiteAn(b); }),
+          QObject::connect(&optionen, &Optionen::anfuehrungszeichenGeaendert,
+                           [this](bool an) { wendeAnfuehrungszeichenAn(an); }),
+          QObject::connect(&optionen, &Optionen::nurZahlenGeaendert, [this](bool an) { wendeNurZahlenAn(an); }),
+      }
 {}
+
+Schlange::~Schlange()
+{
+    for (const QMetaObject::Connection &verbindung : m_optionenVerbindungen)
+        QObject::disconnect(verbindung);
+}
 
 bool Schlange::pruefeErzeugt()
 {

@@ -1,23 +1,18 @@
 #pragma once
 
 #include "Meldungstyp.h"
+#include "Optionen.h"
 
+#include <QMetaObject>
 #include <QString>
 #include <QtGlobal>
+
+#include <array>
 
 class CellRow;
 
 // The narrow collaborators of the queue operations. The main window passes
 // its real controls; tests pass fakes.
-class Optionen
-{
-public:
-    virtual ~Optionen() = default;
-    virtual bool anfuehrungszeichen() const = 0; // quotation marks around elements
-    virtual bool nurZahlen() const = 0;          // numbers only
-    virtual int zellbreite() const = 0;          // cell width in layout pixels
-};
-
 class Eingabefeld
 {
 public:
@@ -58,8 +53,12 @@ public:
     static const QString MeldungVorne;
     static const QString MeldungHinten;
 
-    // The options are read through `optionen` at the moment of use.
+    // The options are read through `optionen` at the moment of use, and
+    // each change written there takes effect at once (the wende... below).
     Schlange(CellRow &row, const Optionen &optionen, Eingabefeld &feld, Meldungen &meldungen);
+    ~Schlange();
+    Schlange(const Schlange &) = delete;
+    Schlange &operator=(const Schlange &) = delete;
 
     bool schlangeErzeugt() const { return m_schlangeErzeugt; }
     qint32 vorne() const { return m_vorne; }
@@ -77,6 +76,7 @@ public:
     void Neubeginnen();
 
     // The pupil changed an option; each takes effect on the row at once.
+    // Called for every change written into the options.
     void wendeZellbreiteAn(int breite);
     void wendeAnfuehrungszeichenAn(bool angehakt);
     void wendeNurZahlenAn(bool angehakt);
@@ -97,6 +97,8 @@ private:
     const Optionen &m_optionen;
     Eingabefeld &m_feld;
     Meldungen &m_meldungen;
+
+    std::array<QMetaObject::Connection, 3> m_optionenVerbindungen;
 
     bool m_schlangeErzeugt = false;
     qint32 m_vorne = -1;

@@ -1,15 +1,18 @@
 #pragma once
 
 #include "Opt.h"
+#include "Optionen.h"
 #include "main.h"
 
-// The program's two lasting windows, wired together where they are made: the
-// options dialog's changes go to the main window's queue, the main window's
-// request shows the dialog. The dialog comes first, as the main window reads
-// its options from its first moment on.
+// The program's two lasting windows and the options between them: the
+// dialog writes the options, the main window's queue reads them and follows
+// their changes. The main window's request shows the dialog. The dialog comes
+// before the main window, as it writes the options' start values, which the
+// main window reads from its first moment on.
 struct Fenster {
     Fenster();
 
-    TFormOpt FormOpt;
-    THauptForm HauptForm {FormOpt};
+    Optionen optionen;
+    TFormOpt FormOpt {optionen};
+    THauptForm HauptForm {optionen};
 };

@@ -6,16 +6,22 @@
 #include "Eingaberegeln.h"
 #include "Fensterskalierung.h"
 #include "ImmediateAccessKeys.h"
+#include "Optionen.h"
 
 #include <QScreen>
 
 #include <algorithm>
 
-TFormOpt::TFormOpt(QWidget *parent)
+TFormOpt::TFormOpt(Optionen &optionen, QWidget *parent)
     : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::TFormOpt>())
+    , m_optionen(optionen)
 {
     ui->setupUi(this);
+    // Every run starts from the layout's values.
+    m_optionen.setzeAnfuehrungszeichen(ui->CBAnfuehrungszeichen->isChecked());
+    m_optionen.setzeNurZahlen(ui->CBnurZahlen->isChecked());
+    m_optionen.setzeZellbreite(ui->SpinEdit->value());
     // Closing the main window ends the program even while this one shows.
     setAttribute(Qt::WA_QuitOnClose, false);
     ui->SpinEdit->setCharacterRule(darfInsBreitenfeld);
@@ -23,10 +29,11 @@ TFormOpt::TFormOpt(QWidget *parent)
                                      QStringLiteral("Verringern"));
 
     skaliereFenster(this);
-    // Not centred: the dialog opens where the layout puts it (a form's own
-    // position is not part of what Qt Designer files carry).
+    // Not centred: the dialog opens where its form puts it. Qt Designer keeps
+    // no place for a window of its own, so the form carries it as a property.
     const double faktor = ermittleSkalierung(this);
-    move(skaliere(528, faktor), skaliere(285, faktor));
+    const QPoint ort = property("bildschirmort").toPoint();
+    move(skaliere(ort.x(), faktor), skaliere(ort.y(), faktor));
 
     connect(ui->CBAnfuehrungszeichen, &QCheckBox::toggled, this, &TFormOpt::CBAnfuehrungszeichenClick);
     connect(ui->CBnurZahlen, &QCheckBox::toggled, this, &TFormOpt::CBnurZahlenClick);
@@ -40,21 +47,6 @@ TFormOpt::TFormOpt(QWidget *parent)
 }
 
 TFormOpt::~TFormOpt() = default;
-
-bool TFormOpt::anfuehrungszeichen() const
-{
-    return ui->CBAnfuehrungszeichen->isChecked();
-}
-
-bool TFormOpt::nurZahlen() const
-{
-    return ui->CBnurZahlen->isChecked();
-}
-
-int TFormOpt::zellbreite() const
-{
-    return ui->SpinEdit->value();
-}
 
 void TFormOpt::zeigen()
 {
@@ -110,12 +102,12 @@ void TFormOpt::hideEvent(QHideEvent *event)
 
 void TFormOpt::CBAnfuehrungszeichenClick()
 {
-    emit anfuehrungszeichenGeaendert(ui->CBAnfuehrungszeichen->isChecked());
+    m_optionen.setzeAnfuehrungszeichen(ui->CBAnfuehrungszeichen->isChecked());
 }
 
 void TFormOpt::CBnurZahlenClick()
 {
-    emit nurZahlenGeaendert(ui->CBnurZahlen->isChecked());
+    m_optionen.setzeNurZahlen(ui->CBnurZahlen->isChecked());
 }
 
 void TFormOpt::SpinEditChange()
@@ -127,7 +119,7 @@ void TFormOpt::SpinEditChange()
         spin->setValue(spin->maximum()); // runs this handler again, nested, with the maximum
     const int wert = spin->value();
     if (wert >= spin->minimum() && wert <= spin->maximum())
-        emit zellbreiteGeaendert(wert);
+        m_optionen.setzeZellbreite(wert);
 }
 
 void TFormOpt::TimerTimer()

@@ -1,38 +1,30 @@
 #pragma once
 
-#include "Schlange.h"
-
 #include <QPointer>
 #include <QTimer>
 #include <QWidget>
 
 #include <memory>
 
+class Optionen;
+
 namespace Ui {
 class TFormOpt;
 }
 
-// The options dialog. Its controls are the options themselves: the queue
-// reads the two check boxes at the moment of use. It reports every change the
-// pupil makes at once and leaves what it does to whoever listens; closing
-// only hides it, so its settings last the whole run.
-class TFormOpt : public QWidget, public Optionen
+// The options dialog. It writes its controls' start values and then every
+// change the pupil makes into the options at once and leaves what follows to
+// whoever reads them; closing only hides it, so its settings last the whole run.
+class TFormOpt : public QWidget
 {
     Q_OBJECT
 
 public:
-    // Created hidden; the timer starts here.
-    explicit TFormOpt(QWidget *parent = nullptr);
+    // Created hidden; the timer starts here. The options must outlive the dialog.
+    explicit TFormOpt(Optionen &optionen, QWidget *parent = nullptr);
     ~TFormOpt() override;
 
-    bool anfuehrungszeichen() const override;
-    bool nurZahlen() const override;
-    int zellbreite() const override;
-
 signals:
-    void zellbreiteGeaendert(int breite);
-    void anfuehrungszeichenGeaendert(bool angehakt);
-    void nurZahlenGeaendert(bool angehakt);
     void verborgen();
 
 public slots:
@@ -52,6 +44,7 @@ private slots:
 
 private:
     std::unique_ptr<Ui::TFormOpt> ui;
+    Optionen &m_optionen;
     QTimer Timer {this};
     QPointer<QWidget> fokusNachher; // the control that gets the focus once the dialog is active
 };

@@ -56,8 +56,7 @@ THauptForm::THauptForm(const Optionen &optionen, QWidget *parent)
     connect(ui->MenueOptionen, &QAction::triggered, this, &THauptForm::MenueOptionenClick);
     connect(ui->MenueInfo, &QAction::triggered, this, &THauptForm::MenueInfoClick);
     connect(ui->GridSchlange, &CellRowView::entered, this, &THauptForm::GridSchlangeEnter);
-    new CharacterFilter(ui->EdFeld,
-                        [this](QChar &zeichen, const QString &davor) { EdFeldKeyPress(zeichen, davor); });
+    new CharacterFilter(ui->EdFeld, [this](QChar &zeichen, const QString &davor) { EdFeldKeyPress(zeichen, davor); });
     connect(ui->EdFeld, &QLineEdit::textChanged, this, &THauptForm::EdFeldChange);
     erstellePopupMenue();
     ImmediateAccessKeys::install(this);
@@ -149,21 +148,6 @@ void THauptForm::SpBAnsehenHintenClick()
 void THauptForm::MenueNeubeginnenClick()
 {
     m_schlange->Neubeginnen();
-}
-
-void THauptForm::wendeZellbreiteAn(int breite)
-{
-    m_schlange->wendeZellbreiteAn(breite);
-}
-
-void THauptForm::wendeAnfuehrungszeichenAn(bool angehakt)
-{
-    m_schlange->wendeAnfuehrungszeichenAn(angehakt);
-}
-
-void THauptForm::wendeNurZahlenAn(bool angehakt)
-{
-    m_schlange->wendeNurZahlenAn(angehakt);
 }
 
 void THauptForm::MenueOptionenClick()

@@ -18,19 +18,14 @@ class THauptForm : public QMainWindow, private Eingabefeld, private Meldungen
     Q_OBJECT
 
 public:
-    // The options are read at the moment of use; they must outlive the window.
+    // The options are read at the moment of use, and the queue follows their
+    // changes; they must outlive the window.
     explicit THauptForm(const Optionen &optionen, QWidget *parent = nullptr);
     ~THauptForm() override;
 
 signals:
     // The pupil asked for the options dialog.
     void optionenAngefordert();
-
-public slots:
-    // The pupil changed an option in the options dialog.
-    void wendeZellbreiteAn(int breite);
-    void wendeAnfuehrungszeichenAn(bool angehakt);
-    void wendeNurZahlenAn(bool angehakt);
 
 private slots:
     void SpBBeendenClick();

@@ -7,12 +7,15 @@
 
 namespace {
 
-struct OptionenAttrappe : Optionen {
-    bool gaense = true;
-    bool zahlen = false;
-    bool anfuehrungszeichen() const override { return gaense; }
-    bool nurZahlen() const override { return zahlen; }
-    int zellbreite() const override { return 75; }
+// The options as the dialog's layout starts them, written before the queue
+// exists; each later write reaches the queue as the dialog's do.
+struct Startoptionen : Optionen {
+    Startoptionen()
+    {
+        setzeAnfuehrungszeichen(true);
+        setzeNurZahlen(false);
+        setzeZellbreite(75);
+    }
 };
 
 struct FeldAttrappe : Eingabefeld {
@@ -48,7 +51,7 @@ struct MeldungenAttrappe : Meldungen {
 struct Umgebung {
     CellRow row;
     CellRowViewport ansicht;
-    OptionenAttrappe optionen;
+    Startoptionen optionen;
     FeldAttrappe feld;
     MeldungenAttrappe meldungen;
     Schlange schlange {row, optionen, feld, meldungen};
@@ -213,7 +216,7 @@ void TstSchlange::antworten()
 void TstSchlange::einfuegenUndEntfernen()
 {
     Umgebung u;
-    u.optionen.gaense = false;
+    u.optionen.setzeAnfuehrungszeichen(false);
     u.schlange.Erzeugen();
     QVERIFY(u.row.Visible());
     QCOMPARE(u.row.GridLineWidth(), 0);
@@ -304,8 +307,8 @@ void TstSchlange::elementtext()
     QFETCH(QString, zelle);
     QFETCH(QStringList, feldschreibungen);
     Umgebung u;
-    u.optionen.zahlen = nurZahlen;
-    u.optionen.gaense = gaense;
+    u.optionen.setzeNurZahlen(nurZahlen);
+    u.optionen.setzeAnfuehrungszeichen(gaense);
     u.schlange.Erzeugen();
     u.einfuegen(QStringLiteral("vorher"));
     u.feld.schreibvorgaenge.clear();
@@ -416,19 +419,16 @@ void TstSchlange::nurZahlenFormtUm()
     QFETCH(QStringList, nachher);
     QFETCH(QString, feldNachher);
     Umgebung u;
-    u.optionen.gaense = gaense;
-    u.schlange.wendeAnfuehrungszeichenAn(gaense);
+    u.optionen.setzeAnfuehrungszeichen(gaense);
     u.schlange.Erzeugen();
     for (const QString &t : vorher)
         u.einfuegen(t);
     u.feld.inhalt = feldVorher;
-    u.optionen.zahlen = true;
-    u.schlange.wendeNurZahlenAn(true);
+    u.optionen.setzeNurZahlen(true);
     QCOMPARE(u.zellen(), nachher);
     QCOMPARE(u.feld.inhalt, feldNachher);
     // Unticking restores nothing.
-    u.optionen.zahlen = false;
-    u.schlange.wendeNurZahlenAn(false);
+    u.optionen.setzeNurZahlen(false);
     QCOMPARE(u.zellen(), nachher);
 }
 
@@ -452,8 +452,7 @@ void TstSchlange::umformungAlsEinStapel()
     for (const char *t : {"1", "a2", "3"})
         u.einfuegen(QLatin1String(t));
     if (umformung == Umformung::AnfuehrungszeichenAn) {
-        u.schlange.wendeAnfuehrungszeichenAn(false);
-        u.optionen.gaense = false;
+        u.optionen.setzeAnfuehrungszeichen(false);
     }
     QSignalSpy geaendert(&u.row, &CellRow::changed);
     QSignalSpy einzeln(&u.row, &CellRow::itemTextChanged);
@@ -461,10 +460,7 @@ void TstSchlange::umformungAlsEinStapel()
     switch (umformung) {
     case Umformung::AnfuehrungszeichenAus: u.schlange.wendeAnfuehrungszeichenAn(false); break;
     case Umformung::AnfuehrungszeichenAn: u.schlange.wendeAnfuehrungszeichenAn(true); break;
-    case Umformung::NurZahlen:
-        u.optionen.zahlen = true;
-        u.schlange.wendeNurZahlenAn(true);
-        break;
+    case Umformung::NurZahlen: u.optionen.setzeNurZahlen(true); break;
     }
     QCOMPARE(u.zellen(), nachher);
     QCOMPARE(einzeln.count(), 0);
@@ -498,22 +494,18 @@ void TstSchlange::ansagen()
     u.schlange.Erzeugen();
     u.einfuegen(QStringLiteral("42"));
     u.einfuegen(QString());
-    u.schlange.wendeAnfuehrungszeichenAn(false);
-    u.optionen.gaense = false;
+    u.optionen.setzeAnfuehrungszeichen(false);
     u.einfuegen(QString());
     u.schlange.EntfernenElement();
     u.schlange.EntfernenElement();
     u.schlange.EntfernenElement();
     u.schlange.EntfernenElement(); // refused: its box speaks, nothing is said
-    u.schlange.wendeAnfuehrungszeichenAn(true);
-    u.optionen.gaense = true;
-    u.optionen.zahlen = true;
-    u.schlange.wendeNurZahlenAn(true);
+    u.optionen.setzeAnfuehrungszeichen(true);
+    u.optionen.setzeNurZahlen(true);
     u.einfuegen(QStringLiteral("7"));
-    u.schlange.wendeNurZahlenAn(true);
-    u.optionen.zahlen = false;
-    u.schlange.wendeNurZahlenAn(false);
-    u.schlange.wendeZellbreiteAn(60);
+    u.optionen.setzeNurZahlen(true);
+    u.optionen.setzeNurZahlen(false);
+    u.optionen.setzeZellbreite(60);
     u.schlange.Neubeginnen();
     QCOMPARE(u.meldungen.angesagt, QStringList({
                                        "Eine leere Schlange wurde erzeugt.",
