@@ -540,6 +540,24 @@ void setAttribute(const val &element, const char *name, const QString &value)
     element.call<void>("setAttribute", val(name), jsString(value));
 }
 
+// The page's pixels per layout pixel of a window: the program's own zoom
+// (--zoom, which the page also gives on a touch screen), handed to Qt as its
+// scale factor at the start; Qt draws with it but places its mirror without
+// it. The browser's zoom is not in it: it enlarges the page's pixels, under
+// the mirror and the drawing alike.
+double pagePixelsPerLayoutPixel()
+{
+    bool ok = false;
+    const double factor = qEnvironmentVariable("QT_SCALE_FACTOR").toDouble(&ok);
+    return ok && factor > 0 ? factor : 1.0;
+}
+
+// A length in the page's pixels for a style, from layout pixels.
+val cssPixels(int layoutPixels)
+{
+    return jsString(QString::number(layoutPixels * pagePixelsPerLayoutPixel(), 'f', 2) + QLatin1String("px"));
+}
+
 // The cell row as a list of its cells, back first, each a list item named by
 // its text, the ends described as on the desktop, each over its cell while it
 // is in view. Only what changed is touched: an insertion at the back or a
@@ -611,10 +629,11 @@ void mirrorRow(CellRowView *view, QAccessibleInterface *iface, val element)
         if (box == boxes.at(k))
             continue;
         boxes[k] = box;
-        children.call<val>("item", int(k))["style"].set(
-            "cssText", val(QStringLiteral("position:absolute;left:%1px;top:%2px;width:%3px;height:%4px;overflow:hidden")
-                               .arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())
-                               .toStdString()));
+        val style = children.call<val>("item", int(k))["style"];
+        style.set("left", cssPixels(box.x()));
+        style.set("top", cssPixels(box.y()));
+        style.set("width", cssPixels(box.width()));
+        style.set("height", cssPixels(box.height()));
     }
     mirror.boxes = boxes;
 }
@@ -643,8 +662,9 @@ void mirrorLink(QAccessibleInterface *iface, const val &element)
 }
 
 // Qt places an element when its widget is shown, before the window's layout
-// has given the widget its place (a message box's button lies far off); it
-// is placed again, as Qt places it, once the window stands.
+// has given the widget its place (a message box's button lies far off), and
+// in layout pixels, where the window is drawn enlarged; it is placed again
+// over what it stands for once the window stands.
 void placeElement(QAccessibleInterface *iface, const val &element)
 {
     QWindow *window = iface->window();
@@ -655,10 +675,14 @@ void placeElement(QAccessibleInterface *iface, const val &element)
         return;
     const QPoint at = window->mapFromGlobal(global.topLeft());
     val style = element["style"];
-    style.set("left", val(std::to_string(at.x()) + "px"));
-    style.set("top", val(std::to_string(at.y()) + "px"));
-    style.set("width", val(std::to_string(global.width()) + "px"));
-    style.set("height", val(std::to_string(global.height()) + "px"));
+    // The box is the control's, border and padding inside it, no margin
+    // (an input element has both).
+    style.set("boxSizing", val("border-box"));
+    style.set("margin", val("0"));
+    style.set("left", cssPixels(at.x()));
+    style.set("top", cssPixels(at.y()));
+    style.set("width", cssPixels(global.width()));
+    style.set("height", cssPixels(global.height()));
 }
 
 void completeMirror(QAccessibleInterface *iface, const val &root, int depth)
