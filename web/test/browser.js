@@ -537,6 +537,125 @@ async function tablet(browser, adresse, geraet) {
          await warteBis(ganz), JSON.stringify(hoch));
   pruefe(name("console clean"), probleme.length === 0, "\n  " + probleme.join("\n  "));
   await kontext.close();
+  await kopieUeberZeichnung(browser, adresse, geraet);
+}
+
+// The copy Qt keeps beside the drawing for screen readers, switched on: a
+// pupil exploring the screen by touch meets each control's element where
+// the control is drawn, enlarged as it is for fingers; in the main window
+// and a dialog, after the tablet is turned (the windows move) and at the
+// browser's own zoom (more device pixels per page pixel, a narrower page).
+// Each element's box is compared with the control's place in its form times
+// the scale `s`, from the window's drawing area.
+async function kopieUeberZeichnung(browser, adresse, geraet) {
+  const { kontext, seite, cdp, probleme } = await oeffneGeraet(browser, adresse, geraet);
+  const name = (text) => `${geraet.name}: ${text}`;
+  const breite = await seite.evaluate(() => Array.from(document.getElementById("qt-shadow-container").shadowRoot
+    .querySelectorAll(".qt-window")).find((f) => f.style.display !== "none").querySelector("canvas").getBoundingClientRect().width);
+  const s = breite / W.klient.breite;
+  const warte = (ms) => new Promise((f) => setTimeout(f, ms));
+  // The options form's controls (as laid out in it); the main form's come
+  // from the build's values. A check box stands for the part of it a click
+  // takes, its box and caption: from its left end, as wide as its caption.
+  const OPTIONEN = {
+    "Anführungszeichen um Inhalte": { x: 8, y: 84, breite: 185, hoehe: 17, kuerzer: true },
+    "nur Zahleneingabe möglich": { x: 8, y: 108, breite: 185, hoehe: 17, kuerzer: true },
+    "Schließen": { x: 6, y: 138, breite: 193, hoehe: 22 },
+  };
+  const HAUPT = {
+    Erzeugen: "SpBErzeugen", EinfuegenElement: "SpBEinfuegenElement", AnsehenVorne: "SpBAnsehenVorne",
+    SchlangeLeer: "SpBSchlangeLeer", EntfernenElement: "SpBLoeschenElement", AnsehenHinten: "SpBAnsehenHinten",
+    Programmende: "SpBBeenden", Eintrag: "EdFeld", Schlange: "GridSchlange",
+  };
+  // The copy of each window shown, with its title: its drawing area and each of its
+  // elements by name (a button by its text, a field, check box, list or list
+  // item by its label), boxes in page pixels.
+  const kopie = () => seite.evaluate(() => {
+    const box = (e) => { const r = e.getBoundingClientRect(); return { l: r.left, o: r.top, r: r.right, u: r.bottom }; };
+    return Array.from(document.getElementById("qt-shadow-container").shadowRoot.querySelectorAll(".qt-window"))
+      .filter((f) => f.style.display !== "none").map((f) => ({
+        titel: f.querySelector(".title-bar")?.textContent || "",
+        flaeche: box(f.querySelector("canvas")),
+        elemente: Array.from(f.querySelectorAll(".qt-window-a11y-container *")).map((e) => ({
+          name: e.getAttribute("aria-label") || (e.tagName === "BUTTON" ? e.textContent.trim() : ""),
+          rolle: e.getAttribute("role") || "", box: box(e) })).filter((e) => e.name),
+      }));
+  });
+  // Each control's element against its drawn place; `oben`: the menu bar's
+  // height above the form's client area. Gives the differences, empty when
+  // every element lies within 3 pixels of its control.
+  const abweichungen = (fenster, orte, oben) => {
+    if (!fenster) return ["window not found"];
+    const f = fenster.flaeche, fehler = [];
+    for (const [n, ort] of Object.entries(orte)) {
+      const e = fenster.elemente.find((x) => x.name === n && x.rolle !== "listitem");
+      const soll = { l: f.l + ort.x * s, o: f.o + (oben + ort.y) * s, r: f.l + (ort.x + ort.breite) * s, u: f.o + (oben + ort.y + ort.hoehe) * s };
+      const rechts = ort.kuerzer ? e && e.box.r > soll.l + ort.breite * s / 2 && e.box.r < soll.r + 3 : e && Math.abs(e.box.r - soll.r) <= 3;
+      if (!e || !rechts || ["l", "o", "u"].some((k) => Math.abs(e.box[k] - soll[k]) > 3))
+        fehler.push(`${n}: ${e ? JSON.stringify(e.box) : "no element"} instead of ${JSON.stringify(soll)}`);
+    }
+    // The row's first cells, each 76 layout pixels on from the last.
+    const zeile = orte.Schlange && fenster.elemente.filter((x) => x.rolle === "listitem").slice(0, 2);
+    if (zeile) {
+      const z = { l: f.l + orte.Schlange.x * s, o: f.o + (oben + orte.Schlange.y) * s };
+      zeile.forEach((e, k) => {
+        const b = e.box;
+        if (Math.abs(b.l - (z.l + (2 + 76 * k) * s)) > 3 || Math.abs(b.o - (z.o + 2 * s)) > 3 || b.r - b.l < 70 * s || b.r - b.l > 78 * s)
+          fehler.push(`cell ${k}: ${JSON.stringify(b)} from the row at ${JSON.stringify(z)}`);
+      });
+      if (zeile.length < 2) fehler.push(`${zeile.length} cells in the copy`);
+    }
+    return fehler;
+  };
+  const haupt = (liste) => liste.find((f) => f.titel === W.titel) || liste[0];
+  const orteHaupt = Object.fromEntries(Object.entries(HAUPT).map(([n, e]) => [n, ort(e)]));
+  // Checks the main window's copy (waiting for it to settle); `wann` names the moment.
+  async function hauptfenster(wann) {
+    let fehler = [];
+    await wartet(async () => (fehler = abweichungen(haupt(await kopie()), orteHaupt, menueleiste)).length === 0, 3000);
+    pruefe(name(`the screen reader's copy lies over the main window's controls ${wann}`), fehler.length === 0, "\n  " + fehler.join("\n  "));
+  }
+
+  // A press on an element of the accessibility tree, as a screen reader
+  // gives it: the switch, then the copy's buttons and menu bar.
+  async function druecke(rolle, titel) {
+    let knoten;
+    await wartet(async () => (knoten = (await cdp.send("Accessibility.getFullAXTree")).nodes
+      .find((k) => !k.ignored && k.role?.value === rolle && k.name?.value === titel)) !== undefined, 3000);
+    pruefe(name(`the tree holds ${rolle} "${titel}" to press`), knoten !== undefined);
+    if (!knoten) return;
+    const { object } = await cdp.send("DOM.resolveNode", { backendNodeId: knoten.backendDOMNodeId });
+    await cdp.send("Runtime.callFunctionOn", { objectId: object.objectId, functionDeclaration: "function () { this.click(); }" });
+  }
+  await druecke("button", "Bildschirmleser einschalten");
+  // The row with two cells, worked through the copy.
+  for (const knopf of ["Erzeugen", "EinfuegenElement", "EinfuegenElement"]) {
+    await druecke("button", knopf);
+    await warte(300);
+  }
+  await hauptfenster(`at ${Math.round(s * 100)} %`);
+
+  // The options dialog, opened through the copy's menu bar.
+  await druecke("menuitem", "Optionen");
+  let fehler = ["not opened"];
+  await wartet(async () => (fehler = abweichungen((await kopie()).find((f) => f.titel === "Optionen"), OPTIONEN, 0)).length === 0, 5000);
+  pruefe(name("the screen reader's copy lies over the options dialog's controls"), fehler.length === 0, "\n  " + fehler.join("\n  "));
+  await druecke("button", "Schließen");
+  pruefe(name("Schließen in the copy closes the options dialog"), await wartet(async () => (await kopie()).length === 1, 5000));
+
+  // The browser's zoom at 125 %: a page of fewer, larger pixels.
+  await cdp.send("Emulation.setDeviceMetricsOverride", { width: Math.round(geraet.breite / 1.25), height: Math.round(geraet.hoehe / 1.25),
+                                                         deviceScaleFactor: 1.25, mobile: geraet.mobil });
+  await warte(300);
+  await hauptfenster("at the browser's zoom of 125 %");
+  await cdp.send("Emulation.setDeviceMetricsOverride", { width: geraet.breite, height: geraet.hoehe, deviceScaleFactor: 1, mobile: geraet.mobil });
+
+  // Turned to portrait: the window moves, its copy with it.
+  await seite.setViewportSize({ width: geraet.hoehe, height: geraet.breite });
+  await warte(300);
+  await hauptfenster("after the tablet is turned to portrait");
+  pruefe(name("console clean with the screen reader's copy"), probleme.length === 0, "\n  " + probleme.join("\n  "));
+  await kontext.close();
 }
 
 // A phone (390 x 844): narrower than the window, so the page is laid out
