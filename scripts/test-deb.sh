@@ -45,12 +45,13 @@ pruefe "die installierten Metainfo sind gültig" \
 
 echo "-- start from the PATH"
 starte_xvfb
-XDG_RUNTIME_DIR=$arbeit QT_QPA_PLATFORM=xcb wartolin >"$arbeit/log" 2>&1 &
+laufzeitordner "$arbeit"
+QT_QPA_PLATFORM=xcb wartolin >"$arbeit/log" 2>&1 &
 apid=$!
 pruefe "das installierte Programm zeigt sein Fenster" \
   "$(warte_auf_fenster "$WERT_TITEL" >/dev/null; echo $?)"
 stoppe "$apid"; apid=""
-pruefe "nichts auf der Standardfehlerausgabe" "$([ ! -s "$arbeit/log" ]; echo $?)"
+pruefe_stumm "$arbeit/log"
 
 echo "-- purge"
 "${als_root[@]}" apt-get purge -y -qq wartolin >/dev/null

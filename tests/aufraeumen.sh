@@ -8,19 +8,25 @@
 # root); the Windows build is also stopped with Ctrl+C and TERM while it
 # waits for its server; the browser test with stand-in engines, also stopped
 # with Ctrl+C and TERM while an engine runs on its server.
-#   aufraeumen.sh path/to/Wartolin path/to/werte.sh
+#   aufraeumen.sh BUILD
 set -euo pipefail
-programm=$(readlink -f "$1")
-werte=$(readlink -f "$2")
 hier="$(dirname "$(readlink -f "$0")")"
 projekt=$(dirname "$hier")
 # shellcheck source=pruefstand.sh
 . "$hier/pruefstand.sh"
+lies_bau "${1:-}"
+programm=$bau/Wartolin
+werte=$bau/werte.sh
 arbeit=$(mktemp -d)
 beim_ende "rm -rf '$arbeit'"
 mkdir "$arbeit/bin"
-# standin NAME BODY: a program of that name first on the PATH.
-standin() { printf '#!/bin/sh\n%s\n' "$2" >"$arbeit/bin/$1"; chmod +x "$arbeit/bin/$1"; }
+# standin NAME BODY [FOLDER]: a shell program of that name in FOLDER (default
+# the stand-ins' folder, first on the PATH).
+standin() {
+  local ordner=${3:-$arbeit/bin}
+  printf '#!/bin/sh\n%s\n' "$2" >"$ordner/$1"
+  chmod +x "$ordner/$1"
+}
 # The stand-in X server writes down its PID and waits without ever taking connections.
 standin Xvfb 'echo $$ >>"$WARTOLIN_XVFB_PIDS"; exec sleep 600'
 # For the bench and the package test: nothing is built, every package counts
@@ -66,23 +72,20 @@ done
 # and as an engine fails.
 mkdir -p "$kopie/web/test" "$arbeit/seite" "$arbeit/bin-web"
 ln -s "$projekt/web/test/run.sh" "$kopie/web/test/run.sh"
-for b in chromium firefox-esr convert python3; do
-  printf '#!/bin/sh\nexit 0\n' >"$arbeit/bin-web/$b"
-  chmod +x "$arbeit/bin-web/$b"
-done
-printf '#!/bin/sh\n[ "$1" = -p ] && { echo 0; exit 0; }\nexit 1\n' >"$arbeit/bin-web/node"
-chmod +x "$arbeit/bin-web/node"
+for b in chromium firefox-esr convert python3; do standin "$b" 'exit 0' "$arbeit/bin-web"; done
+standin node '[ "$1" = -p ] && { echo 0; exit 0; }
+exit 1' "$arbeit/bin-web"
 wine_exe="$arbeit/Wartolin.exe"
 : >"$wine_exe"
 export WINEPREFIX="$arbeit/wineprefix"
 # NAME COMMAND…: each in the background, its output in NAME.log.
 laeufe=(
-  "lektion|$hier/e2e/lektion.sh|$werte|$programm"
-  "lektion_wine|$hier/e2e/lektion.sh|$werte|$projekt/windows/wine-start.sh|$wine_exe"
-  "skalierung|$hier/e2e/skalierung.sh|$werte|$arbeit|$programm"
-  "skalierung_wine|$hier/e2e/skalierung.sh|$werte|$arbeit|--anzeige|$projekt/windows/wine-skala.sh|$projekt/windows/wine-start.sh|$wine_exe"
-  "atspi|$hier/e2e/atspi.sh|$programm"
-  "orca|$hier/e2e/orca.sh|$programm"
+  "lektion|$hier/e2e/lektion.sh|$bau"
+  "lektion_wine|$hier/e2e/lektion.sh|$bau|$projekt/windows/wine-start.sh|$wine_exe"
+  "skalierung|$hier/e2e/skalierung.sh|$bau"
+  "skalierung_wine|$hier/e2e/skalierung.sh|$bau|--anzeige|$projekt/windows/wine-skala.sh|$projekt/windows/wine-start.sh|$wine_exe"
+  "atspi|$hier/e2e/atspi.sh|$bau"
+  "orca|$hier/e2e/orca.sh|$bau"
   "orca_seite|$projekt/web/test/orca-seite.sh|$arbeit/seite"
   "mit_xvfb|$hier/mit_xvfb.sh|$programm"
   "mit_xvfb_atspi|$hier/mit_xvfb.sh|--atspi|$programm"
@@ -100,20 +103,20 @@ for _ in "${laeufe[@]}"; do
   status=0
   wait -n || status=$?
   # 77: skipped (Orca missing, or another Orca of this user runs).
-  [ "$status" = 0 ] && { echo "FAIL a script went on without its X server"; fehler=1; }
-  [ "$status" = 124 ] || [ "$status" = 137 ] && { echo "FAIL a script did not end"; fehler=1; }
+  [ "$status" = 0 ] && { echo "FAIL ein Skript machte ohne seinen X-Server weiter"; fehler=1; }
+  [ "$status" = 124 ] || [ "$status" = 137 ] && { echo "FAIL ein Skript endete nicht"; fehler=1; }
 done
 for log in "$arbeit"/*.log; do
-  grep -q "Xvfb did not start\|SKIP" "$log" || { echo "FAIL $(basename "$log" .log) did not say why it stopped:"; cat "$log"; fehler=1; }
+  grep -q "Xvfb startete nicht\|SKIP" "$log" || { echo "FAIL $(basename "$log" .log) sagte nicht, warum es aufhörte:"; cat "$log"; fehler=1; }
 done
 gestartet=$(wc -l <"$WARTOLIN_XVFB_PIDS" 2>/dev/null || echo 0)
-echo "stand-in X servers started: $gestartet"
+echo "gestartete Attrappen des X-Servers: $gestartet"
 while read -r pid; do
   if kill -0 "$pid" 2>/dev/null; then
-    echo "FAIL an X server (PID $pid) was left running"; kill "$pid"; fehler=1
+    echo "FAIL ein X-Server (PID $pid) lief weiter"; kill "$pid"; fehler=1
   fi
 done <"$WARTOLIN_XVFB_PIDS"
-if pgrep -f "^$programm" >/dev/null; then echo "FAIL the program was started and left running"; fehler=1; fi
+if pgrep -f "^$programm" >/dev/null; then echo "FAIL das Programm wurde gestartet und lief weiter"; fehler=1; fi
 [ "$fehler" = 0 ] && echo "ok   jedes Skript gab auf und ließ nichts zurück"
 
 # A script stopped with Ctrl+C or TERM while it runs: it ends with the
@@ -156,9 +159,13 @@ done
 # The browser test while Firefox's engine runs on its X server (this
 # stand-in server answers with a display number, and the engine waits).
 mkdir "$arbeit/bin-motor"
-printf '#!/bin/sh\necho $$ >>"$WARTOLIN_XVFB_PIDS"\necho 99 >&3\nexec sleep 600\n' >"$arbeit/bin-motor/Xvfb"
-printf '#!/bin/sh\n[ "$1" = -p ] && { echo 0; exit 0; }\n[ "$2" = --firefox ] || exit 1\necho $$ >>"'"$arbeit"'/motor-pids"\nexec sleep 600\n' >"$arbeit/bin-motor/node"
-chmod +x "$arbeit/bin-motor/Xvfb" "$arbeit/bin-motor/node"
+standin Xvfb 'echo $$ >>"$WARTOLIN_XVFB_PIDS"
+echo 99 >&3
+exec sleep 600' "$arbeit/bin-motor"
+standin node '[ "$1" = -p ] && { echo 0; exit 0; }
+[ "$2" = --firefox ] || exit 1
+echo $$ >>"'"$arbeit"'/motor-pids"
+exec sleep 600' "$arbeit/bin-motor"
 for signal in INT TERM; do
   export WARTOLIN_XVFB_PIDS="$arbeit/pids-web-$signal"
   rm -f "$arbeit/motor-pids"
@@ -171,7 +178,7 @@ done
 # A root of three programs stands in for Debian 13. It needs root (or sudo
 # without a password) for its mounts.
 if [ "$(id -u)" -ne 0 ] && ! sudo -n true 2>/dev/null; then
-  echo "SKIP scripts/debian13.sh: needs root for its mounts"
+  echo "SKIP scripts/debian13.sh: braucht root für seine Einhängungen"
   exit $fehler
 fi
 wurzel="$arbeit/wurzel"

@@ -30,10 +30,9 @@ esac
 . "$(dirname "$(readlink -f "$0")")/pruefstand.sh"
 starte_xvfb
 if $atspi; then
-  # A desktop session has a runtime folder; without one Qt says so on stderr.
-  laufzeit=$(mktemp -d)
-  beim_ende "rm -rf '$laufzeit'"
-  export XDG_RUNTIME_DIR=$laufzeit
+  arbeit=$(mktemp -d)
+  beim_ende "rm -rf '$arbeit'"
+  laufzeitordner "$arbeit"
   starte_atspi_bus
   export QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
 fi

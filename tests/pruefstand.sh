@@ -6,8 +6,34 @@
 #   - the Orca screen reader listening there (starte_orca, stoppe_gruppe),
 #   - bounded waits for a condition (warte_bis, warte_auf_fenster, …),
 #   - pixels of the main window (miss_hauptfenster, aufnahme, pixel, wird …),
-#   - the checks' verdicts (pruefe, nahe).
+#   - the checks' verdicts (pruefe, nahe, pruefe_stumm),
+#   - a desktop session's runtime folder (laufzeitordner), Wine's paths
+#     (wine_pfad),
+#   - a failure's report: the step it happened in (schritt) and the command.
 # Each function stops what it starts by PID, never by name.
+
+# --- a failure names its step -------------------------------------------------
+# A script sets `schritt` to what it is doing; a command that fails there
+# (under set -e, also inside a function or a command substitution, where
+# set -e would otherwise end the script without a word) ends the script with
+#   ABBRUCH im Schritt "…": „COMMAND" endete mit STATUS (Zeile N, in FUNCTIONS)
+# on stderr, and the program's log when `programm_log` names one.
+schritt="Vorbereitung"
+programm_log=""
+_pruef_ebene=$BASH_SUBSHELL
+set -E
+trap '_abbruch $? "$BASH_COMMAND" $LINENO' ERR
+_abbruch() {
+  # Only where set -e ends the script, and once: a command substitution's
+  # subshell leaves the report to the command that called it.
+  [[ $- == *e* ]] && [ "$BASH_SUBSHELL" = "$_pruef_ebene" ] || return 0
+  local wo=("${FUNCNAME[@]:1}")
+  echo "ABBRUCH im Schritt \"$schritt\": „$2\" endete mit $1 (Zeile $3${wo[*]:+, in ${wo[*]}})" >&2
+  if [ -n "$programm_log" ] && [ -s "$programm_log" ]; then
+    echo "--- Ausgabe des Programms ---" >&2
+    cat "$programm_log" >&2
+  fi
+}
 
 # --- clean-up --------------------------------------------------------------
 # beim_ende COMMAND: COMMAND runs when the script ends, however it ends (its
@@ -27,7 +53,9 @@ beim_ende() {
   trap 'exit 130' INT
   trap 'exit 143' TERM
 }
+# ende_status: the script's exit status, for the commands run at its end.
 _am_ende() {
+  ende_status=$?
   local befehl
   for befehl in ${_beim_ende[@]+"${_beim_ende[@]}"}; do eval "$befehl" || true; done
 }
@@ -99,7 +127,7 @@ starte_xvfb() {
   rm -f "$nummer_datei"
   # A server that never answered is not left behind.
   stoppe "$XVFB_PID"
-  echo "Xvfb did not start" >&2
+  echo "Xvfb startete nicht" >&2
   return 1
 }
 _xvfb_antwortet_oder_endet() { [ -s "$1" ] || ! laeuft "$XVFB_PID"; }
@@ -113,7 +141,7 @@ starte_atspi_bus() {
   beim_ende --zuletzt "stoppe $ATSPI_PID"
   warte_bis 5 dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress >/dev/null 2>&1 &&
     return 0
-  echo "the AT-SPI bus did not start" >&2
+  echo "der AT-SPI-Bus startete nicht" >&2
   return 1
 }
 
@@ -125,18 +153,20 @@ starte_atspi_bus() {
 orca_frei_oder_ueberspringen() {
   warte_bis 10 _keine_orca || true
   _keine_orca && return 0
-  echo "SKIP: another Orca runs for this user, and Orca refuses a second one"
+  echo "SKIP: ein anderer Orca läuft für diesen Benutzer, und Orca verweigert einen zweiten"
   exit 77
 }
 _keine_orca() { ! pgrep -u "$(id -u)" -x orca >/dev/null; }
-# starte_orca FOLDER: Orca on this display and AT-SPI bus, with its own
+# starte_orca FOLDER NAME: Orca on this display and AT-SPI bus, with its own
 # settings in a fresh FOLDER/orca, its words in English (the checks compare
 # them), everything it says in its debug log FOLDER/orca.log. Orca writes
 # that log in blocks of several kilobytes, so that its last words would
 # arrive late; written to a terminal, it is written line by line: `script`
 # gives it one and copies every line into the log at once. Orca runs in a
 # process group of its own (ORCA_PID), stopped as a whole however the script
-# ends. Returns once Orca has said it is on; fails if it ended instead.
+# ends; when the script fails, Orca's whole log (it says why Orca spoke or
+# stayed silent) is kept as ${TMPDIR:-/tmp}/NAME.log. Returns once Orca has
+# said it is on; fails if it ended instead.
 starte_orca() {
   mkdir "$1/orca"
   GSETTINGS_BACKEND=memory LANG=C.UTF-8 LANGUAGE='' \
@@ -144,11 +174,15 @@ starte_orca() {
     </dev/null >"$1/orca.out" 2>&1 &
   ORCA_PID=$!
   beim_ende "stoppe_gruppe $ORCA_PID"
+  beim_ende "_orca_log_behalten '$1/orca.log' '${TMPDIR:-/tmp}/$2.log'"
   warte_bis 30 _orca_bereit "$1" || true
   laeuft "$ORCA_PID" && return 0
-  echo "FAIL Orca ended at its start:"
+  echo "FAIL Orca endete bei seinem Start:"
   cat "$1/orca.out"
   return 1
+}
+_orca_log_behalten() {
+  [ "${ende_status:-0}" != 0 ] && cp "$1" "$2" 2>/dev/null && echo "Orcas Protokoll: $2"
 }
 _orca_bereit() { grep -qa "SPEECH OUTPUT: 'Screen reader on" "$1/orca.log" 2>/dev/null || ! laeuft "$ORCA_PID"; }
 # stoppe_gruppe PGID: ends a process group as a whole (Orca's, a browser's);
@@ -170,6 +204,18 @@ miss_hauptfenster() {
   eval "$(xdotool getwindowgeometry --shell "$1")"
   menuehoehe=$((HEIGHT - WERT_KLIENT_HOEHE))
 }
+# aktiviere ID: gives a window the focus (without a window manager nothing
+# gives a window the focus for us).
+aktiviere() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true; }
+# spalte FILE: the colours of the main window's pixel column 40 in the
+# screenshot FILE, from the window's top down (after miss_hauptfenster or
+# getwindowgeometry --shell).
+spalte() {
+  convert "$1" -crop "1x$HEIGHT+$((X + 40))+$Y" +repage -depth 8 txt:- | awk 'NR > 1 { print $3 }'
+}
+# erste_aenderung A B: the first line (from 0) in which the columns A and B
+# differ: where the row that Erzeugen shows begins, the menu bar ends.
+erste_aenderung() { paste "$1" "$2" | awk '$1 != $2 { print NR - 1; exit }'; }
 # Client coordinates to screen coordinates.
 sx() { echo $((X + $1)); }
 sy() { echo $((Y + menuehoehe + $1)); }
@@ -211,12 +257,56 @@ wird() { warte_bis 5 _schuss_und ist "$@" >/dev/null; echo $?; }
 wird_nicht() { warte_bis 5 _schuss_und nicht "$@" >/dev/null; echo $?; }
 _schuss_und() { import -window root "$arbeit/shot.png"; [ "$("$@")" = 0 ]; }
 
+# --- the build checked ---------------------------------------------------------
+# lies_bau FOLDER: every script that checks the program from outside takes
+# the build folder first: sets `bau` to it and reads its values (werte.sh,
+# cmake/Werte.cmake writes it); the Linux program is $bau/Wartolin.
+lies_bau() {
+  bau=$(readlink -f "${1:-}")
+  if [ -z "${1:-}" ] || [ ! -f "$bau/werte.sh" ]; then
+    echo "FAIL ${1:+$1/werte.sh fehlt: }das erste Argument ist der Bauordner (z. B. build)" >&2
+    exit 2
+  fi
+  # shellcheck source=/dev/null
+  . "$bau/werte.sh"
+}
+
+# --- the session around the program ---------------------------------------------
+# laufzeitordner FOLDER: a desktop session's runtime folder, FOLDER/laufzeit,
+# as XDG_RUNTIME_DIR; without one Qt (and Chromium, Orca) say so on stderr.
+laufzeitordner() {
+  export XDG_RUNTIME_DIR="$1/laufzeit"
+  mkdir -m 700 "$XDG_RUNTIME_DIR"
+}
+# wine_pfad PATH: the Windows name Wine gives a file of this machine (its
+# drive Z: is the root), e.g. Z:\tmp\a.txt for /tmp/a.txt.
+wine_pfad() {
+  local p=$1
+  printf 'Z:%s\n' "${p//\//\\}"
+}
+
 # --- verdicts ------------------------------------------------------------------
 # pruefe NAME RESULT: prints ok or FAIL (RESULT 0 is ok) and remembers a
 # failure in `fehler`, which the script ends with.
 fehler=0
 pruefe() {
   if [ "$2" = 0 ]; then echo "ok   $1"; else echo "FAIL $1"; fehler=1; fi
+}
+# pruefe_stumm LOG [NAME] [--ausser LINE]: the program printed nothing (LOG
+# holds its standard output and error; LINE, a line no program can avoid, is
+# let through by its exact words); on failure LOG is shown. NAME goes before
+# the verdict (a scale, a step).
+pruefe_stumm() {
+  local log=$1 name="" erlaubt="" uebrig
+  shift
+  if [ $# -gt 0 ] && [ "$1" != --ausser ]; then name="$1: "; shift; fi
+  [ "${1:-}" != --ausser ] || erlaubt=$2
+  uebrig=$(grep -vxF -e "${erlaubt:-$'\x01'}" "$log" || true)
+  pruefe "${name}das Programm gab nichts aus" "$([ -z "$uebrig" ]; echo $?)"
+  if [ -n "$uebrig" ]; then
+    echo "--- Ausgabe des Programms ---"
+    cat "$log"
+  fi
 }
 # nahe A B: prints 0 when A is within one pixel of B (rounding of a scale).
 nahe() { [ $(($1 - $2)) -le 1 ] && [ $(($2 - $1)) -le 1 ]; echo $?; }

@@ -77,7 +77,7 @@ echo "-- the zip's program under Wine"
 pruef=$bau/zip-test
 rm -rf "$pruef" && mkdir -p "$pruef"
 (cd "$pruef" && unzip -q "$bau/$name.zip")
-tests/e2e/lektion.sh "$bau/werte.sh" --bild "$bau/wine-shot.png" windows/wine-start.sh "$pruef/$name/Wartolin.exe"
+tests/e2e/lektion.sh "$bau" --bild "$bau/wine-shot.png" windows/wine-start.sh "$pruef/$name/Wartolin.exe"
 
 echo "-- the MSI"
 windows/msi.sh "$stufe" "$version" "$bau/$name.msi" "$bau/werte.sh"
@@ -90,4 +90,4 @@ windows/msi.sh "$stufe" "$spaeter" "$msi_pruef/Wartolin-$spaeter-win64.msi" "$ba
 windows/msi-test.sh "$bau/$name.msi" "$msi_pruef/Wartolin-$spaeter-win64.msi" "$msi_pruef" "$bau/werte.sh"
 
 echo "-- every common display scale under Wine"
-tests/e2e/skalierung.sh "$bau/werte.sh" "$bau" --anzeige windows/wine-skala.sh windows/wine-start.sh "$pruef/$name/Wartolin.exe"
+tests/e2e/skalierung.sh "$bau" --anzeige windows/wine-skala.sh windows/wine-start.sh "$pruef/$name/Wartolin.exe"

@@ -68,7 +68,7 @@ stand() {
   grep -h -i -E "wartolin$codes" "$WINEPREFIX/system.reg" "$WINEPREFIX/user.reg" || true
 }
 stand >"$arbeit/vorher"
-installiere() { "$wine" msiexec /i "$(winepath -w "$1" 2>/dev/null || echo "Z:$1")" /qn; "$wineserver" -w; }
+installiere() { "$wine" msiexec /i "$(wine_pfad "$1")" /qn; "$wineserver" -w; }
 # Entries in the installed programs: keys under ...\Uninstall named Wartolin.
 eintraege() {
   awk '/^\[/ { unter = ($0 ~ /CurrentVersion\\\\Uninstall\\\\/) } unter && /^"DisplayName"="Wartolin"$/ { n++ } END { print n + 0 }' \
@@ -94,7 +94,7 @@ pruefe "der Eintrag nennt Version, Hersteller und Deinstallation" \
 
 echo "-- the installed program"
 status=0
-"$hier/../tests/e2e/lektion.sh" "$werte" --bild "$arbeit/installiert.png" "$hier/wine-start.sh" "$ziel/Wartolin.exe" || status=$?
+"$hier/../tests/e2e/lektion.sh" "$(dirname "$werte")" --bild "$arbeit/installiert.png" "$hier/wine-start.sh" "$ziel/Wartolin.exe" || status=$?
 pruefe "das installierte Programm besteht die Lektion" "$status"
 
 echo "-- the same MSI again"
@@ -110,7 +110,7 @@ pruefe "die spätere Version ersetzt es: ein Eintrag, Version $version_neu" \
 pruefe "ein Ordner" "$([ "$(find "$WINEPREFIX/drive_c" -maxdepth 3 -iname 'Wartolin*' -type d | wc -l)" = 1 ]; echo $?)"
 
 echo "-- silent uninstall"
-"$wine" msiexec /x "$(winepath -w "$msi_neu" 2>/dev/null || echo "Z:$msi_neu")" /qn
+"$wine" msiexec /x "$(wine_pfad "$msi_neu")" /qn
 stand >"$arbeit/nachher"
 pruefe "nichts von uns bleibt zurück (Dateien, Verknüpfungen, Registry)" "$(diff "$arbeit/vorher" "$arbeit/nachher" >&2; echo $?)"
 exit "$fehler"

@@ -10,8 +10,11 @@ set -euo pipefail
 : "${WARTOLIN_QT_WIN:?}" "${WINEPREFIX:?}" "${DISPLAY:?}"
 gcc_dll=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 pthread_dll=/usr/x86_64-w64-mingw32/lib
-export WINEPATH="$(winepath_of() { printf 'Z:%s' "$(echo "$1" | tr / '\\\\')"; }; winepath_of "$WARTOLIN_QT_WIN/bin");$(printf 'Z:%s' "$(echo "$gcc_dll" | tr / '\\\\')");$(printf 'Z:%s' "$(echo "$pthread_dll" | tr / '\\\\')")"
-export QT_PLUGIN_PATH="Z:$(echo "$WARTOLIN_QT_WIN/plugins" | tr / '\\\\')"
+# shellcheck source=../tests/pruefstand.sh
+. "$(dirname "$(readlink -f "$0")")/../tests/pruefstand.sh"
+WINEPATH="$(wine_pfad "$WARTOLIN_QT_WIN/bin");$(wine_pfad "$gcc_dll");$(wine_pfad "$pthread_dll")"
+QT_PLUGIN_PATH=$(wine_pfad "$WARTOLIN_QT_WIN/plugins")
+export WINEPATH QT_PLUGIN_PATH
 export WINEDEBUG=${WINEDEBUG:--all}
 # shellcheck source=wine.sh
 . "$(dirname "$(readlink -f "$0")")/wine.sh"
@@ -20,8 +23,6 @@ case "$(basename "$1")" in
     # What a Qt test writes to its standard output does not come through
     # Wine's console here; the test writes its log to a file instead.
     protokoll=$(mktemp --suffix=.txt)
-    # shellcheck source=../tests/pruefstand.sh
-    . "$(dirname "$(readlink -f "$0")")/../tests/pruefstand.sh"
     beim_ende "rm -f '$protokoll'"
     status=0
     if [ -n "${WARTOLIN_WINE_PROTOKOLL:-}" ]; then
@@ -31,11 +32,11 @@ case "$(basename "$1")" in
       # name, and the log is shown afterwards.
       wine_log=$WARTOLIN_WINE_PROTOKOLL
       : >"$wine_log"
-      WARTOLIN_WINE_PROTOKOLL="Z:$(echo "$wine_log" | tr / '\\')" \
-        "$wine" "$@" -o "Z:$(echo "$protokoll" | tr / '\\'),txt" 2>>"$wine_log" || status=$?
+      WARTOLIN_WINE_PROTOKOLL=$(wine_pfad "$wine_log") \
+        "$wine" "$@" -o "$(wine_pfad "$protokoll"),txt" 2>>"$wine_log" || status=$?
       cat "$wine_log" >&2
     else
-      "$wine" "$@" -o "Z:$(echo "$protokoll" | tr / '\\'),txt" || status=$?
+      "$wine" "$@" -o "$(wine_pfad "$protokoll"),txt" || status=$?
     fi
     # Qt's test log comes in Windows' 8-bit code page.
     iconv -c -f WINDOWS-1252 -t UTF-8 "$protokoll"

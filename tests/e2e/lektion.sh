@@ -5,45 +5,36 @@
 # under Wine, which differ only in how the program is started (the launcher).
 # Places and sizes come from the build folder's werte.sh. Every process it
 # starts is stopped by its PID; the whole run is bounded by `timeout`.
-#   lektion.sh WERTE.sh [--bild SHOT.png] LAUNCHER [ARG…]
-#   lektion.sh build/werte.sh build/Wartolin
-#   lektion.sh build-win/werte.sh --bild shot.png windows/wine-start.sh …/Wartolin.exe
+#   lektion.sh BUILD [--bild SHOT.png] [LAUNCHER ARG…]
+#   lektion.sh build                      (the program build/Wartolin)
+#   lektion.sh build-win --bild shot.png windows/wine-start.sh …/Wartolin.exe
 # --bild keeps a screenshot of the screen while the information box shows.
 set -euo pipefail
 if [ -z "${WARTOLIN_E2E_BEGRENZT:-}" ]; then
   WARTOLIN_E2E_BEGRENZT=1 exec timeout --kill-after=5 300 "$0" "$@"
 fi
-werte=$(readlink -f "$1")
+# shellcheck source=../pruefstand.sh
+. "$(dirname "$(readlink -f "$0")")/../pruefstand.sh"
+lies_bau "${1:-}"
 shift
 bild=""
 if [ "${1:-}" = --bild ]; then bild=$2; shift 2; fi
-# shellcheck source=/dev/null
-. "$werte"
-# shellcheck source=../pruefstand.sh
-. "$(dirname "$(readlink -f "$0")")/../pruefstand.sh"
+[ $# -gt 0 ] || set -- "$bau/Wartolin"
 arbeit=$(mktemp -d)
 apid=""
-schritt="start"
-# Whatever ends the run early says where, and shows what the program printed.
-abbruch() {
-  echo "ABORT in step '$schritt' (line $1, exit $2)"
-  echo "--- program log ---"; cat "$arbeit/programm.log" 2>/dev/null || true
-}
-trap 'abbruch $LINENO $?' ERR
+# Whatever ends the run early names its step and shows what the program printed.
+programm_log=$arbeit/programm.log
 raeume_auf_am_ende "$arbeit"
 starte_xvfb
-# A desktop session has its runtime folder; Qt asks for it.
-export XDG_RUNTIME_DIR=$arbeit/laufzeit
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+laufzeitordner "$arbeit"
 
-QT_QPA_PLATFORM=xcb "$@" >"$arbeit/programm.log" 2>&1 &
+schritt="Start"
+QT_QPA_PLATFORM=xcb "$@" >"$programm_log" 2>&1 &
 apid=$!
 
-schritt="main window appears"
+schritt="das Hauptfenster erscheint"
 # Wine takes its time to start a prefix on a new display.
 fenster=$(warte_auf_fenster "$WERT_TITEL" 60)
-# Without a window manager nothing gives a window the focus for us.
-aktiviere() { xdotool windowactivate --sync "$1" 2>/dev/null || xdotool windowfocus --sync "$1" 2>/dev/null || true; }
 aktiviere "$fenster"
 miss_hauptfenster "$fenster"
 weiss="255,255,255"; silber="192,192,192"
@@ -55,12 +46,7 @@ tippe() { xdotool type --delay 30 "$1"; }
 # box TITLE: waits for a message box and gives it the focus; its id in `box`.
 box() { box=$(warte_auf_fenster "$1") && aktiviere "$box"; }
 
-# spalte FILE: the colours of the window's pixel column 40, from its top down.
-spalte() {
-  convert "$1" -crop "1x$HEIGHT+$((X + 40))+$Y" +repage -depth 8 txt:- | awk 'NR > 1 { print $3 }'
-}
-
-schritt="first look"
+schritt="erster Blick"
 aufnahme
 cp "$arbeit/shot.png" "$arbeit/ohne-zeile.png"
 pruefe "Zeile zu Beginn verborgen" "$(nicht 40 10 "$weiss")"
@@ -74,11 +60,13 @@ pruefe "leere Leiste nach Erzeugen" "$(wird 40 10 "$weiss")"
 pruefe "keine Gitterlinie in einer leeren Schlange" "$(ist $((2 + 75)) 10 "$weiss")"
 # The row stands at the top of the client area: where it first changes the
 # window is where the menu bar ends, so the client area is measured on screen.
-oben=$(paste <(spalte "$arbeit/ohne-zeile.png") <(spalte "$arbeit/shot.png") | awk '$1 != $2 { print NR - 1; exit }')
+spalte "$arbeit/ohne-zeile.png" >"$arbeit/ohne"
+spalte "$arbeit/shot.png" >"$arbeit/mit"
+oben=$(erste_aenderung "$arbeit/ohne" "$arbeit/mit")
 pruefe "Klientbereich $WERT_KLIENT_BREITE x $WERT_KLIENT_HOEHE (gemessen $WIDTH x $((HEIGHT - ${oben:-0})))" \
   "$([ "$WIDTH" = "$WERT_KLIENT_BREITE" ] && [ -n "$oben" ] && [ $((HEIGHT - oben)) = "$WERT_KLIENT_HOEHE" ]; echo $?)"
 
-schritt="refusal of a second Erzeugen"
+schritt="Ablehnung eines zweiten Erzeugen"
 # A refusal: Erzeugen again shows a box; Esc closes it.
 taste alt+e
 box Fehler && pruefe "Fehlermeldung beim zweiten Erzeugen" 0 || pruefe "Fehlermeldung beim zweiten Erzeugen" 1
@@ -86,7 +74,7 @@ taste Escape
 pruefe "Esc schließt die Meldung" "$(warte_bis_zu Fehler)"
 aktiviere "$fenster"
 
-schritt="seven insertions"
+schritt="sieben Einfügungen"
 # Typing goes into the field; Alt+F inserts; cells appear boxed.
 for i in 1 2 3 4 5 6 7; do tippe "E$i"; taste alt+f; done
 pruefe "Gitterlinie nach Zelle 6" "$(wird $((2 + 7 * 76 - 1)) 10 "$silber")"
@@ -95,7 +83,7 @@ pruefe "weiß in einer Zelle" "$(ist 40 20 "$weiss")"
 pruefe "sieben Zellen: Höhe 28, keine Bildlaufleiste" "$(nicht 40 36 "$weiss")"
 pruefe "unter der Zeile das Fenster" "$(ist 200 40 "$hintergrund")"
 
-schritt="eighth insertion"
+schritt="achte Einfügung"
 # The eighth element at width 75 brings the scroll bar and the height 46.
 tippe "E8"; taste alt+f
 pruefe "Bildlaufleiste unter der Zeile" "$(wird_nicht 280 36 "$hintergrund")"
@@ -125,9 +113,5 @@ schritt="Programmende"
 taste alt+p
 pruefe "Programmende beendet das Programm" "$(endet "$apid" 20)"
 apid=""
-pruefe "nichts auf der Standardfehlerausgabe" "$([ ! -s "$arbeit/programm.log" ]; echo $?)"
-
-if [ "$fehler" != 0 ]; then
-  echo "--- program log ---"; cat "$arbeit/programm.log"
-fi
+pruefe_stumm "$programm_log"
 exit $fehler

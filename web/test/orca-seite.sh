@@ -24,9 +24,7 @@ fi
 ordner=$(readlink -f "$1")
 arbeit=$(mktemp -d)
 cpid=""; spid=""
-# A desktop session has a runtime folder; without one Chromium and Orca say so.
-export XDG_RUNTIME_DIR="$arbeit/laufzeit"
-mkdir -m 700 "$XDG_RUNTIME_DIR"
+laufzeitordner "$arbeit"
 beim_ende "rm -rf '$arbeit'"
 # Chromium runs in a process group of its own, stopped as a whole (its
 # renderers are its zygote's children, not this shell's); it goes before
@@ -36,7 +34,8 @@ starte_xvfb 1280x1024
 setxkbmap -layout de
 starte_atspi_bus
 
-starte_orca "$arbeit" || exit 1
+schritt="Orcas Start"
+starte_orca "$arbeit" wartolin-orca-seite
 
 # The folder on 127.0.0.1, on a port the system picks; the address is
 # written once the server listens. The .wasm goes out as application/wasm,
@@ -70,11 +69,7 @@ setsid chromium --no-sandbox --test-type --force-renderer-accessibility --user-d
 cpid=$!
 beim_ende 'stoppe_gruppe "$cpid"'
 
+schritt="die Seite mit Orca"
 status=0
 WARTOLIN_ORCA_LOG="$arbeit/orca.log" /usr/bin/python3 "$hier/orca_seite.py" || status=$?
-if [ "$status" != 0 ]; then
-  # Orca's whole debug log says why it spoke or stayed silent.
-  cp "$arbeit/orca.log" "${TMPDIR:-/tmp}/wartolin-orca-seite.log" 2>/dev/null &&
-    echo "Orca's debug log: ${TMPDIR:-/tmp}/wartolin-orca-seite.log"
-fi
 exit $status
