@@ -2,6 +2,7 @@
 the buttons through their accessible actions, types through the editable-text
 interface, reads every answer from the message boxes and every cell of the row,
 and checks them against the queue."""
+import os
 import subprocess
 import sys
 import time
@@ -9,13 +10,9 @@ import time
 import pyatspi
 from gi.repository import GLib
 
-FEHLER = []
-
-
-def pruefe(name, bedingung, info=""):
-    print(("ok   " if bedingung else "FAIL ") + name + (f" ({info})" if info and not bedingung else ""))
-    if not bedingung:
-        FEHLER.append(name)
+# The harness's Python companion lies beside its shell library.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from pruefstand import ergebnis, pruefe  # noqa: E402
 
 
 def warte(finde, sekunden=10.0):
@@ -198,7 +195,7 @@ def main():
     taste("n")
     weg = warte(lambda: True if suche(app, pyatspi.ROLE_LIST, "Schlange") is None else None, 5.0)
     pruefe("Neu beginnen: Zeile aus dem Baum", weg is True)
-    return 1 if FEHLER else 0
+    return ergebnis()
 
 
 if __name__ == "__main__":

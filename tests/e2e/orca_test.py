@@ -6,16 +6,17 @@ lines Orca actually spoke."""
 import json
 import os
 import re
-import subprocess
 import sys
 import time
 
-from orca_protokoll import Knopf, Protokoll, enthaelt_in_folge
+# The harness's Python companion lies beside its shell library.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
+from pruefstand import Ansage, Knopf, Protokoll, enthaelt_in_folge, pruefe, tue  # noqa: E402
 
 LOG = os.environ["WARTOLIN_ORCA_LOG"]
 PROGRAMM_PID = int(os.environ["WARTOLIN_PROGRAMM_PID"])
 # The title, the web address and the maker as this build has them: the build
-# folder's werte.json, which the test's settings name.
+# folder's werte.json, which orca.sh names.
 with open(os.environ["WARTOLIN_WERTE"], encoding="utf-8") as _datei:
     WERTE = json.load(_datei)
 FENSTER = WERTE["titel"]
@@ -49,21 +50,6 @@ class OhneSchlusspunkt:
 
     def __repr__(self):
         return f"OhneSchlusspunkt({self.zeilen[0]!r})"
-
-
-class Ansage:
-    """A sentence the program announces. Orca 43 presents the notification
-    object that carries it in one line, "notification <sentence>"; Orca 48
-    speaks Qt 6.8's announcement as the sentence alone."""
-
-    def __init__(self, satz):
-        self.satz = satz
-
-    def passt(self, zeile):
-        return zeile in (self.satz, "notification " + self.satz)
-
-    def __repr__(self):
-        return f"Ansage({self.satz!r})"
 
 
 HAUPTFENSTER = [Fenster(FENSTER), "Eintrag: text."]
@@ -158,7 +144,6 @@ LEKTION = [
     (("taste", "Escape"), [], []),
 ]
 
-FEHLER = []
 PROTOKOLL = Protokoll(LOG)
 gesprochen = PROTOKOLL.gesprochen
 
@@ -178,31 +163,6 @@ def ist_ansage(zeile):
     return zeile.startswith("notification") or gestalt(zeile) in ANSAGEGESTALTEN
 
 
-def fenster():
-    ausgabe = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^" + FENSTER + "$"],
-                             capture_output=True, text=True).stdout.split()
-    return ausgabe[0] if ausgabe else None
-
-
-def tue(aktion):
-    art = aktion[0]
-    if art == "taste" and aktion[1].startswith("alt+") and len(aktion[1]) == 5:
-        # An access key as pupils often press it: Alt let go before the letter.
-        buchstabe = aktion[1][-1]
-        subprocess.run(["xdotool", "keydown", "Alt_L", "keydown", buchstabe, "keyup", "Alt_L", "keyup", buchstabe],
-                       check=True)
-    elif art == "taste":
-        subprocess.run(["xdotool", "key", "--clearmodifiers", *aktion[1].split()], check=True)
-    elif art == "tippe":
-        subprocess.run(["xdotool", "type", "--delay", "60", aktion[1]], check=True)
-    elif art == "klick":
-        geometrie = subprocess.run(["xdotool", "getwindowgeometry", "--shell", fenster()],
-                                   capture_output=True, text=True, check=True).stdout
-        werte = dict(zeile.split("=") for zeile in geometrie.split())
-        x, y = int(werte["X"]) + aktion[1], int(werte["Y"]) + aktion[2]
-        subprocess.run(["xdotool", "mousemove", str(x), str(y), "click", "1"], check=True)
-
-
 def programm_laeuft():
     try:
         with open(f"/proc/{PROGRAMM_PID}/stat") as f:
@@ -213,27 +173,20 @@ def programm_laeuft():
 
 def main():
     for nummer, (aktion, erwartet, verboten) in enumerate(LEKTION, 1):
-        teil = PROTOKOLL.hoere_nach(lambda: tue(aktion), erwartet, 5.0)
+        teil = PROTOKOLL.hoere_nach(lambda: tue(aktion, FENSTER), erwartet, 5.0)
         name = f"{nummer:2} {' '.join(map(str, aktion))}"
         falsch = [z for z in teil if any(z == v or (v == ANSAGE and ist_ansage(z)) for v in verboten)]
-        if not enthaelt_in_folge(teil, erwartet) or falsch:
-            FEHLER.append(name)
-            print(f"FAIL {name}\n     expected: {erwartet}\n     forbidden heard: {falsch}\n     heard: {teil}")
-        else:
-            print(f"ok   {name}")
+        pruefe(name, enthaelt_in_folge(teil, erwartet) and not falsch,
+               f"erwartet: {erwartet}", f"verboten und gehört: {falsch}", f"gehört: {teil}")
 
     # Programmende ends the program.
     tue(("taste", "alt+p"))
     ende = time.time() + 10
     while time.time() < ende and programm_laeuft():
         time.sleep(0.05)
-    if programm_laeuft():
-        FEHLER.append("Programmende")
-        print("FAIL Alt+P ends the program")
-    else:
-        print("ok   Alt+P ends the program")
+    pruefe("Alt+P beendet das Programm", not programm_laeuft())
 
-    return PROTOKOLL.schluss(FEHLER)
+    return PROTOKOLL.schluss()
 
 
 if __name__ == "__main__":

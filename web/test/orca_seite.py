@@ -9,37 +9,24 @@ is quiet, and checks that no announcement was said where none belongs and
 each that belongs was said once. On failure it prints what Orca spoke."""
 import os
 import re
-import subprocess
 import sys
 import time
 
 import pyatspi
 
-# Reading Orca's log is the desktop lesson's.
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests", "e2e"))
-from orca_protokoll import Knopf, Protokoll, enthaelt_in_folge  # noqa: E402
+# The harness's Python companion, shared with the desktop's checks.
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "tests"))
+from pruefstand import Ansage, Knopf, Protokoll, enthaelt_in_folge, pruefe, tue  # noqa: E402
 
 LOG = os.environ["WARTOLIN_ORCA_LOG"]
 SCHALTER = "Bildschirmleser einschalten"
 
 
-# What must be heard: a plain string is one spoken line exactly.
-class Ansage:
-    """A sentence of the program's live region, which Orca reads as it is
-    (Orca 43 and 48 alike: a page's live region is not a notification)."""
-
-    def __init__(self, satz):
-        self.satz = satz
-
-    def passt(self, zeile):
-        return zeile == self.satz
-
-    def __repr__(self):
-        return f"Ansage({self.satz!r})"
-
-
-ERZEUGT = Ansage("Eine leere Schlange wurde erzeugt.")
-EINGEFUEGT = Ansage('Das Element "42" wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.')
+# What must be heard: a plain string is one spoken line exactly; the
+# program's sentences come from its live region, which Orca reads as it is
+# (Orca 43 and 48 alike: a page's live region is not a notification).
+ERZEUGT = Ansage("Eine leere Schlange wurde erzeugt.", notiz=False)
+EINGEFUEGT = Ansage('Das Element "42" wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.', notiz=False)
 ANSAGEN = [ERZEUGT, EINGEFUEGT]
 
 # (what the pupil does, what must be heard in this order, the program's
@@ -65,13 +52,12 @@ LEKTION = [
     (("taste", "Return"), [ERZEUGT], [ERZEUGT]),
     (("tippe", "42"), ["4", "2"], []),
     # EinfügenElement through its access key, as on the desktop.
-    (("alt", "f"), [EINGEFUEGT], [EINGEFUEGT]),
+    (("taste", "alt+f"), [EINGEFUEGT], [EINGEFUEGT]),
 ]
 
 # An utterance is logged with its voice after it, or alone on its line (read
 # aloud in a sequence, as the page is read on loading).
 SPRECHZEILE = re.compile(r"SPEECH OUTPUT: '(.*?)'(?: ?\[?\{'established'|\r?\n)", re.S)
-FEHLER = []
 PROTOKOLL = Protokoll(LOG, SPRECHZEILE)
 gesprochen = PROTOKOLL.gesprochen
 
@@ -106,33 +92,11 @@ def warte_auf_knopf(name, sekunden):
     return False
 
 
-def tue(aktion):
-    art = aktion[0]
-    if art == "alt":
-        # An access key as pupils often press it: Alt let go before the letter.
-        subprocess.run(["xdotool", "keydown", "Alt_L", "keydown", aktion[1], "keyup", "Alt_L", "keyup", aktion[1]],
-                       check=True)
-    elif art == "taste":
-        subprocess.run(["xdotool", "key", "--clearmodifiers", *aktion[1].split()], check=True)
-    elif art == "tippe":
-        subprocess.run(["xdotool", "type", "--delay", "60", aktion[1]], check=True)
-
-
-def pruefe(name, ok, teil=None, erwartet=None):
-    print(f"{'ok  ' if ok else 'FAIL'} {name}")
-    if not ok:
-        FEHLER.append(name)
-        if erwartet is not None:
-            print(f"     expected: {erwartet}")
-        if teil is not None:
-            print(f"     heard: {teil}")
-
-
 def main():
     # The page: the program offers the switch once it has started (Chromium
     # compiles it first). Whether Orca reads the loading line before is a
     # matter of time, and not asked.
-    pruefe(f'the page offers "{SCHALTER}" to screen readers', warte_auf_knopf(SCHALTER, 60))
+    pruefe(f'die Seite bietet Bildschirmlesern "{SCHALTER}" an', warte_auf_knopf(SCHALTER, 60))
     PROTOKOLL.warte_auf_ruhe(3.0)
 
     for nummer, (aktion, erwartet, ansagen) in enumerate(LEKTION, 1):
@@ -141,13 +105,14 @@ def main():
         # Each sentence of the program: heard once where it belongs, never elsewhere.
         zahl = {a.satz: sum(a.passt(z) for z in teil) for a in ANSAGEN}
         falsch = [s for s, n in zahl.items() if n != (1 if any(a.satz == s for a in ansagen) else 0)]
-        pruefe(name, enthaelt_in_folge(teil, erwartet) and not falsch, teil,
-               f"{erwartet}" + (f"; sentences heard a wrong number of times: {falsch}" if falsch else ""))
+        pruefe(name, enthaelt_in_folge(teil, erwartet) and not falsch,
+               f"erwartet: {erwartet}" + (f"; Sätze, die nicht genau so oft gehört wurden: {falsch}" if falsch else ""),
+               f"gehört: {teil}")
         if aktion == ("taste", "Return") and nummer == 2:
             # The switch turned on the copy: the pupil's next key needs its buttons.
-            pruefe("the switch turns on the copy with the program's buttons", warte_auf_knopf("Erzeugen", 20))
+            pruefe("der Schalter schaltet die Abbildung mit den Knöpfen des Programms ein", warte_auf_knopf("Erzeugen", 20))
 
-    return PROTOKOLL.schluss(FEHLER, bool(os.environ.get("WARTOLIN_ORCA_ZEIGE")))
+    return PROTOKOLL.schluss()
 
 
 if __name__ == "__main__":
