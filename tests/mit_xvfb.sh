@@ -8,7 +8,7 @@
 # accessibility bridge switched on, as a screen reader would have it.
 set -euo pipefail
 if ! command -v Xvfb >/dev/null; then
-  echo "SKIP: Xvfb is not installed (Debian package xvfb); this test needs a real X server"
+  echo "SKIP: Xvfb ist nicht installiert (Debian-Paket xvfb); dieser Test braucht einen echten X-Server"
   exit 77
 fi
 atspi=false
@@ -16,7 +16,7 @@ if [ "$1" = --atspi ]; then
   atspi=true
   shift
   if [ ! -x /usr/libexec/at-spi-bus-launcher ] || ! command -v dbus-run-session >/dev/null; then
-    echo "SKIP: the AT-SPI bus (Debian packages at-spi2-core and dbus) is not installed; this test needs it"
+    echo "SKIP: der AT-SPI-Bus (Debian-Pakete at-spi2-core und dbus) ist nicht installiert; dieser Test braucht ihn"
     exit 77
   fi
   if [ -z "${WARTOLIN_IN_DBUS:-}" ]; then

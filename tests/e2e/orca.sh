@@ -7,7 +7,7 @@
 #   orca.sh BUILD                         (the program BUILD/Wartolin)
 set -euo pipefail
 if ! command -v orca >/dev/null; then
-  echo "SKIP: Orca is not installed (Debian package orca)"
+  echo "SKIP: Orca ist nicht installiert (Debian-Paket orca)"
   exit 77
 fi
 # shellcheck source=../pruefstand.sh

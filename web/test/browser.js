@@ -7,7 +7,7 @@
 //   node browser.js [--firefox] FOLDER [FOLDER FOR SCREENSHOTS OF FAILURES]
 "use strict";
 const path = require("path");
-const { werte, bediene, starte, pixel: lesePng, warteBis: wartet, pruefe, fehlschlaege } = require("./seite");
+const { werte, bediene, starte, pixel: lesePng, warteBis, pruefe, fehlschlaege } = require("./seite");
 
 // The program's windows as Qt 6.8 lays them into the page: one element each,
 // in the screen's shadow root, frame included, shadow not; in page pixels.
@@ -110,8 +110,9 @@ async function lektion(browser, adresse) {
         }
     return r < 0 ? null : { l, o, r, u };
   };
-  async function warteBis(bedingung, text, ms = 5000) {
-    if (await wartet(bedingung, ms)) return pruefe(text, true);
+  // Waits as warteBis does and reports the result; a failure keeps a screenshot.
+  async function pruefeBis(bedingung, text, ms = 5000) {
+    if (await warteBis(bedingung, ms)) return pruefe(text, true);
     const datei = path.join(artefakte, `fehler-${art}-${fehlschlaege() + 1}.png`);
     await seite.screenshot({ path: datei });
     return pruefe(text, false, `not seen within ${ms} ms; the page as it was: ${datei}`);
@@ -122,18 +123,18 @@ async function lektion(browser, adresse) {
   // A window that opened is given by its frame (Qt 6.8 draws a shadow around it).
   async function erscheint(ref, text) {
     let rahmen = null;
-    await warteBis(async () => (rahmen = unterschied(ref, await bild())) !== null, text);
+    await pruefeBis(async () => (rahmen = unterschied(ref, await bild())) !== null, text);
     const neu = (await fenster(seite)).filter((f) => f.l !== fl || f.o !== fo);
     return rahmen && neu.length ? neu[neu.length - 1] : rahmen;
   }
-  const verschwindet = (ref, text, auslassen) => warteBis(async () => unterschied(ref, await bild(), auslassen) === null, text);
+  const verschwindet = (ref, text, auslassen) => pruefeBis(async () => unterschied(ref, await bild(), auslassen) === null, text);
   // An operation that answers with a box: its text must be `erwartet`; the
   // box must be drawn and close again with `schliessen`.
   async function frage(taste, erwartet, text, schliessen = () => seite.keyboard.press("Enter")) {
     const ref = await ruhig();
     const anzahl = meldungen.length;
     await alt(taste);
-    if (await warteBis(async () => meldungen.length > anzahl, `${text}: a box appears`))
+    if (await pruefeBis(async () => meldungen.length > anzahl, `${text}: a box appears`))
       pruefe(text, meldungen[anzahl] === erwartet, `"${meldungen[anzahl]}"`);
     const box = await erscheint(ref, `${text}: the box is drawn`);
     if (!box) return;
@@ -161,7 +162,7 @@ async function lektion(browser, adresse) {
   pruefe("German line while loading", (await seite.textContent("#zeile")).startsWith("Wartolin wird geladen"));
   await seite.waitForSelector("#hinweis", { state: "hidden", timeout: 30000 });
   console.log(`     started after ${Date.now() - t0} ms`);
-  await warteBis(async () => (await fenster(seite)).length === 1, "the main window is shown");
+  await pruefeBis(async () => (await fenster(seite)).length === 1, "the main window is shown");
   const leer = await ruhig();
   const [haupt] = await fenster(seite);
   const { l: fl, o: fo, r: fr, u: fu } = haupt || { l: 0, o: 0, r: -1, u: -1 };
@@ -187,7 +188,7 @@ async function lektion(browser, adresse) {
   // The row (and its scroll bar) changes with the options; closing their
   // dialog is seen elsewhere.
   const ohneZeile = [feld, { l: cx, o: cy, r: cx + W.klient.breite, u: cy + ort("GroupBox1").y - 1 }];
-  const zeigt = (bedingung, text, ms) => warteBis(async () => bedingung(await bild()), text, ms);
+  const zeigt = (bedingung, text, ms) => pruefeBis(async () => bedingung(await bild()), text, ms);
 
   // --- a refusal, the queue and its answers ---------------------------
   schritt = "refusal before Erzeugen";
@@ -283,7 +284,7 @@ async function lektion(browser, adresse) {
   // --- the end -----------------------------------------------------------
   schritt = "Programmende";
   await alt("p");
-  await warteBis(async () => (await seite.textContent("#zeile")) === "Das Programm wurde beendet.", "Programmende: the page says so");
+  await pruefeBis(async () => (await seite.textContent("#zeile")) === "Das Programm wurde beendet.", "Programmende: the page says so");
   pruefe("a way to start again", await seite.isVisible("#neustart"));
 
   // --- offline -----------------------------------------------------------
@@ -382,7 +383,6 @@ async function tablet(browser, adresse, geraet) {
   const tippeMitte = (n, dy = 0) => tippe(cx + mitte(n)[0] * s, cy + mitte(n)[1] * s + dy);
   const tippeKnopf = (k, dy = 0) => tippeMitte(knopf[k], dy);
   const tippeFeld = () => tippeMitte("EdFeld");
-  const warteBis = wartet;
   // The frame of what differs between two screenshots, the entry field left
   // out (its caret blinks).
   const feld = { l: cx + 354 * s, o: cy + 76 * s, r: cx + 565 * s, u: cy + 97 * s };

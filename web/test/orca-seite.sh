@@ -8,9 +8,9 @@
 # PID or its process group, however the run ends; the whole run is bounded.
 #   orca-seite.sh PAGE-FOLDER
 set -euo pipefail
-for befehl in orca chromium; do
+for befehl in orca chromium node; do
   if ! command -v "$befehl" >/dev/null; then
-    echo "SKIP: $befehl is not installed (scripts/install-deps.sh web installs it)"
+    echo "SKIP: $befehl ist nicht installiert (scripts/install-deps.sh web installiert es)"
     exit 77
   fi
 done
@@ -37,23 +37,13 @@ starte_atspi_bus
 schritt="Orcas Start"
 starte_orca "$arbeit" wartolin-orca-seite
 
-# The folder on 127.0.0.1, on a port the system picks; the address is
-# written once the server listens. The .wasm goes out as application/wasm,
-# as the browser's streaming compile needs it.
-python3 - "$ordner" "$arbeit/adresse" <<'PY' >"$arbeit/server.log" 2>&1 &
-import functools, http.server, sys
-class Stumm(http.server.SimpleHTTPRequestHandler):
-    extensions_map = {**http.server.SimpleHTTPRequestHandler.extensions_map, ".wasm": "application/wasm"}
-    def log_message(self, *args):
-        pass
-server = http.server.ThreadingHTTPServer(("127.0.0.1", 0), functools.partial(Stumm, directory=sys.argv[1]))
-with open(sys.argv[2] + ".neu", "w") as f:
-    f.write(f"http://127.0.0.1:{server.server_address[1]}/")
-import os; os.rename(sys.argv[2] + ".neu", sys.argv[2])
-server.serve_forever()
-PY
+# The folder on 127.0.0.1, on a port the system picks, by the browser
+# tests' own server (web/test/seite.js); the address is written once the
+# server listens.
+node "$hier/seite.js" "$ordner" "$arbeit/adresse" >"$arbeit/server.log" 2>&1 &
 spid=$!
-warte_bis 10 test -s "$arbeit/adresse" || { echo "FAIL the page's server did not start:"; cat "$arbeit/server.log"; exit 1; }
+schritt="der Server der Seite"
+warte_bis 10 test -s "$arbeit/adresse" || { echo "FAIL der Server der Seite startete nicht:"; cat "$arbeit/server.log"; exit 1; }
 
 # Chromium once Orca listens, so that Orca hears its window appear. Its tree
 # for screen readers on from the start (as a screen reader's presence would

@@ -17,7 +17,7 @@ mkdir -p "$artefakte"
 # shellcheck source=../../tests/pruefstand.sh
 . "$hier/../../tests/pruefstand.sh"
 for befehl in chromium firefox-esr Xvfb convert python3; do
-  command -v "$befehl" >/dev/null || { echo "$befehl is missing: scripts/install-deps.sh web installs it" >&2; exit 1; }
+  command -v "$befehl" >/dev/null || { echo "$befehl fehlt: scripts/install-deps.sh web installiert es" >&2; exit 1; }
 done
 # Installed once; again only when a pinned version is not the one there.
 for paket in playwright-core puppeteer-core; do

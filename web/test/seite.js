@@ -147,3 +147,15 @@ function pruefe(name, ok, detail) {
 const fehlschlaege = () => fehlerzahl;
 
 module.exports = { werte, bediene, starte, pixel, warteBis, pruefe, fehlschlaege };
+
+// Run as a program, the same server for the shell scripts (orca-seite.sh):
+// FOLDER on 127.0.0.1 until the process is ended, its address written into
+// FILE once it listens.
+//   node seite.js FOLDER FILE
+if (require.main === module) {
+  const [ordner, datei] = process.argv.slice(2);
+  bediene(ordner).then(({ adresse }) => {
+    fs.writeFileSync(`${datei}.neu`, adresse);
+    fs.renameSync(`${datei}.neu`, datei);
+  });
+}

@@ -8,6 +8,7 @@
 // elements of that tree (a click on a button, text put into the field).
 //   await require("./vorleser")(page, pruefe, address)
 "use strict";
+const { warteBis } = require("./seite");
 
 // The main window's controls; the dialogs' follow below.
 const HAUPTFENSTER = [
@@ -31,11 +32,6 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
   seite.on("pageerror", (e) => probleme.push(`${schritt}: page error: ${e.message}`));
   const cdp = await seite.context().newCDPSession(seite);
   const warte = (ms) => new Promise((f) => setTimeout(f, ms));
-  async function warteBis(bedingung, ms = 5000) {
-    for (const ende = Date.now() + ms; Date.now() < ende; await warte(50))
-      if (await bedingung()) return true;
-    return bedingung();
-  }
 
   // --- the tree as a screen reader gets it ---------------------------------
   // Every node that is not ignored, in reading order, with its place on the page.

@@ -9,7 +9,7 @@
 const { spawn } = require("child_process");
 const path = require("path");
 const readline = require("readline");
-const { werte, bediene, pruefe, fehlschlaege, warteBis: wartet } = require("./seite");
+const { werte, bediene, pruefe, fehlschlaege, warteBis } = require("./seite");
 
 const ordner = path.resolve(process.argv[2]);
 const W = werte(ordner);
@@ -43,7 +43,7 @@ async function main() {
   try {
     await befehl({ lade: adresse + "?protokoll" });
     pruefe("WebKitGTK: the page loads, its title as built", (await wert("document.title")) === W.titel);
-    const gestartet = await wartet(async () => (await wert(`!document.getElementById("hinweis").offsetHeight`))
+    const gestartet = await warteBis(async () => (await wert(`!document.getElementById("hinweis").offsetHeight`))
                                              && (await fenster()).length === 1, 60000);
     pruefe("WebKitGTK: the program starts and shows its main window", gestartet);
     if (!gestartet) return;
@@ -53,7 +53,7 @@ async function main() {
     const antwort = async (tasten, text) => {
       const anzahl = meldungen.length;
       await befehl({ tasten });
-      const gesehen = await wartet(async () => meldungen.length > anzahl, 10000);
+      const gesehen = await warteBis(async () => meldungen.length > anzahl, 10000);
       pruefe(`WebKitGTK: ${text}`, gesehen && meldungen[anzahl] === erwartet[text], meldungen[anzahl]);
     };
     const erwartet = {
@@ -62,13 +62,13 @@ async function main() {
     };
     await antwort(["alt+v"], "keys before Erzeugen are refused");
     await befehl({ tasten: ["Escape"] });
-    pruefe("WebKitGTK: Esc closes the box", await wartet(async () => (await fenster()).length === 1));
+    pruefe("WebKitGTK: Esc closes the box", await warteBis(async () => (await fenster()).length === 1));
     await befehl({ tasten: ["alt+e"] });
     await befehl({ tippe: "Tür" });
     await befehl({ tasten: ["alt+f"] });
     await antwort(["alt+h"], "a word with an umlaut typed key by key arrives whole");
     await befehl({ tasten: ["Escape"] });
-    pruefe("WebKitGTK: the box closes again", await wartet(async () => (await fenster()).length === 1));
+    pruefe("WebKitGTK: the box closes again", await warteBis(async () => (await fenster()).length === 1));
   } finally {
     treiber.stdin.end();
     await Promise.race([ende, new Promise((f) => setTimeout(f, 5000))]);
