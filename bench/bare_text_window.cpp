@@ -4,12 +4,15 @@
 #include <QLineEdit>
 #include <QWidget>
 
+// The menu bar's height at 100 %, above the client area.
+constexpr int menueHoehe = 22;
+
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
     QWidget fenster;
     fenster.setWindowTitle(QStringLiteral("bare with text"));
-    fenster.setFixedSize(569, 158);
+    fenster.setFixedSize(KLIENT_BREITE, KLIENT_HOEHE + menueHoehe);
     new QLineEdit(&fenster);
     fenster.show();
     return app.exec();

@@ -59,16 +59,19 @@ if(NOT WERT_KLIENT_BREITE OR NOT _namen)
   message(FATAL_ERROR "Werte.cmake: no geometry found in ${_werte_main}")
 endif()
 
-file(STRINGS "${_werte_opt}" _grenzen REGEX "name=\"(minimum|maximum)\"")
+file(STRINGS "${_werte_opt}" _grenzen REGEX "name=\"(minimum|maximum|value)\"")
 foreach(_z IN LISTS _grenzen)
   if(_z MATCHES "name=\"minimum\"><number>([0-9]+)</number>")
     set(WERT_FELDBREITE_MIN ${CMAKE_MATCH_1})
   elseif(_z MATCHES "name=\"maximum\"><number>([0-9]+)</number>")
     set(WERT_FELDBREITE_MAX ${CMAKE_MATCH_1})
+  elseif(_z MATCHES "name=\"value\"><number>([0-9]+)</number>")
+    # The width field is the dialog's only field with a number.
+    set(WERT_FELDBREITE ${CMAKE_MATCH_1})
   endif()
 endforeach()
-if(NOT WERT_FELDBREITE_MIN OR NOT WERT_FELDBREITE_MAX)
-  message(FATAL_ERROR "Werte.cmake: the width field's limits not found in ${_werte_opt}")
+if(NOT WERT_FELDBREITE_MIN OR NOT WERT_FELDBREITE_MAX OR NOT WERT_FELDBREITE)
+  message(FATAL_ERROR "Werte.cmake: the width field's limits and value not found in ${_werte_opt}")
 endif()
 
 function(_werte_sh name wert)
@@ -92,8 +95,11 @@ _werte_sh(WERT_WEBADRESSE "${WARTOLIN_WEBADRESSE}")
 _werte_sh(WERT_HOMEPAGE "${WARTOLIN_HOMEPAGE}")
 _werte_sh(WERT_HERSTELLER "${WARTOLIN_HERSTELLER}")
 _werte_sh(WERT_BESCHREIBUNG "${WARTOLIN_BESCHREIBUNG}")
+_werte_sh(WERT_DATEIBESCHREIBUNG "${WARTOLIN_DATEIBESCHREIBUNG}")
+_werte_sh(WERT_KENNUNG "${WARTOLIN_KENNUNG}")
 _werte_sh(WERT_KLIENT_BREITE "${WERT_KLIENT_BREITE}")
 _werte_sh(WERT_KLIENT_HOEHE "${WERT_KLIENT_HOEHE}")
+_werte_sh(WERT_FELDBREITE "${WERT_FELDBREITE}")
 _werte_sh(WERT_FELDBREITE_MIN "${WERT_FELDBREITE_MIN}")
 _werte_sh(WERT_FELDBREITE_MAX "${WERT_FELDBREITE_MAX}")
 set(_json_orte "")
@@ -111,7 +117,7 @@ foreach(_n IN LISTS _namen)
 endforeach()
 
 _werte_json("${PROJECT_VERSION}" _j_DATEIVERSION)
-foreach(_v VERSION TITEL WEBADRESSE HOMEPAGE HERSTELLER BESCHREIBUNG)
+foreach(_v VERSION TITEL WEBADRESSE HOMEPAGE HERSTELLER BESCHREIBUNG DATEIBESCHREIBUNG KENNUNG)
   if(_v STREQUAL "VERSION")
     _werte_json("${WERT_VERSION}" _j_${_v})
   else()
@@ -126,11 +132,13 @@ set(_json "{
   \"homepage\": ${_j_HOMEPAGE},
   \"hersteller\": ${_j_HERSTELLER},
   \"beschreibung\": ${_j_BESCHREIBUNG},
+  \"dateibeschreibung\": ${_j_DATEIBESCHREIBUNG},
+  \"kennung\": ${_j_KENNUNG},
   \"klient\": {\"breite\": ${WERT_KLIENT_BREITE}, \"hoehe\": ${WERT_KLIENT_HOEHE}},
   \"steuerelemente\": {
 ${_json_orte}
   },
-  \"feldbreite\": {\"min\": ${WERT_FELDBREITE_MIN}, \"max\": ${WERT_FELDBREITE_MAX}}
+  \"feldbreite\": {\"wert\": ${WERT_FELDBREITE}, \"min\": ${WERT_FELDBREITE_MIN}, \"max\": ${WERT_FELDBREITE_MAX}}
 }
 ")
 # Written only when changed, so that nothing that reads them is rebuilt for nothing.

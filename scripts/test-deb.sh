@@ -41,7 +41,7 @@ dpkg-query -L wartolin | sort >"$arbeit/dateien"
 pruefe "wartolin liegt im PATH" "$([ "$(command -v wartolin)" = /usr/bin/wartolin ]; echo $?)"
 pruefe "der installierte Desktop-Eintrag ist gültig" "$(desktop-file-validate /usr/share/applications/wartolin.desktop >&2; echo $?)"
 pruefe "die installierten Metainfo sind gültig" \
-  "$(appstreamcli validate --no-net /usr/share/metainfo/org.example.Wartolin.metainfo.xml >&2; echo $?)"
+  "$(appstreamcli validate --no-net "/usr/share/metainfo/$WERT_KENNUNG.metainfo.xml" >&2; echo $?)"
 
 echo "-- start from the PATH"
 starte_xvfb

@@ -38,7 +38,7 @@ ordner=$bau/$name
 rm -rf "$ordner" "$bau/$name.zip"
 mkdir -p "$ordner"
 cp "$bau/Wartolin.js" "$bau/Wartolin.wasm" "$bau/web/index.html" "$bau/web/manifest.webmanifest" \
-  web/wartolin-seite.js "$ordner/"
+  "$bau/web/wartolin-seite.js" "$ordner/"
 for groesse in 32 48 192 256 512; do cp "resources/wartolin-$groesse.png" "$ordner/"; done
 # The service worker's cache is named after what it keeps, so a new build
 # replaces the old one on the next visit.

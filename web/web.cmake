@@ -22,8 +22,13 @@ qt_add_resources(Wartolin "uebersetzungen" PREFIX "/translations" BASE "${CMAKE_
 # no source map.
 target_link_options(Wartolin PRIVATE -Oz -g0)
 
-# The page, the manifest and the service worker carry the program's name and version.
+# The page, the manifest and the service worker carry the program's name and
+# version; the page and its script the main window's width with its frame
+# (the client area from the form, cmake/Werte.cmake, and Qt for WebAssembly's
+# frame of 4 pixels on each side).
+math(EXPR WARTOLIN_FENSTERBREITE "${WERT_KLIENT_BREITE} + 2 * 4")
 configure_file(web/index.html.in "${CMAKE_BINARY_DIR}/web/index.html" @ONLY)
+configure_file(web/wartolin-seite.js.in "${CMAKE_BINARY_DIR}/web/wartolin-seite.js" @ONLY)
 configure_file(web/manifest.webmanifest.in "${CMAKE_BINARY_DIR}/web/manifest.webmanifest" @ONLY)
 
 # The page hands settings to the program as environment variables, which the

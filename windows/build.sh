@@ -71,7 +71,7 @@ echo "$bau/$name.zip: $(du -k "$bau/$name.zip" | cut -f1) KiB"
 unzip -l "$bau/$name.zip"
 
 echo "-- resources of the exe"
-windows/check-resources.sh "$stufe/Wartolin.exe" "$WERT_DATEIVERSION"
+windows/check-resources.sh "$stufe/Wartolin.exe" "$bau"
 
 echo "-- the zip's program under Wine"
 pruef=$bau/zip-test

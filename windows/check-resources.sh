@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # Reads the exe's resources from Linux: the Windows GUI subsystem, the icon
 # (32 x 32 in 16 colours first, then 48 and 256) and the version record
-# (the version given, German, "Demo zum Wartolin").
-#   check-resources.sh Wartolin.exe 1.0.0.0
+# (the build's version in all four parts, German, its description), both from
+# the build folder's werte.sh.
+#   check-resources.sh Wartolin.exe BUILD
 set -euo pipefail
 exe=$1
-version=$2
-IFS=. read -r v1 v2 v3 v4 <<<"$version"
 # shellcheck source=../tests/pruefstand.sh
 . "$(dirname "$(readlink -f "$0")")/../tests/pruefstand.sh"
+lies_bau "${2:-}"
+version=$WERT_DATEIVERSION
+IFS=. read -r v1 v2 v3 v4 <<<"$version"
 arbeit=$(mktemp -d)
 beim_ende "rm -rf '$arbeit'"
 
@@ -22,7 +24,7 @@ pruefe "Symbolgrößen und Farbtiefen: $groessen" "$([ "$groessen" = "32x4 48x32
 wrestool -x --raw --type=16 "$exe" >"$arbeit/version.bin"
 pruefe "Versionsangaben auf Deutsch (Sprache 1031)" "$(wrestool -l --type=16 "$exe" | grep -q -- '--language=1031'; echo $?)"
 texte=$(iconv -f UTF-16LE -t UTF-8 "$arbeit/version.bin" 2>/dev/null | tr -c '[:print:]' '\n' | grep -v '^$' || true)
-for erwartet in "FileDescription" "Demo zum Wartolin" "FileVersion" "$version" "ProductVersion" "040704E4"; do
+for erwartet in "FileDescription" "$WERT_DATEIBESCHREIBUNG" "FileVersion" "$version" "ProductVersion" "040704E4"; do
   pruefe "Versionsangaben enthalten \"$erwartet\"" "$(grep -qxF "$erwartet" <<<"$texte"; echo $?)"
 done
 # The fixed part: file and product version as numbers (major.minor, patch.tweak).

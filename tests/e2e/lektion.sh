@@ -57,7 +57,9 @@ schritt="Erzeugen"
 # Erzeugen by a click at its place in the group box: a blank bar, no lines.
 knopf SpBErzeugen
 pruefe "leere Leiste nach Erzeugen" "$(wird 40 10 "$weiss")"
-pruefe "keine Gitterlinie in einer leeren Schlange" "$(ist $((2 + 75)) 10 "$weiss")"
+# Cells of the width field's first value, each with its grid line after it.
+zelle=$((WERT_FELDBREITE + 1))
+pruefe "keine Gitterlinie in einer leeren Schlange" "$(ist $((2 + WERT_FELDBREITE)) 10 "$weiss")"
 # The row stands at the top of the client area: where it first changes the
 # window is where the menu bar ends, so the client area is measured on screen.
 spalte "$arbeit/ohne-zeile.png" >"$arbeit/ohne"
@@ -77,14 +79,14 @@ aktiviere "$fenster"
 schritt="sieben Einfügungen"
 # Typing goes into the field; Alt+F inserts; cells appear boxed.
 for i in 1 2 3 4 5 6 7; do tippe "E$i"; taste alt+f; done
-pruefe "Gitterlinie nach Zelle 6" "$(wird $((2 + 7 * 76 - 1)) 10 "$silber")"
-pruefe "Gitterlinie nach Zelle 0" "$(ist $((2 + 75)) 10 "$silber")"
+pruefe "Gitterlinie nach Zelle 6" "$(wird $((2 + 7 * zelle - 1)) 10 "$silber")"
+pruefe "Gitterlinie nach Zelle 0" "$(ist $((2 + WERT_FELDBREITE)) 10 "$silber")"
 pruefe "weiß in einer Zelle" "$(ist 40 20 "$weiss")"
 pruefe "sieben Zellen: Höhe 28, keine Bildlaufleiste" "$(nicht 40 36 "$weiss")"
 pruefe "unter der Zeile das Fenster" "$(ist 200 40 "$hintergrund")"
 
 schritt="achte Einfügung"
-# The eighth element at width 75 brings the scroll bar and the height 46.
+# The eighth element at the first width brings the scroll bar and the height 46.
 tippe "E8"; taste alt+f
 pruefe "Bildlaufleiste unter der Zeile" "$(wird_nicht 280 36 "$hintergrund")"
 pruefe "Zeile endet bei 46" "$(ist 280 48 "$hintergrund")"

@@ -385,7 +385,8 @@ async function tablet(browser, adresse, geraet) {
   const tippeFeld = () => tippeMitte("EdFeld");
   // The frame of what differs between two screenshots, the entry field left
   // out (its caret blinks).
-  const feld = { l: cx + 354 * s, o: cy + 76 * s, r: cx + 565 * s, u: cy + 97 * s };
+  const edFeld = ort("EdFeld");
+  const feld = { l: cx + edFeld.x * s, o: cy + edFeld.y * s, r: cx + (edFeld.x + edFeld.breite) * s, u: cy + (edFeld.y + edFeld.hoehe) * s };
   function unterschied(a, b) {
     let l = b.w, o = b.h, r = -1, u = -1;
     for (let y = 0; y < b.h; y++)
