@@ -35,7 +35,7 @@ const ort = (name) => W.steuerelemente[name];
 const rand = 4, titelleiste = 26, menueleiste = 18;
 const fensterBreite = W.klient.breite + 2 * rand, fensterHoehe = W.klient.hoehe + titelleiste + menueleiste + rand;
 
-let schritt = "start";
+let schritt = "Start";
 
 // The screen once it has settled: shots taken 100 ms apart until two are
 // alike as `unterschied` sees them (null: no difference), at most 4 s.
@@ -77,7 +77,7 @@ function horche(seite) {
     if (m.type() === "log" && m.text().startsWith("Meldung ")) meldungen.push(m.text());
     else if (m.type() === "error" || m.type() === "warning") probleme.push(`console ${m.type()}: ${m.text()}`);
   });
-  seite.on("pageerror", (e) => probleme.push(`page error: ${e.message}`));
+  seite.on("pageerror", (e) => probleme.push(`Fehler der Seite: ${e.message}`));
   return { meldungen, probleme };
 }
 
@@ -89,7 +89,7 @@ async function lektion(browser, adresse) {
   if (chromium) await kontext.route(hersteller + "**", (r) => r.fulfill({ contentType: "text/html", body: "<title>Hersteller</title>" }));
   const seite = await kontext.newPage();
   const { meldungen, probleme } = horche(seite);
-  seite.on("requestfailed", (a) => probleme.push(`request failed: ${a.url()}`));
+  seite.on("requestfailed", (a) => probleme.push(`Anfrage gescheitert: ${a.url()}`));
   seite.on("response", (a) => { if (a.status() >= 400) probleme.push(`HTTP ${a.status()}: ${a.url()}`); });
   const cdp = chromium ? await kontext.newCDPSession(seite) : null;
 
@@ -115,7 +115,7 @@ async function lektion(browser, adresse) {
     if (await warteBis(bedingung, ms)) return pruefe(text, true);
     const datei = path.join(artefakte, `fehler-${art}-${fehlschlaege() + 1}.png`);
     await seite.screenshot({ path: datei });
-    return pruefe(text, false, `not seen within ${ms} ms; the page as it was: ${datei}`);
+    return pruefe(text, false, `nicht binnen ${ms} ms gesehen; die Seite, wie sie war: ${datei}`);
   }
   // What the screen shows once it has settled (two screenshots alike).
   const ruhig = () => beruhigt(bild, unterschied);
@@ -134,12 +134,12 @@ async function lektion(browser, adresse) {
     const ref = await ruhig();
     const anzahl = meldungen.length;
     await alt(taste);
-    if (await pruefeBis(async () => meldungen.length > anzahl, `${text}: a box appears`))
+    if (await pruefeBis(async () => meldungen.length > anzahl, `${text}: eine Meldung erscheint`))
       pruefe(text, meldungen[anzahl] === erwartet, `"${meldungen[anzahl]}"`);
-    const box = await erscheint(ref, `${text}: the box is drawn`);
+    const box = await erscheint(ref, `${text}: die Meldung wird gezeichnet`);
     if (!box) return;
     await schliessen(box);
-    await verschwindet(ref, `${text}: the box closes`);
+    await verschwindet(ref, `${text}: die Meldung schließt sich`);
   }
   const alt = (buchstabe) => seite.keyboard.press(`Alt+${buchstabe}`);
   const tippe = (text) => seite.keyboard.type(text, { delay: 20 });
@@ -152,29 +152,29 @@ async function lektion(browser, adresse) {
   }
 
   // --- the page ----------------------------------------------------------
-  schritt = "page";
+  schritt = "Seite";
   const t0 = Date.now();
   await seite.goto(adresse + "?protokoll");
-  pruefe("page is German", (await seite.getAttribute("html", "lang")) === "de");
-  pruefe("page title", (await seite.title()) === W.titel, await seite.title());
-  pruefe("page icon", (await seite.$$('link[rel="icon"]')).length > 0);
-  pruefe("manifest", (await seite.$('link[rel="manifest"]')) !== null);
-  pruefe("German line while loading", (await seite.textContent("#zeile")).startsWith("Wartolin wird geladen"));
+  pruefe("die Seite ist deutsch", (await seite.getAttribute("html", "lang")) === "de");
+  pruefe("Titel der Seite", (await seite.title()) === W.titel, await seite.title());
+  pruefe("Symbol der Seite", (await seite.$$('link[rel="icon"]')).length > 0);
+  pruefe("Manifest", (await seite.$('link[rel="manifest"]')) !== null);
+  pruefe("deutsche Zeile beim Laden", (await seite.textContent("#zeile")).startsWith("Wartolin wird geladen"));
   await seite.waitForSelector("#hinweis", { state: "hidden", timeout: 30000 });
-  console.log(`     started after ${Date.now() - t0} ms`);
-  await pruefeBis(async () => (await fenster(seite)).length === 1, "the main window is shown");
+  console.log(`     gestartet nach ${Date.now() - t0} ms`);
+  await pruefeBis(async () => (await fenster(seite)).length === 1, "das Hauptfenster wird gezeigt");
   const leer = await ruhig();
   const [haupt] = await fenster(seite);
   const { l: fl, o: fo, r: fr, u: fu } = haupt || { l: 0, o: 0, r: -1, u: -1 };
-  pruefe("main window whole, at its desktop size", fr - fl + 1 === fensterBreite && fu - fo + 1 === fensterHoehe,
+  pruefe("das Hauptfenster ganz, in seiner Größe auf dem Desktop", fr - fl + 1 === fensterBreite && fu - fo + 1 === fensterHoehe,
          `${fr - fl + 1} x ${fu - fo + 1}`);
   // Centred as on the desktop: the frame's own margins are not known before it is shown.
-  pruefe("main window centred", Math.abs(fl + fr - leer.w) <= 40 && Math.abs(fo + fu - leer.h) <= 40, `${fl},${fo}`);
+  pruefe("das Hauptfenster mittig", Math.abs(fl + fr - leer.w) <= 40 && Math.abs(fo + fu - leer.h) <= 40, `${fl},${fo}`);
   // The switch for screen readers: German, and found in the accessibility tree.
   if (cdp) {
     const { nodes: knoten } = await cdp.send("Accessibility.getFullAXTree");
     const knoepfe = knoten.filter((k) => k.role && k.role.value === "button").map((k) => k.name && k.name.value);
-    pruefe("a screen reader finds the switch \"Bildschirmleser einschalten\"",
+    pruefe("ein Bildschirmleser findet den Schalter \"Bildschirmleser einschalten\"",
            knoepfe.includes("Bildschirmleser einschalten") && !knoepfe.includes("Enable Screen Reader"), JSON.stringify(knoepfe));
   }
   // The client area below the menu bar, in page pixels.
@@ -191,27 +191,29 @@ async function lektion(browser, adresse) {
   const zeigt = (bedingung, text, ms) => pruefeBis(async () => bedingung(await bild()), text, ms);
 
   // --- a refusal, the queue and its answers ---------------------------
-  schritt = "refusal before Erzeugen";
-  await frage("v", "Meldung Fehler: Es existiert noch keine Schlange!", "AnsehenVorne refused without a queue",
+  schritt = "Ablehnung vor Erzeugen";
+  await frage("v", "Meldung Fehler: Es existiert noch keine Schlange!", "AnsehenVorne ohne Schlange abgelehnt",
               () => seite.keyboard.press("Escape"));
 
   schritt = "Erzeugen";
   await alt("e");
-  await zeigt((b) => gleich(zelle(b, 40, 10), weiss), "Erzeugen shows the blank row");
+  await zeigt((b) => gleich(zelle(b, 40, 10), weiss), "Erzeugen zeigt die leere Zeile");
 
-  schritt = "insertions";
+  schritt = "Einfügungen";
   await tippe("42");
   await alt("f");
   await tippe("Hallo");
   await alt("f");
-  await zeigt((b) => linie(b, 75) && linie(b, 151), "two cells with their grid lines");
+  // Cells of the width field's first value, each with its grid line after it.
+  const breite = W.feldbreite.wert;
+  await zeigt((b) => linie(b, breite) && linie(b, 2 * (breite + 1) - 1), "zwei Zellen mit ihren Gitterlinien");
   await frage("v", 'Meldung Information: Folgender Eintrag steht ganz vorne: /  / "42"', "AnsehenVorne");
-  await frage("h", 'Meldung Information: Folgender Eintrag steht ganz hinten: /  / "Hallo"', "AnsehenHinten (closed with OK)",
+  await frage("h", 'Meldung Information: Folgender Eintrag steht ganz hinten: /  / "Hallo"', "AnsehenHinten (mit OK geschlossen)",
               (box) => seite.mouse.click(box.r - 54, box.u - 28));
-  await frage("l", "Meldung Information: Rückgabewert FALSE: / Die Schlange ist nicht leer!", "SchlangeLeer, two elements (closed with its close box)",
+  await frage("l", "Meldung Information: Rückgabewert FALSE: / Die Schlange ist nicht leer!", "SchlangeLeer, zwei Elemente (mit dem Schließfeld geschlossen)",
               (box) => seite.mouse.click(box.r - 13, box.o + 11));
 
-  schritt = "German keys";
+  schritt = "deutsche Tasten";
   // ä ß € ö and a dead key (^ then e) as a German keyboard sends them.
   await deutscheTaste("H", "KeyH", "H");
   await deutscheTaste("ä", "Quote", "ä");
@@ -221,85 +223,85 @@ async function lektion(browser, adresse) {
   await deutscheTaste("Dead", "Backquote");
   await deutscheTaste("ê", "KeyE", "ê");
   await alt("f");
-  await frage("h", 'Meldung Information: Folgender Eintrag steht ganz hinten: /  / "Häß€öê"', "German keys reach the field",
+  await frage("h", 'Meldung Information: Folgender Eintrag steht ganz hinten: /  / "Häß€öê"', "deutsche Tasten erreichen das Feld",
               () => seite.keyboard.press("Escape"));
 
   schritt = "EntfernenElement";
   for (let i = 0; i < 3; i++) await alt("t");
-  await zeigt((b) => !linie(b, 75), "removing every element empties the row");
-  await frage("l", "Meldung Information: Rückgabewert TRUE: / Die Schlange ist leer!", "SchlangeLeer after removing all");
-  await frage("t", "Meldung Fehler: Die Schlange ist leer!", "EntfernenElement refused on an empty queue");
+  await zeigt((b) => !linie(b, breite), "jedes Element entfernt leert die Zeile");
+  await frage("l", "Meldung Information: Rückgabewert TRUE: / Die Schlange ist leer!", "SchlangeLeer, nachdem alle entfernt sind");
+  await frage("t", "Meldung Fehler: Die Schlange ist leer!", "EntfernenElement bei leerer Schlange abgelehnt");
 
   // --- the options -------------------------------------------------------
-  schritt = "options";
+  schritt = "Optionen";
   await tippe("7");
   await alt("f");
   let ref = await ruhig();
   await alt("o");
-  const optionen = await erscheint(ref, "the options dialog opens");
+  const optionen = await erscheint(ref, "der Optionendialog öffnet sich");
   await alt("a"); // quotation marks off: the cells are re-formed
   await alt("z"); // numbers only
   await alt("f"); // the width field, its text selected
   await tippe("150");
   await alt("s");
-  if (optionen) await verschwindet(ref, "Schließen closes the options dialog", ohneZeile);
-  await zeigt((b) => linie(b, 150), "width 150 moves the grid line");
-  await frage("v", "Meldung Information: Folgender Eintrag steht ganz vorne: /  / 7", "quotation marks off re-forms the cells");
+  if (optionen) await verschwindet(ref, "Schließen schließt den Optionendialog", ohneZeile);
+  await zeigt((b) => linie(b, 150), "Breite 150 verschiebt die Gitterlinie");
+  await frage("v", "Meldung Information: Folgender Eintrag steht ganz vorne: /  / 7", "ohne Anführungszeichen werden die Zellen umgeformt");
   await tippe("x1y-2");
   await alt("f");
-  await frage("h", "Meldung Information: Folgender Eintrag steht ganz hinten: /  / -12", "numbers only lets digits and one minus through");
+  await frage("h", "Meldung Information: Folgender Eintrag steht ganz hinten: /  / -12", "nur Zahlen lässt Ziffern und ein Minus durch");
   // A width below 10 grows to 10 when the dialog's timer next ticks.
   ref = await ruhig();
   await alt("o");
-  await erscheint(ref, "the options dialog opens again");
+  await erscheint(ref, "der Optionendialog öffnet sich wieder");
   // The width field kept the focus, so Alt+F selects nothing this time.
   await alt("f");
   await seite.keyboard.press("End");
   for (let i = 0; i < 3; i++) await seite.keyboard.press("Backspace");
   await tippe("5");
-  await zeigt((b) => linie(b, 10), "the timer raises width 5 to 10", 6000);
+  await zeigt((b) => linie(b, 10), "der Zeitgeber hebt die Breite 5 auf 10", 6000);
   await alt("s");
-  await verschwindet(ref, "the options dialog closes again", ohneZeile);
+  await verschwindet(ref, "der Optionendialog schließt sich wieder", ohneZeile);
 
   // --- the info dialog ---------------------------------------------------
   schritt = "info";
   ref = await ruhig();
   await alt("i");
-  const info = await erscheint(ref, "the info dialog opens");
+  const info = await erscheint(ref, "der Infodialog öffnet sich");
   if (info) {
     const neuerTab = kontext.waitForEvent("page", { timeout: 5000 }).catch(() => null);
     await seite.mouse.click(info.l + rand + 18 + 130, info.o + titelleiste + 114 + 6);
     const tab = await neuerTab;
-    pruefe("the link opens the maker's page in a new tab", tab !== null && tab.url() === hersteller,
-           tab ? tab.url() : "no tab");
+    pruefe("der Verweis öffnet die Seite des Herstellers in einem neuen Tab", tab !== null && tab.url() === hersteller,
+           tab ? tab.url() : "kein Tab");
     if (tab) await tab.close();
     await seite.bringToFront();
     await seite.keyboard.press("Escape"); // does not close this dialog
     await ruhig();
-    pruefe("Esc leaves the info dialog open", unterschied(ref, await bild()) !== null);
+    pruefe("Esc lässt den Infodialog offen", unterschied(ref, await bild()) !== null);
     await alt("s");
-    await verschwindet(ref, "Schließen closes the info dialog");
+    await verschwindet(ref, "Schließen schließt den Infodialog");
   }
 
   // --- the end -----------------------------------------------------------
   schritt = "Programmende";
   await alt("p");
-  await pruefeBis(async () => (await seite.textContent("#zeile")) === "Das Programm wurde beendet.", "Programmende: the page says so");
-  pruefe("a way to start again", await seite.isVisible("#neustart"));
+  await pruefeBis(async () => (await seite.textContent("#zeile")) === "Das Programm wurde beendet.", "Programmende: die Seite sagt es");
+  pruefe("ein Weg, neu zu starten", await seite.isVisible("#neustart"));
 
   // --- offline -----------------------------------------------------------
-  schritt = "offline";
+  schritt = "ohne Netz";
   await seite.evaluate(() => navigator.serviceWorker.ready);
   // Only Chromium's driver can take the network away.
   if (chromium) {
     await kontext.setOffline(true);
     await seite.reload();
     const offline = await seite.waitForSelector("#hinweis", { state: "hidden", timeout: 30000 }).then(() => true, () => false);
-    pruefe("starts again without a network", offline);
+    pruefe("startet wieder ohne Netz", offline);
     await kontext.setOffline(false);
   }
 
-  pruefe("console clean", probleme.length === 0, "\n  " + probleme.join("\n  "));
+  pruefe("Konsole sauber", probleme.length === 0, "\n  " + probleme.join("\n  "));
   await kontext.close();
 }
 
@@ -319,7 +321,7 @@ async function zoom(browser, adresse) {
     const c = document.getElementById("qt-shadow-container").shadowRoot.querySelector(".qt-window:not([style*='display: none']) canvas");
     return { breite: c.width, css: c.getBoundingClientRect().width };
   });
-  pruefe("at 200 % zoom the window is drawn twice as wide", b.w === 2048 && f && f.r - f.l + 1 === fensterBreite && leinwand.breite === 2 * leinwand.css,
+  pruefe("bei 200 % Zoom wird das Fenster doppelt so breit gezeichnet", b.w === 2048 && f && f.r - f.l + 1 === fensterBreite && leinwand.breite === 2 * leinwand.css,
          `${b.w}, window ${f && f.r - f.l + 1}, canvas ${leinwand.breite} for ${leinwand.css}`);
   await kontext.close();
 }
@@ -369,7 +371,7 @@ async function tablet(browser, adresse, geraet) {
   // narrower side of the screen lets the window stay whole: layout pixels
   // are scaled by the drawing area's width over its layout width.
   const s = flaeche ? flaeche.breite / W.klient.breite : 1;
-  pruefe(name(`the main window is shown whole, enlarged to ${Math.round(s * 100)} %`),
+  pruefe(name(`das Hauptfenster wird ganz gezeigt, vergrößert auf ${Math.round(s * 100)} %`),
          haupt !== undefined && haupt.l >= 0 && haupt.r < geraet.breite && s >= 1.25, JSON.stringify(haupt));
   if (!haupt) { await kontext.close(); return; }
   // The client area below the menu bar, as on the desktop.
@@ -417,14 +419,14 @@ async function tablet(browser, adresse, geraet) {
     const vorher = await ruhig();
     const anzahl = meldungen.length;
     await tippeKnopf(k, dy);
-    if (!await warteBis(async () => meldungen.length > anzahl)) return "(no box)";
+    if (!await warteBis(async () => meldungen.length > anzahl)) return "(keine Meldung)";
     await warteBis(async () => unterschied(vorher, await bild()) !== null);
     // Windows shown only: a dialog closed before stays in the page, hidden.
     const gezeigt = async () => (await fenster(seite)).filter((f) => f.r >= 0);
     const rahmen = (await gezeigt()).filter((f) => f.l !== haupt.l || f.o !== haupt.o).pop();
     if (rahmen) {
       await tippe(rahmen.r - 4 - 50 * s, rahmen.u - 4 - 24 * s);
-      pruefe(name(`${k}: the box's OK by tap closes it`), await warteBis(async () => (await gezeigt()).length === 1));
+      pruefe(name(`${k}: OK der Meldung, angetippt, schließt sie`), await warteBis(async () => (await gezeigt()).length === 1));
     }
     return meldungen[anzahl];
   }
@@ -434,9 +436,9 @@ async function tablet(browser, adresse, geraet) {
   // middle (27 pixels, 7 mm; the desktop's 22-pixel buttons would miss them).
   await tippeKnopf("Erzeugen", -13);
   const zeileWeiss = (b) => b.px.readUIntBE(4 * (Math.round(cy + 10 * s) * b.w + Math.round(cx + 40 * s)), 3) === 0xffffff;
-  pruefe(name("a tap at the top of Erzeugen shows the blank row"), await warteBis(async () => zeileWeiss(await bild())));
+  pruefe(name("ein Tipp oben auf Erzeugen zeigt die leere Zeile"), await warteBis(async () => zeileWeiss(await bild())));
   const leer = await box("SchlangeLeer", 13);
-  pruefe(name("a tap at the bottom of SchlangeLeer asks it"), leer === "Meldung Information: Rückgabewert TRUE: / Die Schlange ist leer!", leer);
+  pruefe(name("ein Tipp unten auf SchlangeLeer fragt sie"), leer === "Meldung Information: Rückgabewert TRUE: / Die Schlange ist leer!", leer);
 
   // What an on-screen keyboard sends: a word at once (a suggestion, a swipe,
   // dictation), letters one by one, a composition, a correction.
@@ -446,39 +448,39 @@ async function tablet(browser, adresse, geraet) {
     await cdp.send("Input.dispatchKeyEvent", { type: "keyUp", key: "Backspace", code: "Backspace", windowsVirtualKeyCode: 8 });
   };
   const faelle = [
-    ["a word at once", () => cdp.send("Input.insertText", { text: "Hallo" }), "Hallo"],
-    ["letter by letter, an umlaut among them", () => zeichen("Tür"), "Tür"],
-    ["a composition", async () => {
+    ["ein Wort auf einmal", () => cdp.send("Input.insertText", { text: "Hallo" }), "Hallo"],
+    ["Buchstabe für Buchstabe, ein Umlaut darunter", () => zeichen("Tür"), "Tür"],
+    ["eine Komposition", async () => {
       for (const teil of ["W", "We", "Wel", "Welt"]) await cdp.send("Input.imeSetComposition", { text: teil, selectionStart: teil.length, selectionEnd: teil.length });
       await cdp.send("Input.insertText", { text: "Welt" });
     }, "Welt"],
-    ["a correction with backspace, ß", async () => { await zeichen("Straxy"); await ruecktaste(); await ruecktaste(); await zeichen("ße"); }, "Straße"],
-    ["quotation marks refused letter by letter", () => zeichen('a"b'), "ab"],
-    ["a word holding a quotation mark refused whole", async () => { await cdp.send("Input.insertText", { text: 'x"y' }); await zeichen("Öl"); }, "Öl"],
+    ["eine Korrektur mit der Rücktaste, ß", async () => { await zeichen("Straxy"); await ruecktaste(); await ruecktaste(); await zeichen("ße"); }, "Straße"],
+    ["Anführungszeichen Buchstabe für Buchstabe abgelehnt", () => zeichen('a"b'), "ab"],
+    ["ein Wort mit einem Anführungszeichen ganz abgelehnt", async () => { await cdp.send("Input.insertText", { text: 'x"y' }); await zeichen("Öl"); }, "Öl"],
   ];
   for (const [was, eingabe, erwartet] of faelle) {
     await tippeFeld();
-    pruefe(name(`a tap on the entry field focuses the page's input (${was})`), await warteBis(fokusImEingabefeld));
+    pruefe(name(`ein Tipp auf das Eingabefeld fokussiert die Eingabe der Seite (${was})`), await warteBis(fokusImEingabefeld));
     // The typed text shows only in the field, which the comparison leaves
     // out; Chromium hands the text and the next tap to the page in order,
     // and the box below proves what the field held.
     await eingabe();
     await tippeUndWarte("EinfuegenElement");
     const gesehen = await box("AnsehenHinten");
-    pruefe(name(`${was}: the field held exactly "${erwartet}"`),
+    pruefe(name(`${was}: das Feld hielt genau "${erwartet}"`),
            gesehen === `Meldung Information: Folgender Eintrag steht ganz hinten: /  / "${erwartet}"`, gesehen);
   }
   await tippeUndWarte("EntfernenElement");
   const vorne = await box("AnsehenVorne");
-  pruefe(name("EntfernenElement by tap removes the front element"),
+  pruefe(name("EntfernenElement, angetippt, entfernt das vordere Element"),
          vorne === 'Meldung Information: Folgender Eintrag steht ganz vorne: /  / "Tür"', vorne);
 
   // A menu opens and closes by tap.
   const vorher = await ruhig();
   await tippe(cx + 18 * s, flaeche.o + 9 * s); // Datei
-  pruefe(name("a tap on Datei opens its menu"), await warteBis(async () => unterschied(vorher, await bild()) !== null));
+  pruefe(name("ein Tipp auf Datei öffnet sein Menü"), await warteBis(async () => unterschied(vorher, await bild()) !== null));
   await tippe(cx + 18 * s, flaeche.o + 9 * s);
-  pruefe(name("a second tap on Datei closes it"), await warteBis(async () => unterschied(vorher, await bild()) === null));
+  pruefe(name("ein zweiter Tipp auf Datei schließt es"), await warteBis(async () => unterschied(vorher, await bild()) === null));
 
   // The pop-up menu by a finger held still on the window's free area (right
   // of the buttons, below the field); its second entry, Optionen, by tap.
@@ -488,17 +490,17 @@ async function tablet(browser, adresse, geraet) {
   const menue = await warteBis(async () => (await flaechen()).length === 2)
     ? (await flaechen())[1] : null;
   await cdp.send("Input.dispatchTouchEvent", { type: "touchEnd", touchPoints: [] });
-  pruefe(name("a finger held still opens the pop-up menu under it"),
+  pruefe(name("ein still gehaltener Finger öffnet das Kontextmenü unter ihm"),
          menue !== null && Math.abs(menue.l - lx) <= 8 && Math.abs(menue.o - ly) <= 8, JSON.stringify(menue));
   await warte(300); // time for the menu to close wrongly: proves that it does not
-  pruefe(name("the pop-up menu stays open when the finger is lifted"), (await flaechen()).length === 2);
+  pruefe(name("das Kontextmenü bleibt offen, wenn der Finger sich hebt"), (await flaechen()).length === 2);
   let optionen = null;
   if (menue) {
     // Four entries of equal height: Neu beginnen, Optionen, Info, Beenden.
     await tippe(menue.l + menue.breite / 2, menue.o + menue.hoehe * 1.5 / 4);
     await warteBis(async () => (optionen = (await flaechen()).find((f) => f.titel === "Optionen")) !== undefined);
   }
-  pruefe(name("Optionen chosen from it by tap opens the options"), Boolean(optionen));
+  pruefe(name("Optionen, darin angetippt, öffnet die Optionen"), Boolean(optionen));
 
   // Numbers only, ticked by tap; Schließen by tap. Then the on-screen
   // keyboard's letters are refused as the desktop's keys are, digits and one
@@ -510,12 +512,12 @@ async function tablet(browser, adresse, geraet) {
     await tippe(o.l + 60 * so, o.o + 116 * so); // nur Zahleneingabe möglich
     await warteBis(async () => unterschied(vorHaken, await bild()) !== null); // the tick is drawn
     await tippe(o.l + 102 * so, o.o + 149 * so); // Schließen
-    pruefe(name("Schließen by tap closes the options"), await warteBis(async () => (await flaechen()).length === 1));
+    pruefe(name("Schließen, angetippt, schließt die Optionen"), await warteBis(async () => (await flaechen()).length === 1));
     const zahlen = [
-      ["letters refused, digits and a minus kept", () => zeichen("x1y-2"), "-12"],
-      ["a word holding a letter refused whole", async () => { await cdp.send("Input.insertText", { text: "12a" }); await zeichen("7"); }, "7"],
-      ["a word holding two minus signs refused whole", async () => { await cdp.send("Input.insertText", { text: "--5" }); await zeichen("7"); }, "7"],
-      ["a number at once", () => cdp.send("Input.insertText", { text: "-305" }), "-305"],
+      ["Buchstaben abgelehnt, Ziffern und ein Minus behalten", () => zeichen("x1y-2"), "-12"],
+      ["ein Wort mit einem Buchstaben ganz abgelehnt", async () => { await cdp.send("Input.insertText", { text: "12a" }); await zeichen("7"); }, "7"],
+      ["ein Wort mit zwei Minuszeichen ganz abgelehnt", async () => { await cdp.send("Input.insertText", { text: "--5" }); await zeichen("7"); }, "7"],
+      ["eine Zahl auf einmal", () => cdp.send("Input.insertText", { text: "-305" }), "-305"],
     ];
     for (const [was, eingabe, erwartet] of zahlen) {
       await tippeFeld();
@@ -523,7 +525,7 @@ async function tablet(browser, adresse, geraet) {
       await eingabe();
       await tippeUndWarte("EinfuegenElement");
       const gesehen = await box("AnsehenHinten");
-      pruefe(name(`numbers only, ${was}: the field held exactly ${erwartet}`),
+      pruefe(name(`nur Zahlen, ${was}: das Feld hielt genau ${erwartet}`),
              gesehen === `Meldung Information: Folgender Eintrag steht ganz hinten: /  / "${erwartet}"`, gesehen);
     }
   }
@@ -534,9 +536,9 @@ async function tablet(browser, adresse, geraet) {
   let hoch = [];
   const ganz = async () => (hoch = await fenster(seite)).length > 0
     && hoch.every((f) => f.l >= 0 && f.o >= 0 && f.r < geraet.hoehe && f.u < geraet.breite);
-  pruefe(name(`turned to portrait (${geraet.hoehe} x ${geraet.breite}) every window is whole inside the page`),
+  pruefe(name(`ins Hochformat gedreht (${geraet.hoehe} x ${geraet.breite}) ist jedes Fenster ganz in der Seite`),
          await warteBis(ganz), JSON.stringify(hoch));
-  pruefe(name("console clean"), probleme.length === 0, "\n  " + probleme.join("\n  "));
+  pruefe(name("Konsole sauber"), probleme.length === 0, "\n  " + probleme.join("\n  "));
   await kontext.close();
   await kopieUeberZeichnung(browser, adresse, geraet);
 }
@@ -662,22 +664,22 @@ async function kopieUeberZeichnung(browser, adresse, geraet) {
 // A phone (390 x 844): narrower than the window, so the page is laid out
 // wider and shown scaled down; the window must be whole on the screen.
 async function telefon(browser, adresse) {
-  schritt = "phone";
+  schritt = "Telefon";
   const { kontext, seite, probleme } = await oeffneGeraet(browser, adresse, {
     breite: 390, hoehe: 844, mobil: true, plattform: "Linux armv8l",
     agent: "Mozilla/5.0 (Linux; Android 14; Pixel 8) AppleWebKit/537.36 (KHTML, like Gecko) Chrome/130.0.0.0 Mobile Safari/537.36" });
   const seitenbreite = await seite.evaluate(() => window.innerWidth);
   const f = await fenster(seite);
   const massstab = 390 / seitenbreite;
-  pruefe(`phone: the window is whole on the screen, scaled by ${massstab.toFixed(2)}`,
+  pruefe(`Telefon: das Fenster ist ganz auf dem Bildschirm, verkleinert mit ${massstab.toFixed(2)}`,
          f.length === 1 && f[0].l >= 0 && f[0].r < seitenbreite && f[0].u < 844 / massstab, `${JSON.stringify(f)} in ${seitenbreite}`);
-  pruefe("phone: console clean", probleme.length === 0, "\n  " + probleme.join("\n  "));
+  pruefe("Telefon: Konsole sauber", probleme.length === 0, "\n  " + probleme.join("\n  "));
   await kontext.close();
 }
 
 // A program that cannot be fetched: the page says so in German and offers a restart.
 async function ladefehler(browser, adresse) {
-  schritt = "failure while loading";
+  schritt = "Fehler beim Laden";
   const kontext = await browser.newContext({ viewport: { width: 1024, height: 768 } });
   await kontext.route("**/Wartolin.wasm", (r) => r.fulfill({ status: 404, body: "" }));
   const seite = await kontext.newPage();
@@ -685,15 +687,15 @@ async function ladefehler(browser, adresse) {
   const gesagt = await seite.waitForFunction(() => document.getElementById("zeile").textContent
                                              === "Wartolin konnte nicht geladen werden.", null, { timeout: 30000 })
     .then(() => true, () => false);
-  pruefe("a failure while loading is said in German", gesagt, await seite.textContent("#zeile"));
-  pruefe("with a way to start again", await seite.isVisible("#neustart"));
+  pruefe("ein Fehler beim Laden wird auf Deutsch gesagt", gesagt, await seite.textContent("#zeile"));
+  pruefe("mit einem Weg, neu zu starten", await seite.isVisible("#neustart"));
   await kontext.close();
 }
 
 main().then(() => {
-  console.log(fehlschlaege() ? `${fehlschlaege()} check(s) failed in ${art}` : `all checks passed in ${art}`);
+  console.log(fehlschlaege() ? `${fehlschlaege()} Prüfung(en) in ${art} fehlgeschlagen` : `alle Prüfungen in ${art} bestanden`);
   process.exit(fehlschlaege() ? 1 : 0);
 }, (fehler) => {
-  console.log(`ABORT in step '${schritt}': ${fehler.stack || fehler}`);
+  console.log(`ABBRUCH im Schritt "${schritt}": ${fehler.stack || fehler}`);
   process.exit(1);
 });

@@ -12,7 +12,7 @@ const path = require("path");
 // controls' places, the web address. The page folder lies in its build folder.
 function werte(ordner) {
   const datei = path.join(path.dirname(path.resolve(ordner)), "werte.json");
-  if (!fs.existsSync(datei)) throw new Error(`${datei} is missing: the page folder is expected inside its build folder`);
+  if (!fs.existsSync(datei)) throw new Error(`${datei} fehlt: der Ordner der Seite gehört in seinen Bauordner`);
   return JSON.parse(fs.readFileSync(datei, "utf8"));
 }
 
@@ -64,7 +64,7 @@ async function starte(art) {
     });
     return { newContext: (optionen) => firefoxKontext(browser, optionen), close: () => browser.close() };
   }
-  throw new Error(`unknown browser ${art}`);
+  throw new Error(`unbekannter Browser ${art}`);
 }
 
 // A page of Firefox behind the names playwright gives them, so that one

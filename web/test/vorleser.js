@@ -27,9 +27,9 @@ const SCHALTER = "Bildschirmleser einschalten";
 module.exports = async function vorleser(seite, pruefe, adresse, W) {
   const INFO = [["link", W.webadresse], ["button", "Schließen"]];
   const probleme = [];
-  let schritt = "start";
-  seite.on("console", (m) => { if (m.type() === "error" || m.type() === "warning") probleme.push(`${schritt}: console ${m.type()}: ${m.text()}`); });
-  seite.on("pageerror", (e) => probleme.push(`${schritt}: page error: ${e.message}`));
+  let schritt = "Start";
+  seite.on("console", (m) => { if (m.type() === "error" || m.type() === "warning") probleme.push(`${schritt}: Konsole ${m.type()}: ${m.text()}`); });
+  seite.on("pageerror", (e) => probleme.push(`${schritt}: Fehler der Seite: ${e.message}`));
   const cdp = await seite.context().newCDPSession(seite);
   const warte = (ms) => new Promise((f) => setTimeout(f, ms));
 
@@ -73,7 +73,7 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
   // Text put into a field as a screen reader's focus mode or dictation does: one input event.
   async function schreibe(name, text) {
     const knoten = finde(await baum(), "textbox", name);
-    pruefe(`the tree holds textbox "${name}" to type into`, !!knoten);
+    pruefe(`der Baum hält textbox "${name}" zum Hineinschreiben`, !!knoten);
     if (!knoten) return;
     const { object } = await cdp.send("DOM.resolveNode", { backendNodeId: knoten.dom });
     await cdp.send("Runtime.callFunctionOn", { objectId: object.objectId, arguments: [{ value: text }],
@@ -82,7 +82,7 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
   async function drücke(rolle, name) {
     let knoten = null;
     const gedrueckt = await warteBis(async () => (knoten = finde(await baum(), rolle, name)) && aktiviere(knoten));
-    pruefe(`the tree holds ${rolle} "${name}" to press`, gedrueckt, knoten ? "only an element the page no longer holds" : "not in the tree");
+    pruefe(`der Baum hält ${rolle} "${name}" zum Drücken`, gedrueckt, knoten ? "nur ein Element, das die Seite nicht mehr hält" : "nicht im Baum");
   }
   // The program's windows, frame included, in page pixels.
   const fenster = () => seite.evaluate(() => {
@@ -99,8 +99,8 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
     for (const [rolle, name] of tabelle) {
       const knoten = finde(liste, rolle, name);
       const r = knoten && await rahmen(knoten);
-      pruefe(`${wo}: ${rolle} "${name}" in the tree, placed in its window`, knoten && innen(r, imFenster),
-             knoten ? JSON.stringify(r) + " outside " + JSON.stringify(imFenster)
+      pruefe(`${wo}: ${rolle} "${name}" im Baum, in seinem Fenster platziert`, knoten && innen(r, imFenster),
+             knoten ? JSON.stringify(r) + " außerhalb " + JSON.stringify(imFenster)
                     : JSON.stringify(liste.filter((k) => k.rolle === rolle).map((k) => k.name)));
     }
     return liste;
@@ -133,16 +133,16 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
       .observe(r, { childList: true, subtree: true, characterData: true });
     return { live: r.getAttribute("aria-live"), text: r.textContent, breit: r.getBoundingClientRect().width };
   });
-  pruefe("the page has a polite live region, empty and not seen", region && region.live === "polite" && region.text === "" && region.breit <= 1,
+  pruefe("die Seite hat eine höfliche Live-Region, leer und nicht zu sehen", region && region.live === "polite" && region.text === "" && region.breit <= 1,
          JSON.stringify(region));
   if (!region) return;
 
   // The switch: the first thing a screen reader meets, and the first stop of Tab.
   let liste = await baum();
   const erster = liste.find((k) => k.name && !["RootWebArea", "StaticText", "InlineTextBox"].includes(k.rolle));
-  pruefe(`the first thing a screen reader meets is the switch "${SCHALTER}"`, erster && erster.rolle === "button" && erster.name === SCHALTER,
+  pruefe(`das Erste, was ein Bildschirmleser trifft, ist der Schalter "${SCHALTER}"`, erster && erster.rolle === "button" && erster.name === SCHALTER,
          JSON.stringify(erster));
-  pruefe("the page offers the switch once", liste.filter((k) => k.rolle === "button" && k.name === SCHALTER).length === 1,
+  pruefe("die Seite bietet den Schalter einmal an", liste.filter((k) => k.rolle === "button" && k.name === SCHALTER).length === 1,
          JSON.stringify(liste.filter((k) => k.rolle === "button" && k.name === SCHALTER)));
   await seite.evaluate(() => { document.body.tabIndex = -1; document.body.focus(); });
   await seite.keyboard.press("Tab");
@@ -151,20 +151,20 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
     while (e && e.shadowRoot && e.shadowRoot.activeElement) e = e.shadowRoot.activeElement;
     return e ? e.textContent : null;
   });
-  pruefe("Tab from the page's start goes to the switch first", fokus === SCHALTER, JSON.stringify(fokus));
+  pruefe("Tab vom Anfang der Seite geht zuerst zum Schalter", fokus === SCHALTER, JSON.stringify(fokus));
   await seite.evaluate(() => document.body.removeAttribute("tabindex"));
   await seite.keyboard.press("Enter");
 
   // --- the main window -----------------------------------------------------
-  schritt = "switch on";
-  pruefe("Enter on the switch gives the tree the entry field",
+  schritt = "Schalter ein";
+  pruefe("Enter auf dem Schalter gibt dem Baum das Eingabefeld",
          await warteBis(async () => finde(await baum(), "textbox", "Eintrag")));
-  liste = await steht(HAUPTFENSTER, haupt, "main window");
-  pruefe("the switch has gone once it is on", !liste.some((k) => k.name === SCHALTER || k.name === "Enable Screen Reader"));
+  liste = await steht(HAUPTFENSTER, haupt, "Hauptfenster");
+  pruefe("der Schalter ist fort, sobald er an ist", !liste.some((k) => k.name === SCHALTER || k.name === "Enable Screen Reader"));
   // Nothing of the copy shows: the page looks as it did.
   await warte(300);
   const nachherOben = await seite.screenshot({ clip: { x: 0, y: 0, width: 1024, height: Math.round(haupt.o) + 100 } });
-  pruefe("the page looks the same with the switch on", vorherOben.equals(nachherOben));
+  pruefe("die Seite sieht mit eingeschaltetem Schalter gleich aus", vorherOben.equals(nachherOben));
   // Where the field is drawn: the client area starts below frame, title and
   // menu bar; the field lies at 354, 76 in it, white inside.
   const cx = haupt.l + 4, cy = haupt.o + 4 + 26 + 18;
@@ -177,23 +177,23 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
                                                        Math.round((y - r.top) * leinwand.height / r.height), 1, 1).data;
     return px[0] === 255 && px[1] === 255 && px[2] === 255;
   }, [(feld.l + feld.r) / 2, (feld.o + feld.u) / 2]);
-  pruefe("the field's place is where it is drawn", feld && weiss && Math.abs(feld.l - (cx + 354)) <= 6 && Math.abs(feld.o - (cy + 76)) <= 6,
+  pruefe("das Feld steht, wo es gezeichnet ist", feld && weiss && Math.abs(feld.l - (cx + W.steuerelemente.EdFeld.x)) <= 6 && Math.abs(feld.o - (cy + W.steuerelemente.EdFeld.y)) <= 6,
          JSON.stringify(feld));
 
   // --- the sentences -------------------------------------------------------
-  schritt = "sentences";
+  schritt = "Sätze";
   const tabelle = [
     { tat: () => drücke("button", "Erzeugen"), saetze: ["Eine leere Schlange wurde erzeugt."], text: "Erzeugen" },
     { tat: async () => { await schreibe("Eintrag", "42"); await drücke("button", "EinfuegenElement"); },
-      saetze: ['Das Element "42" wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.'], text: "EinfügenElement of 42" },
+      saetze: ['Das Element "42" wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.'], text: "EinfügenElement von 42" },
     { tat: async () => { await schreibe("Eintrag", "Tür"); await drücke("button", "EinfuegenElement"); },
-      saetze: ['Das Element "Tür" wurde hinten eingefügt. Die Schlange hat jetzt 2 Elemente.'], text: "EinfügenElement of Tür" },
+      saetze: ['Das Element "Tür" wurde hinten eingefügt. Die Schlange hat jetzt 2 Elemente.'], text: "EinfügenElement von Tür" },
   ];
-  await sagt(tabelle[0], `${tabelle[0].text}: its sentence reaches the live region once`);
+  await sagt(tabelle[0], `${tabelle[0].text}: sein Satz erreicht die Live-Region einmal`);
   // The row appears with the queue.
   await warteBis(async () => finde(await baum(), "list", "Schlange"));
-  await steht([["list", "Schlange"]], haupt, "main window after Erzeugen");
-  for (const fall of tabelle.slice(1)) await sagt(fall, `${fall.text}: its sentence reaches the live region once`);
+  await steht([["list", "Schlange"]], haupt, "Hauptfenster nach Erzeugen");
+  for (const fall of tabelle.slice(1)) await sagt(fall, `${fall.text}: sein Satz erreicht die Live-Region einmal`);
 
   // The row as a list of its cells, back first, each over its cell.
   let zellen = [];
@@ -204,21 +204,22 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
     zellen = i < 0 ? [] : liste.slice(i + 1).filter((k) => k.rolle === "listitem").slice(0, 2);
     return zellen.length === 2 && zellen[0].name === '"Tür"';
   });
-  pruefe("the row's cells are list items named by their texts, back first",
+  pruefe("die Zellen der Zeile sind Listeneinträge, nach ihren Texten benannt, hinten zuerst",
          JSON.stringify(zellen.map((k) => [k.name, k.beschreibung])) === JSON.stringify([['"Tür"', "hinten"], ['"42"', "vorne"]]),
          JSON.stringify(zellen.map((k) => [k.name, k.beschreibung])));
   const orte = await Promise.all(zellen.map(rahmen));
-  pruefe("each cell's place is where it is drawn", orte.length === 2 && orte.every((r, k) => r
-         && Math.abs(r.l - (cx + 2 + 76 * k)) <= 6 && Math.abs(r.o - (cy + 2)) <= 6 && r.r - r.l >= 70 && r.r - r.l <= 78),
+  pruefe("jede Zelle steht, wo sie gezeichnet ist", orte.length === 2 && orte.every((r, k) => r
+         && Math.abs(r.l - (cx + 2 + (W.feldbreite.wert + 1) * k)) <= 6 && Math.abs(r.o - (cy + 2)) <= 6
+         && r.r - r.l >= W.feldbreite.wert - 5 && r.r - r.l <= W.feldbreite.wert + 3),
          JSON.stringify(orte));
   const ansage = finde(liste, "StaticText", 'Das Element "Tür" wurde hinten eingefügt. Die Schlange hat jetzt 2 Elemente.');
-  pruefe("the sentence is in the tree, inside the polite region", !!ansage
+  pruefe("der Satz ist im Baum, in der höflichen Region", !!ansage
          && liste.some((k) => k.live && liste.indexOf(k) < liste.indexOf(ansage)));
 
   await sagt({ tat: () => drücke("button", "EntfernenElement"),
                saetze: ['Das Element "42" wurde vorne entfernt. Die Schlange hat jetzt 1 Element.'] },
-             "EntfernenElement: its sentence reaches the live region once");
-  pruefe("the row follows a removal",
+             "EntfernenElement: sein Satz erreicht die Live-Region einmal");
+  pruefe("die Zeile folgt einem Entfernen",
          await warteBis(async () => { const l = await baum(); return finde(l, "listitem", '"Tür"') && !finde(l, "listitem", '"42"'); }));
 
   // --- the dialogs, opened from the menu bar in the tree -------------------
@@ -230,33 +231,33 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
     const anzahl = vorher.length;
     liste = await baum();
     const titel = liste.find((k) => k.name === name && k.rolle === "menuitem");
-    pruefe(`the menu bar's "${name}" in the tree`, !!titel, JSON.stringify(liste.filter((k) => k.rolle === "menuitem").map((k) => k.name)));
+    pruefe(`"${name}" der Menüleiste im Baum`, !!titel, JSON.stringify(liste.filter((k) => k.rolle === "menuitem").map((k) => k.name)));
     if (!titel) continue;
     await aktiviere(titel);
     const offen = await warteBis(async () => (await fenster()).length > anzahl);
-    pruefe(`${name}: the dialog opens from the tree`, offen);
+    pruefe(`${name}: der Dialog öffnet sich aus dem Baum`, offen);
     if (!offen) continue;
     // The new window, wherever the page holds it (the lasting dialog's comes first).
     const dialog = (await fenster()).find((f) => !vorher.includes(JSON.stringify(f)));
     await warteBis(async () => finde(await baum(), ...tabelle[0]));
-    liste = await steht(tabelle, dialog, `${name} dialog`);
+    liste = await steht(tabelle, dialog, `Dialog ${name}`);
     if (name === "Info")
-      pruefe("Info dialog: its text is readable", liste.some((k) => [k.name, k.wert].some((t) => t.includes("Ein Programm zur Demonstration"))));
+      pruefe("Infodialog: sein Text ist lesbar", liste.some((k) => [k.name, k.wert].some((t) => t.includes("Ein Programm zur Demonstration"))));
     if (name === "Optionen") {
       const box = (l) => finde(l, "checkbox", "nur Zahleneingabe möglich");
-      pruefe("Optionen: the tree shows the check boxes as they stand",
+      pruefe("Optionen: der Baum zeigt die Kontrollkästchen, wie sie stehen",
              finde(liste, "checkbox", "Anführungszeichen um Inhalte")?.angehakt === "true" && box(liste)?.angehakt === "false",
              JSON.stringify(liste.filter((k) => k.rolle === "checkbox").map((k) => [k.name, k.angehakt])));
       if (box(liste)) await aktiviere(box(liste));
-      pruefe("Optionen: \"nur Zahleneingabe möglich\" ticked through the tree",
+      pruefe("Optionen: \"nur Zahleneingabe möglich\" über den Baum angehakt",
              await warteBis(async () => box(await baum())?.angehakt === "true"));
     }
     await drücke("button", "Schließen");
-    pruefe(`${name}: Schließen closes it`, await warteBis(async () => (await fenster()).length === anzahl));
+    pruefe(`${name}: Schließen schließt ihn`, await warteBis(async () => (await fenster()).length === anzahl));
   }
 
   // --- boxes: their text is readable, the live region stays silent --------
-  schritt = "boxes";
+  schritt = "Meldungen";
   const boxen = [
     ["AnsehenHinten", 'Folgender Eintrag steht ganz hinten:'],
     ["SchlangeLeer", "Rückgabewert FALSE:"],
@@ -278,23 +279,23 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
       text = k || null;
       return !!k;
     });
-    pruefe(`${knopf}: the box's text is readable in the tree`, !!text, anfang);
+    pruefe(`${knopf}: der Text der Meldung ist im Baum lesbar`, !!text, anfang);
     const box = (await fenster()).slice(fensterVorher)[0];
-    if (box) await steht([["button", "OK"]], box, `${knopf}'s box`);
+    if (box) await steht([["button", "OK"]], box, `Meldung von ${knopf}`);
     await drücke("button", "OK");
     await warteBis(async () => (await fenster()).length === fensterVorher);
     await warte(300);
-    pruefe(`${knopf}: a box adds nothing to the live region`, (await gehoert()).length === vorher,
+    pruefe(`${knopf}: eine Meldung fügt der Live-Region nichts hinzu`, (await gehoert()).length === vorher,
            JSON.stringify((await gehoert()).slice(vorher)));
   }
 
   // The tick reached the program: with numbers only, an insertion takes the
   // number's normal form.
-  schritt = "numbers only";
+  schritt = "nur Zahlen";
   await sagt({ tat: async () => { await schreibe("Eintrag", "007"); await drücke("button", "EinfuegenElement"); },
                saetze: ['Das Element "7" wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.'] },
-             "numbers only, ticked through the tree, applies to an insertion");
+             "nur Zahlen, über den Baum angehakt, gilt beim Einfügen");
 
-  pruefe("screen reader: the console stays clean", probleme.length === 0, probleme.join(" | "));
+  pruefe("Bildschirmleser: die Konsole bleibt sauber", probleme.length === 0, probleme.join(" | "));
   await seite.context().close();
 };

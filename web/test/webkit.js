@@ -42,10 +42,10 @@ async function main() {
     ?.querySelectorAll(".qt-window") ?? []).filter((f) => f.style.display !== "none").map((f) => { const r = f.getBoundingClientRect(); return { l: r.left, o: r.top }; })`);
   try {
     await befehl({ lade: adresse + "?protokoll" });
-    pruefe("WebKitGTK: the page loads, its title as built", (await wert("document.title")) === W.titel);
+    pruefe("WebKitGTK: die Seite lädt, ihr Titel wie gebaut", (await wert("document.title")) === W.titel);
     const gestartet = await warteBis(async () => (await wert(`!document.getElementById("hinweis").offsetHeight`))
                                              && (await fenster()).length === 1, 60000);
-    pruefe("WebKitGTK: the program starts and shows its main window", gestartet);
+    pruefe("WebKitGTK: das Programm startet und zeigt sein Hauptfenster", gestartet);
     if (!gestartet) return;
     const [haupt] = await fenster();
     // The title bar takes the first click, so the keys go to the program.
@@ -57,31 +57,31 @@ async function main() {
       pruefe(`WebKitGTK: ${text}`, gesehen && meldungen[anzahl] === erwartet[text], meldungen[anzahl]);
     };
     const erwartet = {
-      "keys before Erzeugen are refused": "Meldung Fehler: Es existiert noch keine Schlange!",
-      "a word with an umlaut typed key by key arrives whole": 'Meldung Information: Folgender Eintrag steht ganz hinten: /  / "Tür"',
+      "Tasten vor Erzeugen werden abgelehnt": "Meldung Fehler: Es existiert noch keine Schlange!",
+      "ein Wort mit Umlaut, Taste für Taste getippt, kommt ganz an": 'Meldung Information: Folgender Eintrag steht ganz hinten: /  / "Tür"',
     };
-    await antwort(["alt+v"], "keys before Erzeugen are refused");
+    await antwort(["alt+v"], "Tasten vor Erzeugen werden abgelehnt");
     await befehl({ tasten: ["Escape"] });
-    pruefe("WebKitGTK: Esc closes the box", await warteBis(async () => (await fenster()).length === 1));
+    pruefe("WebKitGTK: Esc schließt die Meldung", await warteBis(async () => (await fenster()).length === 1));
     await befehl({ tasten: ["alt+e"] });
     await befehl({ tippe: "Tür" });
     await befehl({ tasten: ["alt+f"] });
-    await antwort(["alt+h"], "a word with an umlaut typed key by key arrives whole");
+    await antwort(["alt+h"], "ein Wort mit Umlaut, Taste für Taste getippt, kommt ganz an");
     await befehl({ tasten: ["Escape"] });
-    pruefe("WebKitGTK: the box closes again", await warteBis(async () => (await fenster()).length === 1));
+    pruefe("WebKitGTK: die Meldung schließt sich wieder", await warteBis(async () => (await fenster()).length === 1));
   } finally {
     treiber.stdin.end();
     await Promise.race([ende, new Promise((f) => setTimeout(f, 5000))]);
     treiber.kill();
     await schliesse();
   }
-  pruefe("WebKitGTK: console clean", probleme.length === 0, "\n  " + probleme.join("\n  "));
+  pruefe("WebKitGTK: Konsole sauber", probleme.length === 0, "\n  " + probleme.join("\n  "));
 }
 
 main().then(() => {
-  console.log(fehlschlaege() ? `${fehlschlaege()} check(s) failed in WebKitGTK` : "all checks passed in WebKitGTK");
+  console.log(fehlschlaege() ? `${fehlschlaege()} Prüfung(en) in WebKitGTK fehlgeschlagen` : "alle Prüfungen in WebKitGTK bestanden");
   process.exit(fehlschlaege() ? 1 : 0);
 }, (fehler) => {
-  console.log(`ABORT: ${fehler.stack || fehler}`);
+  console.log(`ABBRUCH: ${fehler.stack || fehler}`);
   process.exit(1);
 });
