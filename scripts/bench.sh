@@ -33,7 +33,7 @@ $nur_start || dbus-run-session -- bash -c '
   bereit=$(mktemp); rm -f "$bereit"; beim_ende "rm -f $bereit"
   /usr/bin/python3 -c "import pyatspi, sys; pyatspi.Registry.registerEventListener(lambda e: None, \"object\"); open(sys.argv[1], \"w\").close(); pyatspi.Registry.start()" "$bereit" & hoerer=$!
   beim_ende "stoppe $hoerer"
-  warte_bis 10 test -e "$bereit" || { echo "the AT-SPI listener did not start" >&2; exit 1; }
+  warte_bis 10 test -e "$bereit" || { echo "der AT-SPI-Zuhörer startete nicht" >&2; exit 1; }
   QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1 QT_QPA_PLATFORM=xcb build-bench/bench/bench_wartolin --bridge 2>/dev/null | tail -n 6'
 stoppe "$XVFB_PID"
 
@@ -94,5 +94,5 @@ elif command -v emcc >/dev/null && command -v chromium >/dev/null &&
    cmake --build build-web-bench -j"$(nproc)" --target Wartolin bench_web bare_text_window >/dev/null)
   node web/bench.js build-web/Wartolin-*-web build-web-bench
 else
-  echo "(browser figures skipped: they need emscripten, chromium and Qt 6.8 (Debian 13))"
+  echo "(Zahlen des Browsers übersprungen: sie brauchen emscripten, chromium und Qt 6.8 (Debian 13))"
 fi

@@ -4,13 +4,14 @@
 # path, for the Debian 13 test leg and for the Qt 6.8 builds for Windows and
 # the browser, which need Debian 13's compilers.
 #
-#   scripts/debian13.sh [--frisch] [--pakete "A B …"] [--mit PATH]… [--] COMMAND [ARG…]
+#   scripts/debian13.sh [--frisch] [--pakete "A B …"] [--mit PATH]… [--wurzel FOLDER] [--] COMMAND [ARG…]
 #
 #   --frisch   start from the clean copy again (a newcomer's machine); without
 #              it the working root of the last run is used on
 #   --pakete   Debian 13 packages installed before the command runs
 #   --mit      a further folder or file made available at the same path
-#   --wurzel   use this folder as the root as it is (no cache, no debootstrap)
+#   --wurzel   use this folder as the root as it is (no cache, no debootstrap):
+#              a copy of the working root of one's own, beside another run
 #
 # The clean root is made once with debootstrap (about a minute) from the
 # package archive this machine's apt already uses, and kept in the cache
@@ -37,11 +38,11 @@ while [ $# -gt 0 ]; do
     --mit) mit+=("$(readlink -f "$2")"); shift 2 ;;
     --wurzel) wurzel=$(readlink -f "$2"); shift 2 ;;
     --) shift; break ;;
-    -*) echo "debian13.sh: unknown option $1" >&2; exit 2 ;;
+    -*) echo "debian13.sh: unbekannte Option $1" >&2; exit 2 ;;
     *) break ;;
   esac
 done
-[ $# -gt 0 ] || { echo "usage: $0 [--frisch] [--pakete \"A B\"] [--mit PATH]… [--] COMMAND [ARG…]" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "Aufruf: $0 [--frisch] [--pakete \"A B\"] [--mit PFAD]… [--wurzel ORDNER] [--] BEFEHL [ARG…]" >&2; exit 2; }
 
 # The archive this machine's apt takes Debian from (apt_archiv).
 # shellcheck source=system.sh
@@ -53,13 +54,13 @@ if [ -z "$wurzel" ]; then
   mkdir -p "$basis/pakete/partial"
   if [ ! -x "$basis/sauber/usr/bin/apt-get" ]; then
     command -v debootstrap >/dev/null || {
-      echo "debian13.sh: debootstrap is missing (Debian package debootstrap)" >&2; exit 1; }
+      echo "debian13.sh: debootstrap fehlt (Debian-Paket debootstrap)" >&2; exit 1; }
     adresse=$(apt_archiv)
-    [ -n "$adresse" ] || { echo "debian13.sh: no Debian archive found in this machine's apt sources" >&2; exit 1; }
-    echo "-- making a minimal Debian 13 root from $adresse (once)" >&2
+    [ -n "$adresse" ] || { echo "debian13.sh: kein Debian-Archiv in den apt-Quellen dieser Maschine gefunden" >&2; exit 1; }
+    echo "-- eine minimale Debian-13-Wurzel aus $adresse (einmal)" >&2
     rm -rf "$basis/sauber.neu"
     debootstrap --variant=minbase trixie "$basis/sauber.neu" "$adresse" >"$basis/debootstrap.log" 2>&1 || {
-      echo "debian13.sh: debootstrap failed, see $basis/debootstrap.log" >&2; rm -rf "$basis/sauber.neu"; exit 1; }
+      echo "debian13.sh: debootstrap scheiterte, siehe $basis/debootstrap.log" >&2; rm -rf "$basis/sauber.neu"; exit 1; }
     rm -rf "$basis/sauber.neu/var/cache/apt/archives/"*.deb
     mv "$basis/sauber.neu" "$basis/sauber"
   fi

@@ -13,7 +13,7 @@ for ziel in "${ziele[@]}"; do
   korpus=build-fuzz/corpus/$ziel
   mkdir -p "$korpus"
   [ -d "fuzz/corpus/$ziel" ] && cp -n fuzz/corpus/"$ziel"/* "$korpus"/ 2>/dev/null || true
-  echo "-- $ziel for ${sekunden}s"
+  echo "-- $ziel für ${sekunden} s"
   # Each input is bounded in time and memory; a slow or greedy input is a
   # finding like a crash.
   status=0
@@ -30,4 +30,4 @@ for ziel in "${ziele[@]}"; do
     exit 1
   fi
 done
-echo "fuzz runs passed"
+echo "ok   die Fuzz-Läufe fanden nichts"

@@ -16,7 +16,7 @@ nimm_fertiges_qt() {
       echo "$ziel"
       exit 0
     fi
-    echo "The Qt in $ziel was made with another recipe; it is made again." >&2
+    echo "Das Qt in $ziel wurde nach einem anderen Rezept gemacht; es wird neu gemacht." >&2
     rm -rf "$ziel"
   fi
   [ -n "$quelle" ] || return 0

@@ -35,7 +35,7 @@ beim_ende 'dpkg-query -W wartolin >/dev/null 2>&1 && "${als_root[@]}" apt-get pu
 # (the program is stopped before its package is purged)
 raeume_auf_am_ende "$arbeit"
 
-echo "-- install"
+echo "-- Installation"
 "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
 dpkg-query -L wartolin | sort >"$arbeit/dateien"
 pruefe "wartolin liegt im PATH" "$([ "$(command -v wartolin)" = /usr/bin/wartolin ]; echo $?)"
@@ -43,7 +43,7 @@ pruefe "der installierte Desktop-Eintrag ist gültig" "$(desktop-file-validate /
 pruefe "die installierten Metainfo sind gültig" \
   "$(appstreamcli validate --no-net "/usr/share/metainfo/$WERT_KENNUNG.metainfo.xml" >&2; echo $?)"
 
-echo "-- start from the PATH"
+echo "-- Start aus dem PATH"
 starte_xvfb
 laufzeitordner "$arbeit"
 QT_QPA_PLATFORM=xcb wartolin >"$arbeit/log" 2>&1 &
@@ -53,7 +53,7 @@ pruefe "das installierte Programm zeigt sein Fenster" \
 stoppe "$apid"; apid=""
 pruefe_stumm "$arbeit/log"
 
-echo "-- purge"
+echo "-- Entfernen mit purge"
 "${als_root[@]}" apt-get purge -y -qq wartolin >/dev/null
 uebrig=$(while read -r f; do [ "$f" = /. ] || [ ! -e "$f" ] || [ -d "$f" ] || echo "$f"; done <"$arbeit/dateien")
 pruefe "purge lässt keine seiner Dateien zurück" "$([ -z "$uebrig" ]; echo $?)"

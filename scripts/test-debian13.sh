@@ -8,9 +8,9 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 deb=$(readlink -f "$1")
-echo "-- Debian 13: a fresh clone runs ./test.sh"
+echo "-- Debian 13: ein frischer Klon führt ./test.sh aus"
 scripts/debian13.sh --frisch --pakete "git ca-certificates" -- \
   bash -c 'git clone -q "$1" /root/wartolin && cd /root/wartolin && ./test.sh' _ "$PWD"
-echo "-- Debian 13: the package built on Debian 12"
+echo "-- Debian 13: das auf Debian 12 gebaute Paket"
 # The build's values file beside it names the window to wait for.
 scripts/debian13.sh --pakete lintian --mit "$deb" --mit "$(dirname "$deb")/werte.sh" -- scripts/test-deb.sh "$deb"

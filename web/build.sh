@@ -16,14 +16,14 @@ unset EMSDK
 # root).
 qt_linux=$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || true)
 if [ -z "$qt_linux" ] || dpkg --compare-versions "$qt_linux" lt 6.8; then
-  echo "The browser edition is built with Qt 6.8 on Debian 13 (here qt6-base-dev ${qt_linux:-is missing})." >&2
+  echo "Die Browserausgabe wird mit Qt 6.8 auf Debian 13 gebaut (hier qt6-base-dev ${qt_linux:-fehlt})." >&2
   exit 1
 fi
 
 WARTOLIN_QT_WASM_DIR=$(web/qt-wasm.sh | tail -n 1)
-echo "Qt for WebAssembly: $WARTOLIN_QT_WASM_DIR"
+echo "Qt für WebAssembly: $WARTOLIN_QT_WASM_DIR"
 
-echo "-- build"
+echo "-- Bau"
 "$WARTOLIN_QT_WASM_DIR/bin/qt-cmake" -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel -DWARTOLIN_WERROR=ON \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$(command -v node);$wurzel/web/node-run.js" >/dev/null
 cmake --build "$bau" -j"$(nproc)"
@@ -31,7 +31,7 @@ cmake --build "$bau" -j"$(nproc)"
 # shellcheck source=/dev/null
 . "$bau/werte.sh"
 
-echo "-- the folder"
+echo "-- der Ordner"
 version=$WERT_VERSION
 name=Wartolin-$version-web
 ordner=$bau/$name
@@ -49,8 +49,8 @@ sed -e "s/@BUILD@/$version-$stempel/" -e "s|@DATEIEN@|${liste%,}|" web/sw.js.in 
 (cd "$bau" && zip -q -r -X "$name.zip" "$name")
 echo "$bau/$name.zip: $(du -k "$bau/$name.zip" | cut -f1) KiB"
 
-echo "-- rule tests under node"
+echo "-- Regeltests unter node"
 ctest --test-dir "$bau" --output-on-failure
 
-echo "-- the page in Chromium, Firefox ESR and WebKitGTK"
+echo "-- die Seite in Chromium, Firefox ESR und WebKitGTK"
 web/test/run.sh "$ordner"

@@ -6,6 +6,6 @@ wine=$(command -v wine64 || dpkg -L wine64 2>/dev/null | grep -m 1 '/wine64$' ||
 wineserver=$(command -v wineserver64 || command -v wineserver ||
   dpkg -L wine64 2>/dev/null | grep -m 1 '/wineserver64$' || true)
 if [ ! -x "$wine" ] || [ ! -x "$wineserver" ]; then
-  echo "Wine for 64-bit Windows is missing: install the Debian package wine64 (scripts/install-deps.sh windows)" >&2
+  echo "Wine für 64-Bit-Windows fehlt: das Debian-Paket wine64 installieren (scripts/install-deps.sh windows)" >&2
   exit 1
 fi

@@ -57,7 +57,7 @@ if starte_xvfb 1280x1024; then
   echo "-- WebKitGTK"
   motor 120 node "$hier/webkit.js" "$ordner" || status=1
 else
-  echo "FAIL Firefox ESR and WebKitGTK: no X server" >&2
+  echo "FAIL Firefox ESR und WebKitGTK: kein X-Server" >&2
   status=1
 fi
 exit $status
