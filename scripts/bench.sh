@@ -84,7 +84,7 @@ PY
 # insertion and removal at 10^4 elements in Chromium.
 if $nur_start; then
   :
-elif command -v emcc >/dev/null && command -v chromium >/dev/null &&
+elif command -v emcc >/dev/null && command -v "${WARTOLIN_CHROMIUM:-chromium}" >/dev/null &&
      dpkg --compare-versions "$(dpkg-query -W -f='${Version}' qt6-base-dev 2>/dev/null || echo 0)" ge 6.8; then
   web/build.sh >/dev/null
   export NODE_PATH=${NODE_PATH:-/usr/share/nodejs}

@@ -8,7 +8,8 @@
 # PID or its process group, however the run ends; the whole run is bounded.
 #   orca-seite.sh PAGE-FOLDER
 set -euo pipefail
-for befehl in orca chromium node; do
+chromium=${WARTOLIN_CHROMIUM:-chromium}
+for befehl in orca "$chromium" node; do
   if ! command -v "$befehl" >/dev/null; then
     echo "SKIP: $befehl ist nicht installiert (scripts/install-deps.sh web installiert es)"
     exit 77
@@ -52,7 +53,7 @@ warte_bis 10 test -s "$arbeit/adresse" || { echo "FAIL der Server der Seite star
 # Chromium's words English) and no key ring.
 mkdir -p "$arbeit/profil/Default"
 echo '{"translate": {"enabled": false}}' >"$arbeit/profil/Default/Preferences"
-setsid chromium --no-sandbox --test-type --force-renderer-accessibility --user-data-dir="$arbeit/profil" \
+setsid "$chromium" --no-sandbox --test-type --force-renderer-accessibility --user-data-dir="$arbeit/profil" \
   --no-first-run --no-default-browser-check --password-store=basic \
   --use-gl=angle --use-angle=swiftshader --enable-unsafe-swiftshader --window-size=1200,960 \
   "$(cat "$arbeit/adresse")" </dev/null >"$arbeit/chromium.log" 2>&1 &

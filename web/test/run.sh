@@ -16,7 +16,7 @@ artefakte=$hier/../../build-web/browser-test
 mkdir -p "$artefakte"
 # shellcheck source=../../tests/pruefstand.sh
 . "$hier/../../tests/pruefstand.sh"
-for befehl in chromium firefox-esr Xvfb convert python3; do
+for befehl in "${WARTOLIN_CHROMIUM:-chromium}" firefox-esr Xvfb convert python3; do
   command -v "$befehl" >/dev/null || { echo "$befehl fehlt: scripts/install-deps.sh web installiert es" >&2; exit 1; }
 done
 # Installed once; again only when a pinned version is not the one there.

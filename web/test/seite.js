@@ -43,6 +43,13 @@ async function bediene(ordner, erzeugt = {}) {
   return { adresse: `http://127.0.0.1:${server.address().port}/`, schliesse: () => new Promise((f) => server.close(f)) };
 }
 
+// The Chromium every browser check drives: WARTOLIN_CHROMIUM, or chromium
+// on the PATH, as the shell scripts find it.
+function chromiumPfad() {
+  const name = process.env.WARTOLIN_CHROMIUM || "chromium";
+  return execFileSync("sh", ["-c", 'command -v "$1"', "sh", name], { encoding: "utf8" }).trim();
+}
+
 // Chromium headless with software WebGL; Firefox ESR on the display in
 // DISPLAY (headless Firefox has no WebGL here). Both are given back with the
 // part of playwright's interface the checks use (see firefoxKontext).
@@ -50,7 +57,7 @@ async function starte(art) {
   if (art === "chromium") {
     const { chromium } = require("playwright-core");
     return chromium.launch({
-      executablePath: process.env.WARTOLIN_CHROMIUM || "/usr/bin/chromium",
+      executablePath: chromiumPfad(),
       args: ["--no-sandbox", "--use-gl=angle", "--use-angle=swiftshader", "--enable-unsafe-swiftshader"],
     });
   }
