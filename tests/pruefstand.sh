@@ -16,7 +16,7 @@
 # A script sets `schritt` to what it is doing; a command that fails there
 # (under set -e, also inside a function or a command substitution, where
 # set -e would otherwise end the script without a word) ends the script with
-#   ABBRUCH im Schritt "…": „COMMAND" endete mit STATUS (Zeile N, in FUNCTIONS)
+#   ABBRUCH im Schritt "…": „COMMAND“ endete mit STATUS (Zeile N, in FUNCTIONS)
 # on stderr, and the program's log when `programm_log` names one.
 schritt="Vorbereitung"
 programm_log=""
@@ -28,7 +28,7 @@ _abbruch() {
   # subshell leaves the report to the command that called it.
   [[ $- == *e* ]] && [ "$BASH_SUBSHELL" = "$_pruef_ebene" ] || return 0
   local wo=("${FUNCNAME[@]:1}")
-  echo "ABBRUCH im Schritt \"$schritt\": „$2\" endete mit $1 (Zeile $3${wo[*]:+, in ${wo[*]}})" >&2
+  echo "ABBRUCH im Schritt \"$schritt\": „$2“ endete mit $1 (Zeile $3${wo[*]:+, in ${wo[*]}})" >&2
   if [ -n "$programm_log" ] && [ -s "$programm_log" ]; then
     echo "--- Ausgabe des Programms ---" >&2
     cat "$programm_log" >&2
@@ -262,11 +262,11 @@ _schuss_und() { import -window root "$arbeit/shot.png"; [ "$("$@")" = 0 ]; }
 # the build folder first: sets `bau` to it and reads its values (werte.sh,
 # cmake/Werte.cmake writes it); the Linux program is $bau/Wartolin.
 lies_bau() {
-  bau=$(readlink -f "${1:-}")
-  if [ -z "${1:-}" ] || [ ! -f "$bau/werte.sh" ]; then
+  if [ -z "${1:-}" ] || [ ! -f "$1/werte.sh" ]; then
     echo "FAIL ${1:+$1/werte.sh fehlt: }das erste Argument ist der Bauordner (z. B. build)" >&2
     exit 2
   fi
+  bau=$(readlink -f "$1")
   # shellcheck source=/dev/null
   . "$bau/werte.sh"
 }
