@@ -67,10 +67,12 @@ for datei in windows/build.sh windows/qt-mingw.sh windows/wine.sh scripts/qt-fer
   ln -s "$projekt/$datei" "$kopie/$datei"
 done
 # The browser test (web/test/run.sh) runs from a link in that folder, so that
-# its screenshots' folder is the test's own. Its browsers and tools are
-# stand-ins; node answers its version queries alike (so npm is not called),
-# and as an engine fails.
-mkdir -p "$kopie/web/test" "$arbeit/seite" "$arbeit/bin-web"
+# what it starts is known by that folder, with a build folder of the test's
+# own (the values and an empty page folder; its screenshots' folder goes
+# there). Its browsers and tools are stand-ins; node answers its version
+# queries alike (so npm is not called), and as an engine fails.
+mkdir -p "$kopie/web/test" "$arbeit/bau-web/Wartolin-$WERT_VERSION-web" "$arbeit/bin-web"
+cp "$werte" "$arbeit/bau-web/werte.sh"
 ln -s "$projekt/web/test/run.sh" "$kopie/web/test/run.sh"
 for b in chromium firefox-esr convert python3; do standin "$b" 'exit 0' "$arbeit/bin-web"; done
 standin node '[ "$1" = -p ] && { echo 0; exit 0; }
@@ -86,13 +88,13 @@ laeufe=(
   "skalierung_wine|$hier/e2e/skalierung.sh|$bau|--anzeige|$projekt/windows/wine-skala.sh|$projekt/windows/wine-start.sh|$wine_exe"
   "atspi|$hier/e2e/atspi.sh|$bau"
   "orca|$hier/e2e/orca.sh|$bau"
-  "orca_seite|$projekt/web/test/orca-seite.sh|$arbeit/seite"
+  "orca_seite|$projekt/web/test/orca-seite.sh|$arbeit/bau-web"
   "mit_xvfb|$hier/mit_xvfb.sh|$programm"
   "mit_xvfb_atspi|$hier/mit_xvfb.sh|--atspi|$programm"
   "bench|$projekt/scripts/bench.sh|--start"
   "test-deb|$projekt/scripts/test-deb.sh|$arbeit/paket/wartolin_0_amd64.deb"
   "windows|$kopie/windows/build.sh"
-  "web|env|PATH=$arbeit/bin-web:$arbeit/bin:$PATH|$kopie/web/test/run.sh|$arbeit/seite"
+  "web|env|PATH=$arbeit/bin-web:$arbeit/bin:$PATH|$kopie/web/test/run.sh|$arbeit/bau-web"
 )
 for lauf in "${laeufe[@]}"; do
   IFS='|' read -r -a befehl <<<"$lauf"
@@ -170,7 +172,7 @@ for signal in INT TERM; do
   export WARTOLIN_XVFB_PIDS="$arbeit/pids-web-$signal"
   rm -f "$arbeit/motor-pids"
   unterbrochen web/test/run.sh "$signal" "$arbeit/motor-pids" "$arbeit/motor-pids" "$kopie/web/" \
-    "$arbeit/bin-motor:$arbeit/bin-web:$arbeit/bin" "$kopie/web/test/run.sh" "$arbeit/seite"
+    "$arbeit/bin-motor:$arbeit/bin-web:$arbeit/bin" "$kopie/web/test/run.sh" "$arbeit/bau-web"
 done
 
 # The way into Debian 13 (scripts/debian13.sh), stopped while its command

@@ -270,6 +270,9 @@ lies_bau() {
   # shellcheck source=/dev/null
   . "$bau/werte.sh"
 }
+# seitenordner: the browser edition's page folder in that build folder
+# (web/build.sh makes it).
+seitenordner() { echo "$bau/Wartolin-$WERT_VERSION-web"; }
 
 # --- the session around the program ---------------------------------------------
 # laufzeitordner FOLDER: a desktop session's runtime folder, FOLDER/laufzeit,

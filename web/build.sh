@@ -53,4 +53,4 @@ echo "-- Regeltests unter node"
 ctest --test-dir "$bau" --output-on-failure
 
 echo "-- die Seite in Chromium, Firefox ESR und WebKitGTK"
-web/test/run.sh "$ordner"
+web/test/run.sh "$bau"

@@ -6,7 +6,7 @@
 # X keys of a German layout; orca_seite.py compares what Orca says (its debug
 # log) with what must be heard. Every process it starts is stopped by its
 # PID or its process group, however the run ends; the whole run is bounded.
-#   orca-seite.sh PAGE-FOLDER
+#   orca-seite.sh BUILD                   (e.g. build-web, with its page folder)
 set -euo pipefail
 chromium=${WARTOLIN_CHROMIUM:-chromium}
 for befehl in orca "$chromium" node; do
@@ -22,7 +22,8 @@ orca_frei_oder_ueberspringen
 if [ -z "${WARTOLIN_IN_DBUS:-}" ]; then
   WARTOLIN_IN_DBUS=1 exec timeout --kill-after=5 240 dbus-run-session -- "$0" "$@"
 fi
-ordner=$(readlink -f "$1")
+lies_bau "${1:-}"
+ordner=$(seitenordner)
 arbeit=$(mktemp -d)
 cpid=""; spid=""
 laufzeitordner "$arbeit"

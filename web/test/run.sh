@@ -7,15 +7,17 @@
 # WebGL without one here), started and stopped by the harness
 # (tests/pruefstand.sh) however the script ends. Installs the pinned drivers
 # (package-lock.json) when they are not there. Screenshots of failed steps
-# are kept in build-web/browser-test/. Each engine is bounded in time; the
+# are kept in BUILD/browser-test/. Each engine is bounded in time; the
 # status is non-zero when any of them failed.
+#   run.sh BUILD                          (e.g. build-web, with the page folder web/build.sh made)
 set -euo pipefail
 hier=$(cd "$(dirname "$0")" && pwd)
-ordner=$(readlink -f "$1")
-artefakte=$hier/../../build-web/browser-test
-mkdir -p "$artefakte"
 # shellcheck source=../../tests/pruefstand.sh
 . "$hier/../../tests/pruefstand.sh"
+lies_bau "${1:-}"
+ordner=$(seitenordner)
+artefakte=$bau/browser-test
+mkdir -p "$artefakte"
 for befehl in "${WARTOLIN_CHROMIUM:-chromium}" firefox-esr Xvfb convert python3; do
   command -v "$befehl" >/dev/null || { echo "$befehl fehlt: scripts/install-deps.sh web installiert es" >&2; exit 1; }
 done
@@ -49,7 +51,7 @@ motor 600 node "$hier/browser.js" "$ordner" "$artefakte" || status=1
 echo "-- Orca in Chromium"
 # Skipped (77) only where Orca or Chromium is missing, or the user's own Orca runs.
 orca=0
-motor 300 "$hier/orca-seite.sh" "$ordner" || orca=$?
+motor 300 "$hier/orca-seite.sh" "$bau" || orca=$?
 [ "$orca" = 0 ] || [ "$orca" = 77 ] || status=1
 if starte_xvfb 1280x1024; then
   echo "-- Firefox ESR"
