@@ -8,6 +8,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 . scripts/system.sh
+. tests/pruefstand.sh
 if [ -f "${1:-}" ]; then
   deb=$(readlink -f "$1")
 else
@@ -18,9 +19,9 @@ fi
 # The values of the build the package came from (the title), beside it.
 # shellcheck source=/dev/null
 . "$(dirname "$deb")/werte.sh"
-echo "-- $(basename "$deb")"
+abschnitt "$(basename "$deb")"
 
-echo "-- lintian"
+abschnitt "lintian"
 # Errors and warnings fail; the notes below them (info, pedantic) do not.
 befund=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
 [ -n "$befund" ] && echo "$befund"
@@ -28,14 +29,13 @@ if echo "$befund" | grep -qE '^[EW]: '; then echo "FAIL lintian"; exit 1; fi
 echo "ok   lintian: kein Fehler, keine Warnung"
 
 # Whatever happens below, the package does not stay on the machine.
-. tests/pruefstand.sh
 arbeit=$(mktemp -d)
 apid=""
 beim_ende 'dpkg-query -W wartolin >/dev/null 2>&1 && "${als_root[@]}" apt-get purge -y -qq wartolin >/dev/null 2>&1'
 # (the program is stopped before its package is purged)
 raeume_auf_am_ende "$arbeit"
 
-echo "-- Installation"
+abschnitt "Installation"
 "${als_root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "$deb" >/dev/null
 dpkg-query -L wartolin | sort >"$arbeit/dateien"
 pruefe "wartolin liegt im PATH" "$([ "$(command -v wartolin)" = /usr/bin/wartolin ]; echo $?)"
@@ -43,7 +43,7 @@ pruefe "der installierte Desktop-Eintrag ist gültig" "$(desktop-file-validate /
 pruefe "die installierten Metainfo sind gültig" \
   "$(appstreamcli validate --no-net "/usr/share/metainfo/$WERT_KENNUNG.metainfo.xml" >&2; echo $?)"
 
-echo "-- Start aus dem PATH"
+abschnitt "Start aus dem PATH"
 starte_xvfb
 laufzeitordner "$arbeit"
 QT_QPA_PLATFORM=xcb wartolin >"$arbeit/log" 2>&1 &
@@ -53,7 +53,7 @@ pruefe "das installierte Programm zeigt sein Fenster" \
 stoppe "$apid"; apid=""
 pruefe_stumm "$arbeit/log"
 
-echo "-- Entfernen mit purge"
+abschnitt "Entfernen mit purge"
 "${als_root[@]}" apt-get purge -y -qq wartolin >/dev/null
 uebrig=$(while read -r f; do [ "$f" = /. ] || [ ! -e "$f" ] || [ -d "$f" ] || echo "$f"; done <"$arbeit/dateien")
 pruefe "purge lässt keine seiner Dateien zurück" "$([ -z "$uebrig" ]; echo $?)"

@@ -20,6 +20,8 @@
 # on stderr, and the program's log when `programm_log` names one.
 schritt="Vorbereitung"
 programm_log=""
+# abschnitt NAME: a part of a longer script begins: "-- NAME", and it is the step.
+abschnitt() { schritt=$1; echo "-- $1"; }
 _pruef_ebene=$BASH_SUBSHELL
 set -E
 trap '_abbruch $? "$BASH_COMMAND" $LINENO' ERR

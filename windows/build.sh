@@ -9,12 +9,13 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 wurzel=$PWD
 bau=$wurzel/build-win
+. tests/pruefstand.sh
 
 export WARTOLIN_QT_WIN
 WARTOLIN_QT_WIN=$(windows/qt-mingw.sh | tail -n 1)
 echo "Qt für Windows: $WARTOLIN_QT_WIN"
 
-echo "-- Bau"
+abschnitt "Bau"
 "$WARTOLIN_QT_WIN/bin/qt-cmake" -S . -B "$bau" -G Ninja -DCMAKE_BUILD_TYPE=Release -DWARTOLIN_WERROR=ON \
   -DCMAKE_CROSSCOMPILING_EMULATOR="$wurzel/windows/wine-run.sh" >/dev/null
 cmake --build "$bau" -j"$(nproc)"
@@ -25,15 +26,14 @@ cmake --build "$bau" -j"$(nproc)"
 # A private Wine prefix and X server for everything below.
 export WINEPREFIX=$bau/wineprefix WINEDEBUG=-all
 . windows/wine.sh
-. tests/pruefstand.sh
 beim_ende '"$wineserver" -k 2>/dev/null'
 starte_xvfb
 if [ ! -f "$WINEPREFIX/system.reg" ]; then
-  echo "-- Wine-Präfix"
+  abschnitt "Wine-Präfix"
   "$wine" wineboot -i >/dev/null 2>&1 || true
 fi
 
-echo "-- Tests unter Wine"
+abschnitt "Tests unter Wine"
 # The tests load Qt's German texts from where the Qt they run with lives;
 # the catalogues do not depend on the platform, the Linux Qt's serve.
 deutsch=$(qtpaths6 --query QT_INSTALL_TRANSLATIONS)/qtbase_de.qm
@@ -42,11 +42,11 @@ mkdir -p "$WARTOLIN_QT_WIN/translations"
 cp "$deutsch" "$WARTOLIN_QT_WIN/translations/"
 ctest --test-dir "$bau" --output-on-failure
 if grep -qa "raised:" "$bau/Testing/Temporary/LastTest.log"; then
-  echo "-- die Sätze als UI-Automation-Benachrichtigungen (Wines Protokoll)"
+  abschnitt "die Sätze als UI-Automation-Benachrichtigungen (Wines Protokoll)"
   grep -a "raised:" "$bau/Testing/Temporary/LastTest.log" | sed 's/^.*raised: /   /'
 fi
 
-echo "-- der Download"
+abschnitt "der Download"
 version=$WERT_VERSION
 name=Wartolin-$version-win64
 stufe=$bau/$name
@@ -70,16 +70,16 @@ cp windows/LIESMICH.txt "$stufe/"
 echo "$bau/$name.zip: $(du -k "$bau/$name.zip" | cut -f1) KiB"
 unzip -l "$bau/$name.zip"
 
-echo "-- Ressourcen der exe"
+abschnitt "Ressourcen der exe"
 windows/check-resources.sh "$stufe/Wartolin.exe" "$bau"
 
-echo "-- das Programm aus dem zip unter Wine"
+abschnitt "das Programm aus dem zip unter Wine"
 pruef=$bau/zip-test
 rm -rf "$pruef" && mkdir -p "$pruef"
 (cd "$pruef" && unzip -q "$bau/$name.zip")
 tests/e2e/lektion.sh "$bau" --bild "$bau/wine-shot.png" windows/wine-start.sh "$pruef/$name/Wartolin.exe"
 
-echo "-- das MSI"
+abschnitt "das MSI"
 windows/msi.sh "$stufe" "$version" "$bau/$name.msi" "$bau/werte.sh"
 echo "$bau/$name.msi: $(du -k "$bau/$name.msi" | cut -f1) KiB"
 # The same files as a later version, to prove that it replaces this one.
@@ -89,5 +89,5 @@ spaeter=$(echo "$version" | awk -F. '{print $1 "." $2 "." $3 + 1}')
 windows/msi.sh "$stufe" "$spaeter" "$msi_pruef/Wartolin-$spaeter-win64.msi" "$bau/werte.sh"
 windows/msi-test.sh "$bau/$name.msi" "$msi_pruef/Wartolin-$spaeter-win64.msi" "$msi_pruef" "$bau/werte.sh"
 
-echo "-- jede übliche Anzeigeskalierung unter Wine"
+abschnitt "jede übliche Anzeigeskalierung unter Wine"
 tests/e2e/skalierung.sh "$bau" --anzeige windows/wine-skala.sh windows/wine-start.sh "$pruef/$name/Wartolin.exe"

@@ -26,7 +26,7 @@ rm -rf "$WINEPREFIX"
 beim_ende '"$wineserver" -k 2>/dev/null'
 mkdir -p "$arbeit"
 
-echo "-- die Tabellen des Pakets"
+abschnitt "die Tabellen des Pakets"
 eigenschaft() { msiinfo export "$1" Property | tr -d '\r' | awk -F'\t' -v n="$2" '$1 == n {print $2}'; }
 pruefe "ProductName Wartolin" "$([ "$(eigenschaft "$msi" ProductName)" = Wartolin ]; echo $?)"
 version=$(basename "$msi" | sed 's/^Wartolin-\(.*\)-win64\.msi$/\1/')
@@ -47,7 +47,7 @@ pruefe "seine Beschreibung nennt die bedienten Bildschirmleser" \
 pruefe "Startmenü-Eintrag Wartolin (Beamer) mit --zoom 200" \
   "$(echo "$verknuepfungen" | grep -P '\tWartolin \(Beamer\)\t' | grep -q -- '--zoom 200'; echo $?)"
 
-echo "-- ein frisches Präfix"
+abschnitt "ein frisches Präfix"
 "$wine" wineboot -i >/dev/null 2>&1 || true
 "$wineserver" -w
 # Registry keys and values of ours name the program or one of its codes, also
@@ -79,7 +79,7 @@ ziel="$WINEPREFIX/drive_c/Program Files/Wartolin"
 # user's Start menu; Windows puts them into the one for all users.
 startmenue() { find "$WINEPREFIX/drive_c/ProgramData" "$WINEPREFIX/drive_c/users" -path "*Start Menu/Programs/$1" 2>/dev/null | head -n 1; }
 
-echo "-- stille Installation"
+abschnitt "stille Installation"
 installiere "$msi"
 pruefe "installiert nach Program Files\\Wartolin, der Hinweis für Bildschirmleser daneben" \
   "$([ -f "$ziel/Wartolin.exe" ] && [ -f "$ziel/platforms/qwindows.dll" ] && [ -f "$ziel/LIESMICH.txt" ]; echo $?)"
@@ -92,24 +92,24 @@ pruefe "der Eintrag nennt Version, Hersteller und Deinstallation" \
   "$(eintrag "$msi" | grep -q "^\"DisplayVersion\"=\"$version\"" && eintrag "$msi" | grep -qF "\"Publisher\"=\"$WERT_HERSTELLER\"" &&
      eintrag "$msi" | grep -q '^"UninstallString"='; echo $?)"
 
-echo "-- das installierte Programm"
+abschnitt "das installierte Programm"
 status=0
 "$hier/../tests/e2e/lektion.sh" "$(dirname "$werte")" --bild "$arbeit/installiert.png" "$hier/wine-start.sh" "$ziel/Wartolin.exe" || status=$?
 pruefe "das installierte Programm besteht die Lektion" "$status"
 
-echo "-- dasselbe MSI noch einmal"
+abschnitt "dasselbe MSI noch einmal"
 (cd "$WINEPREFIX/drive_c/Program Files" && find Wartolin | sort) >"$arbeit/dateien1"
 installiere "$msi" || true
 (cd "$WINEPREFIX/drive_c/Program Files" && find Wartolin | sort) >"$arbeit/dateien2"
 pruefe "erneutes Installieren ändert nichts" "$(cmp -s "$arbeit/dateien1" "$arbeit/dateien2" && [ "$(eintraege)" = 1 ]; echo $?)"
 
-echo "-- eine spätere Version"
+abschnitt "eine spätere Version"
 installiere "$msi_neu"
 pruefe "die spätere Version ersetzt es: ein Eintrag, Version $version_neu" \
   "$([ "$(eintraege)" = 1 ] && eintrag "$msi_neu" | grep -q "^\"DisplayVersion\"=\"$version_neu\""; echo $?)"
 pruefe "ein Ordner" "$([ "$(find "$WINEPREFIX/drive_c" -maxdepth 3 -iname 'Wartolin*' -type d | wc -l)" = 1 ]; echo $?)"
 
-echo "-- stille Deinstallation"
+abschnitt "stille Deinstallation"
 "$wine" msiexec /x "$(wine_pfad "$msi_neu")" /qn
 stand >"$arbeit/nachher"
 pruefe "nichts von uns bleibt zurück (Dateien, Verknüpfungen, Registry)" "$(diff "$arbeit/vorher" "$arbeit/nachher" >&2; echo $?)"
