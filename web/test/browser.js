@@ -313,7 +313,7 @@ async function zoom(browser, adresse) {
   const seite = await kontext.newPage();
   await seite.goto(adresse);
   await seite.waitForSelector("#hinweis", { state: "hidden", timeout: 30000 });
-  await wartet(async () => (await fenster(seite)).length === 1, 10000);
+  await warteBis(async () => (await fenster(seite)).length === 1, 10000);
   const b = lesePng(await seite.screenshot());
   // The window keeps its size in CSS pixels; its canvas has two device pixels for each.
   const [f] = await fenster(seite);
@@ -348,7 +348,7 @@ async function oeffneGeraet(browser, adresse, geraet) {
   const { meldungen, probleme } = horche(seite);
   await seite.goto(adresse + "?protokoll");
   await seite.waitForSelector("#hinweis", { state: "hidden", timeout: 30000 });
-  await wartet(async () => (await fenster(seite)).length > 0, 10000);
+  await warteBis(async () => (await fenster(seite)).length > 0, 10000);
   return { kontext, seite, cdp, meldungen, probleme };
 }
 

@@ -46,17 +46,17 @@ motor() {
 }
 beim_ende 'stoppe "${motor_pid:-}"'
 status=0
-echo "-- Chromium"
+abschnitt "Chromium"
 motor 600 node "$hier/browser.js" "$ordner" "$artefakte" || status=1
-echo "-- Orca in Chromium"
+abschnitt "Orca in Chromium"
 # Skipped (77) only where Orca or Chromium is missing, or the user's own Orca runs.
 orca=0
 motor 300 "$hier/orca-seite.sh" "$bau" || orca=$?
 [ "$orca" = 0 ] || [ "$orca" = 77 ] || status=1
 if starte_xvfb 1280x1024; then
-  echo "-- Firefox ESR"
+  abschnitt "Firefox ESR"
   motor 300 node "$hier/browser.js" --firefox "$ordner" "$artefakte" || status=1
-  echo "-- WebKitGTK"
+  abschnitt "WebKitGTK"
   motor 120 node "$hier/webkit.js" "$ordner" || status=1
 else
   echo "FAIL Firefox ESR und WebKitGTK: kein X-Server" >&2
