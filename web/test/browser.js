@@ -588,14 +588,14 @@ async function kopieUeberZeichnung(browser, adresse, geraet) {
   // height above the form's client area. Gives the differences, empty when
   // every element lies within 3 pixels of its control.
   const abweichungen = (fenster, orte, oben) => {
-    if (!fenster) return ["window not found"];
+    if (!fenster) return ["Fenster nicht gefunden"];
     const f = fenster.flaeche, fehler = [];
     for (const [n, ort] of Object.entries(orte)) {
       const e = fenster.elemente.find((x) => x.name === n && x.rolle !== "listitem");
       const soll = { l: f.l + ort.x * s, o: f.o + (oben + ort.y) * s, r: f.l + (ort.x + ort.breite) * s, u: f.o + (oben + ort.y + ort.hoehe) * s };
       const rechts = ort.kuerzer ? e && e.box.r > soll.l + ort.breite * s / 2 && e.box.r < soll.r + 3 : e && Math.abs(e.box.r - soll.r) <= 3;
       if (!e || !rechts || ["l", "o", "u"].some((k) => Math.abs(e.box[k] - soll[k]) > 3))
-        fehler.push(`${n}: ${e ? JSON.stringify(e.box) : "no element"} instead of ${JSON.stringify(soll)}`);
+        fehler.push(`${n}: ${e ? JSON.stringify(e.box) : "kein Element"} statt ${JSON.stringify(soll)}`);
     }
     // The row's first cells, each 76 layout pixels on from the last.
     const zeile = orte.Schlange && fenster.elemente.filter((x) => x.rolle === "listitem").slice(0, 2);
@@ -604,9 +604,9 @@ async function kopieUeberZeichnung(browser, adresse, geraet) {
       zeile.forEach((e, k) => {
         const b = e.box;
         if (Math.abs(b.l - (z.l + (2 + 76 * k) * s)) > 3 || Math.abs(b.o - (z.o + 2 * s)) > 3 || b.r - b.l < 70 * s || b.r - b.l > 78 * s)
-          fehler.push(`cell ${k}: ${JSON.stringify(b)} from the row at ${JSON.stringify(z)}`);
+          fehler.push(`Zelle ${k}: ${JSON.stringify(b)} bei der Zeile an ${JSON.stringify(z)}`);
       });
-      if (zeile.length < 2) fehler.push(`${zeile.length} cells in the copy`);
+      if (zeile.length < 2) fehler.push(`${zeile.length} Zellen in der Kopie`);
     }
     return fehler;
   };
@@ -615,17 +615,17 @@ async function kopieUeberZeichnung(browser, adresse, geraet) {
   // Checks the main window's copy (waiting for it to settle); `wann` names the moment.
   async function hauptfenster(wann) {
     let fehler = [];
-    await wartet(async () => (fehler = abweichungen(haupt(await kopie()), orteHaupt, menueleiste)).length === 0, 3000);
-    pruefe(name(`the screen reader's copy lies over the main window's controls ${wann}`), fehler.length === 0, "\n  " + fehler.join("\n  "));
+    await warteBis(async () => (fehler = abweichungen(haupt(await kopie()), orteHaupt, menueleiste)).length === 0, 3000);
+    pruefe(name(`die Kopie für den Bildschirmleser liegt über den Bedienelementen des Hauptfensters ${wann}`), fehler.length === 0, "\n  " + fehler.join("\n  "));
   }
 
   // A press on an element of the accessibility tree, as a screen reader
   // gives it: the switch, then the copy's buttons and menu bar.
   async function druecke(rolle, titel) {
     let knoten;
-    await wartet(async () => (knoten = (await cdp.send("Accessibility.getFullAXTree")).nodes
+    await warteBis(async () => (knoten = (await cdp.send("Accessibility.getFullAXTree")).nodes
       .find((k) => !k.ignored && k.role?.value === rolle && k.name?.value === titel)) !== undefined, 3000);
-    pruefe(name(`the tree holds ${rolle} "${titel}" to press`), knoten !== undefined);
+    pruefe(name(`der Baum hält ${rolle} "${titel}" zum Drücken`), knoten !== undefined);
     if (!knoten) return;
     const { object } = await cdp.send("DOM.resolveNode", { backendNodeId: knoten.backendDOMNodeId });
     await cdp.send("Runtime.callFunctionOn", { objectId: object.objectId, functionDeclaration: "function () { this.click(); }" });
@@ -636,28 +636,28 @@ async function kopieUeberZeichnung(browser, adresse, geraet) {
     await druecke("button", knopf);
     await warte(300);
   }
-  await hauptfenster(`at ${Math.round(s * 100)} %`);
+  await hauptfenster(`bei ${Math.round(s * 100)} %`);
 
   // The options dialog, opened through the copy's menu bar.
   await druecke("menuitem", "Optionen");
   let fehler = ["not opened"];
-  await wartet(async () => (fehler = abweichungen((await kopie()).find((f) => f.titel === "Optionen"), OPTIONEN, 0)).length === 0, 5000);
-  pruefe(name("the screen reader's copy lies over the options dialog's controls"), fehler.length === 0, "\n  " + fehler.join("\n  "));
+  await warteBis(async () => (fehler = abweichungen((await kopie()).find((f) => f.titel === "Optionen"), OPTIONEN, 0)).length === 0, 5000);
+  pruefe(name("die Kopie für den Bildschirmleser liegt über den Bedienelementen der Optionen"), fehler.length === 0, "\n  " + fehler.join("\n  "));
   await druecke("button", "Schließen");
-  pruefe(name("Schließen in the copy closes the options dialog"), await wartet(async () => (await kopie()).length === 1, 5000));
+  pruefe(name("Schließen in der Kopie schließt die Optionen"), await warteBis(async () => (await kopie()).length === 1, 5000));
 
   // The browser's zoom at 125 %: a page of fewer, larger pixels.
   await cdp.send("Emulation.setDeviceMetricsOverride", { width: Math.round(geraet.breite / 1.25), height: Math.round(geraet.hoehe / 1.25),
                                                          deviceScaleFactor: 1.25, mobile: geraet.mobil });
   await warte(300);
-  await hauptfenster("at the browser's zoom of 125 %");
+  await hauptfenster("beim Zoom des Browsers von 125 %");
   await cdp.send("Emulation.setDeviceMetricsOverride", { width: geraet.breite, height: geraet.hoehe, deviceScaleFactor: 1, mobile: geraet.mobil });
 
   // Turned to portrait: the window moves, its copy with it.
   await seite.setViewportSize({ width: geraet.hoehe, height: geraet.breite });
   await warte(300);
-  await hauptfenster("after the tablet is turned to portrait");
-  pruefe(name("console clean with the screen reader's copy"), probleme.length === 0, "\n  " + probleme.join("\n  "));
+  await hauptfenster("nachdem das Tablet ins Hochformat gedreht wurde");
+  pruefe(name("Konsole sauber mit der Kopie für den Bildschirmleser"), probleme.length === 0, "\n  " + probleme.join("\n  "));
   await kontext.close();
 }
 
