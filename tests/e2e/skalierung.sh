@@ -53,7 +53,9 @@ _groesse_steht() {
   _groesse=$(xdotool getwindowgeometry --shell "$fenster")
   [ "$_groesse" = "$vorher" ]
 }
-beende() { stoppe "$apid"; apid=""; }
+# The ended program's window goes with it, but the X server may show it a
+# moment longer: the next start's search must not take it for the new one.
+beende() { stoppe "$apid"; apid=""; warte_bis 10 _kein_fenster "$WERT_TITEL" || true; }
 _zeile_da() {
   import -window root "$arbeit/shot.png"
   spalte "$arbeit/shot.png" >"$arbeit/mit"
