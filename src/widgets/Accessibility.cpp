@@ -638,7 +638,7 @@ void mirrorRow(CellRowView *view, QAccessibleInterface *iface, val element)
     mirror.boxes = boxes;
 }
 
-// A link's press, from its element in the page.
+// A link's press, or a button's the program supplied, from its element in the page.
 void pressLink(val event)
 {
     const val id = event["currentTarget"].call<val>("getAttribute", val("data-wartolin-link"));
@@ -685,6 +685,46 @@ void placeElement(QAccessibleInterface *iface, const val &element)
     style.set("height", cssPixels(global.height()));
 }
 
+// Qt keeps its mirror elements by the address of their interface and never
+// forgets one whose control is gone. A control made later (the next message
+// box's OK, the next info dialog's Schließen) whose interface happens to get
+// such an address is given the old element, of whatever kind the old control
+// was: a message box's OK became a piece of text, and its label a button
+// under the old OK's id. Whether Qt's element for a button is one: a button
+// showing the button's name.
+bool isElementOf(const val &element, QAccessibleInterface *iface)
+{
+    return !element.isNull() && element["tagName"].as<std::string>() == "BUTTON"
+           && element["textContent"].as<std::string>() == iface->text(QAccessible::Name).toStdString();
+}
+
+// A button Qt gave no element of its own gets one here, once, in its window's
+// part of the page, pressed as a link is.
+void supplyButton(QAccessibleInterface *iface, const val &root)
+{
+    val container = val::null();
+    for (QAccessibleInterface *a = iface->parent(); a && container.isNull(); a = a->parent()) {
+        if (!a->object())
+            break;
+        const val near = root.call<val>("getElementById", jsString(mirrorId(a)));
+        if (!near.isNull())
+            container = near["parentElement"];
+    }
+    if (container.isNull() || container.isUndefined())
+        return;
+    const std::string id = std::to_string(QAccessible::uniqueId(iface));
+    val element = container.call<val>("querySelector", val("[data-wartolin-link=\"" + id + "\"]"));
+    if (element.isNull()) {
+        element = container["ownerDocument"].call<val>("createElement", val("button"));
+        element.set("textContent", jsString(iface->text(QAccessible::Name)));
+        element["style"].set("cssText", val("position:absolute;z-index:-1"));
+        element.call<void>("setAttribute", val("data-wartolin-link"), val(id));
+        element.call<void>("addEventListener", val("click"), val::module_property("wartolinPressLink"));
+        container.call<void>("appendChild", element);
+    }
+    placeElement(iface, element);
+}
+
 void completeMirror(QAccessibleInterface *iface, const val &root, int depth)
 {
     if (!iface || depth > 32)
@@ -692,7 +732,9 @@ void completeMirror(QAccessibleInterface *iface, const val &root, int depth)
     const QAccessible::Role role = iface->role();
     if (iface->object() && role != QAccessible::Application) {
         const val element = root.call<val>("getElementById", jsString(mirrorId(iface)));
-        if (!element.isNull())
+        if (role == QAccessible::Button && !iface->state().invisible && !isElementOf(element, iface))
+            supplyButton(iface, root);
+        else if (!element.isNull())
             placeElement(iface, element);
     }
     if (role == QAccessible::EditableText || role == QAccessible::CheckBox || role == QAccessible::List

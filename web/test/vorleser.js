@@ -79,9 +79,14 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
     await cdp.send("Runtime.callFunctionOn", { objectId: object.objectId, arguments: [{ value: text }],
       functionDeclaration: "function (t) { this.focus(); this.value = t; this.dispatchEvent(new InputEvent('input', { bubbles: true, data: t, inputType: 'insertText' })); }" });
   }
-  async function drücke(rolle, name) {
+  // Presses the control once the tree holds it; the node found last, or null.
+  async function drückeStill(rolle, name) {
     let knoten = null;
     const gedrueckt = await warteBis(async () => (knoten = finde(await baum(), rolle, name)) && aktiviere(knoten));
+    return { gedrueckt, knoten };
+  }
+  async function drücke(rolle, name) {
+    const { gedrueckt, knoten } = await drückeStill(rolle, name);
     pruefe(`der Baum hält ${rolle} "${name}" zum Drücken`, gedrueckt, knoten ? "nur ein Element, das die Seite nicht mehr hält" : "nicht im Baum");
   }
   // The program's windows, frame included, in page pixels.
@@ -288,6 +293,24 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
     pruefe(`${knopf}: eine Meldung fügt der Live-Region nichts hinzu`, (await gehoert()).length === vorher,
            JSON.stringify((await gehoert()).slice(vorher)));
   }
+
+  // Every box is a window made anew, and each one's OK a button a screen
+  // reader can press, however many came before (the page's copy of a box's
+  // controls once took an old one's element: its OK was a piece of text).
+  schritt = "viele Meldungen";
+  const ohneKnopf = [];
+  for (let i = 0; i < 30 && ohneKnopf.length === 0; i++) {
+    const vorher = (await fenster()).length;
+    if (!(await drückeStill("button", "AnsehenVorne")).gedrueckt
+        || !await warteBis(async () => (await fenster()).length > vorher)) {
+      ohneKnopf.push(`Meldung ${i + 1} ging nicht auf`);
+    } else if (!(await drückeStill("button", "OK")).gedrueckt) {
+      ohneKnopf.push(`Meldung ${i + 1}: kein Knopf "OK" im Baum, nur ${JSON.stringify((await baum()).filter((k) => k.name === "OK"))}`);
+      await seite.keyboard.press("Escape");
+    }
+    await warteBis(async () => (await fenster()).length === vorher);
+  }
+  pruefe("30 Meldungen nacheinander: das OK jeder ist ein Knopf im Baum", ohneKnopf.length === 0, ohneKnopf.join(", "));
 
   // The tick reached the program: with numbers only, an insertion takes the
   // number's normal form.
