@@ -712,11 +712,20 @@ void supplyButton(QAccessibleInterface *iface, const val &root)
     }
     if (container.isNull() || container.isUndefined())
         return;
+    // Qt's own button may still be there, only under another control's id.
+    const std::string name = iface->text(QAccessible::Name).toStdString();
+    const val own = container.call<val>("querySelectorAll", val("button:not([data-wartolin-link])"));
+    for (int i = 0, n = own["length"].as<int>(); i < n; ++i) {
+        if (own[i]["textContent"].as<std::string>() == name) {
+            placeElement(iface, own[i]);
+            return;
+        }
+    }
     const std::string id = std::to_string(QAccessible::uniqueId(iface));
     val element = container.call<val>("querySelector", val("[data-wartolin-link=\"" + id + "\"]"));
     if (element.isNull()) {
         element = container["ownerDocument"].call<val>("createElement", val("button"));
-        element.set("textContent", jsString(iface->text(QAccessible::Name)));
+        element.set("textContent", val(name));
         element["style"].set("cssText", val("position:absolute;z-index:-1"));
         element.call<void>("setAttribute", val("data-wartolin-link"), val(id));
         element.call<void>("addEventListener", val("click"), val::module_property("wartolinPressLink"));
