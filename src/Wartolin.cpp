@@ -1,5 +1,6 @@
 #include "Accessibility.h"
 #include "Anwendung.h"
+#include "Edition.h"
 #include "Fenster.h"
 #include "Startoptionen.h"
 #include "Windowing.h"
@@ -8,10 +9,6 @@
 #include <QTimer>
 
 #include <cstdio>
-
-#ifdef Q_OS_WASM
-#include <emscripten/val.h>
-#endif
 
 int main(int argc, char **argv)
 {
@@ -48,12 +45,5 @@ int main(int argc, char **argv)
             symbol.addFile(QStringLiteral(":/wartolin-%1.png").arg(groesse), QSize(groesse, groesse));
         QApplication::setWindowIcon(symbol);
     });
-#ifdef Q_OS_WASM
-    // The browser's event loop never returns here: the page is told when the
-    // last window has closed, so that it can say that the program has ended.
-    QObject::connect(&app, &QGuiApplication::lastWindowClosed,
-                     [] { emscripten::val::module_property("wartolinBeendet")(); });
-    keepWindowsOnScreen();
-#endif
-    return app.exec();
+    return Edition::exec(app);
 }

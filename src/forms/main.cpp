@@ -6,6 +6,7 @@
 #include "Anwendung.h"
 #include "CellRowView.h"
 #include "CharacterFilter.h"
+#include "Edition.h"
 #include "Eingaberegeln.h"
 #include "Fensterskalierung.h"
 #include "ImmediateAccessKeys.h"
@@ -107,7 +108,7 @@ void THauptForm::zeige(const QString &text, Meldungstyp typ)
 
 void THauptForm::sageAn(const QString &satz)
 {
-    announce(satz);
+    Edition::announce(satz);
 }
 
 void THauptForm::SpBBeendenClick()
@@ -158,7 +159,7 @@ void THauptForm::MenueOptionenClick()
 void THauptForm::MenueInfoClick()
 {
     // A new dialog for each request, released when it closes.
-    showModal(new TInfoForm(this), this);
+    Edition::showModal(new TInfoForm(this), this);
 }
 
 void THauptForm::EdFeldKeyPress(QChar &zeichen, const QString &davor)

@@ -2,11 +2,14 @@
 
 #include <QString>
 
+class CellRow;
+
 // Makes what the program shows readable to assistive technology: the cell row
 // as a list of its elements, the link label as a link with a press action, and
 // windows whose hidden children stay out of the tree; keeps the menu bar out of
-// its keyboard mode after an access key while a screen reader listens, and
-// keeps the bridge's notes about a reader's late answers to keys off stderr.
+// its keyboard mode after an access key while a screen reader listens
+// (ReplayedAltFilter), keeps the bridge's notes about a reader's late answers
+// to keys off stderr (MessageFilter), and adds what the edition adds.
 // Call once after the application object exists, before the first window.
 void installAccessibility();
 
@@ -17,8 +20,9 @@ QString accessibleNameOf(const QString &caption);
 // Marks a container whose hidden children are left out of the accessible tree.
 void setOnlyVisibleChildrenAccessible(class QWidget *container);
 
-// Says a sentence through a listening screen reader, whatever has the focus;
-// nothing visible changes. For results that no window or message shows. On
-// Qt 6.8 and later as Qt's own announcement, before that as a notification
-// object that appears (what Orca 43 presents).
-void announce(const QString &sentence);
+// A cell's accessible name: its text exactly as stored, "leer" for an empty one.
+QString accessibleCellName(const CellRow *row, qint64 k);
+
+// A cell's accessible description, where it stands in a row of `count`: the
+// ends are named ("hinten", "vorne", "hinten und vorne"), the rest not.
+QString accessibleCellPlace(qint64 k, qint64 count);

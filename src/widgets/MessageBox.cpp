@@ -1,5 +1,6 @@
 #include "MessageBox.h"
 
+#include "Edition.h"
 #include "Windowing.h"
 
 #include <QApplication>
@@ -143,7 +144,7 @@ void show(QWidget *parent, const QString &title, const QString &text, QMessageBo
                 label->setAccessibleName(text);
         }
     }
-    showModal(box, parent);
+    Edition::showModal(box, parent);
 }
 
 } // namespace

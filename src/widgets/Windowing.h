@@ -1,6 +1,5 @@
 #pragma once
 
-class QDialog;
 class QMenu;
 class QWidget;
 
@@ -26,13 +25,7 @@ void keepWindowsOnScreen();
 void handBackActivation(QWidget *window);
 
 // A right-click on `area` that no child takes opens `menu` where it was made;
-// in the browser so does a finger held still on it.
+// so does what the edition offers by touch (in the browser a finger held
+// still on it).
 void attachContextMenu(QWidget *area, QMenu *menu);
 
-// Shows a dialog modally, blocking input to every other window, and takes it
-// over: it is deleted once closed (with a screen reader listening, once the
-// next dialog has closed), and then `returnTo` is activated again.
-// On the desktop this returns when the dialog is closed (a nested event
-// loop); the browser has no nested event loop, so there it returns at once
-// and the dialog closes later on its own.
-void showModal(QDialog *dialog, QWidget *returnTo);

@@ -1,6 +1,7 @@
 #include "Accessibility.h"
 #include "Anwendung.h"
 #include "CellRowView.h"
+#include "Edition.h"
 #include "Info.h"
 #include "Testhilfen.h"
 
@@ -255,7 +256,7 @@ void TstZugaenglich::ansageAlsBenachrichtigung()
 {
     ansagen.clear();
     if (!brueckeVerlangt()) {
-        announce(QStringLiteral("ungehört")); // nobody listens: nothing is made, nothing is said
+        Edition::announce(QStringLiteral("ungehört")); // nobody listens: nothing is made, nothing is said
         QSKIP("needs Qt's accessibility bridge on an AT-SPI bus, which the Xvfb run (tst_zugaenglich_xvfb) has");
     }
     QVERIFY2(warteAufBruecke(), "the accessibility bridge did not come up within 10 seconds");

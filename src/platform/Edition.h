@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+
+class QApplication;
+class QDialog;
+class QMenu;
+class QWidget;
+
+// What differs between the editions of the program: the desktop (Linux),
+// Windows and the browser. The layers call these and never ask which edition
+// they are in; the build picks one implementation: Desktop.cpp with Linux.cpp
+// or with Windows.cpp, or Browser.cpp alone. What differs between Qt versions
+// is picked the same way (Qt5.cpp or Qt6.cpp; for the desktop's announcement
+// AnnouncementObject.cpp before Qt 6.8, AnnouncementEvent.cpp from it on).
+namespace Edition {
+
+// The application object's look, set once it exists: the style and font.
+void setUpApplication(QApplication &app);
+
+// Where Qt keeps its own translations.
+QString qtTranslationsPath();
+
+// What the edition adds to the accessible interfaces; once, after those
+// are installed, before the first window.
+void setUpAccessibility();
+
+// Whether the cell row's elements are the row's accessible children; if
+// not, the edition presents them itself.
+bool cellRowHasAccessibleChildren();
+
+// Says a sentence through a listening screen reader, whatever has the focus;
+// nothing visible changes. For results that no window or message shows.
+void announce(const QString &sentence);
+
+// Shows a dialog modally, blocking input to every other window, and takes it
+// over: it is deleted once closed (with a screen reader listening, once the
+// next dialog has closed), and then `returnTo` is activated again.
+// On the desktop this returns when the dialog is closed (a nested event
+// loop); the browser has no nested event loop, so there it returns at once
+// and the dialog closes later on its own.
+void showModal(QDialog *dialog, QWidget *returnTo);
+
+// Opens `menu` on `area` by touch where the toolkit does not: in the browser
+// for a finger held still on the area.
+void addTouchMenu(QWidget *area, QMenu *menu);
+
+// Readies a window that is made at the start and stays hidden until asked for.
+void prepareHiddenWindow(QWidget *window);
+
+// Runs the event loop with the main window up.
+int exec(QApplication &app);
+
+} // namespace Edition

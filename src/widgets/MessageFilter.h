@@ -1,0 +1,5 @@
+#pragma once
+
+// Keeps Qt's notes that nobody can act on off stderr; every other message
+// passes on to the handler installed before. Call once.
+void installMessageFilter();
