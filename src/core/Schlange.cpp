@@ -4,6 +4,8 @@
 #include "Ganzzahl.h"
 #include "Umformung.h"
 
+#include <algorithm>
+
 const QString Schlange::MeldungSchonErzeugt =
     QStringLiteral("Es existiert schon eine Schlange.\r\nMehr sind in dieser Demo nicht möglich!");
 const QString Schlange::MeldungKeineSchlange = QStringLiteral("Es existiert noch keine Schlange!");
@@ -58,18 +60,36 @@ Schlange::~Schlange()
         QObject::disconnect(verbindung);
 }
 
-bool Schlange::pruefeErzeugt()
+void Schlange::beobachte(Operationsbeobachter &beobachter)
+{
+    m_beobachter.push_back(&beobachter);
+}
+
+void Schlange::vergiss(Operationsbeobachter &beobachter)
+{
+    m_beobachter.erase(std::remove(m_beobachter.begin(), m_beobachter.end(), &beobachter), m_beobachter.end());
+}
+
+void Schlange::melde(const Operation &operation)
+{
+    for (Operationsbeobachter *beobachter : m_beobachter)
+        beobachter->operationAusgefuehrt(operation);
+}
+
+bool Schlange::pruefeErzeugt(Operationsart art)
 {
     if (m_schlangeErzeugt)
         return true;
+    melde({art, Ablehnung::keineSchlange, {}, false});
     m_meldungen.zeige(MeldungKeineSchlange, Meldungstyp::Fehler);
     return false;
 }
 
-bool Schlange::pruefeNichtLeer()
+bool Schlange::pruefeNichtLeer(Operationsart art)
 {
     if (m_vorne >= 0)
         return true;
+    melde({art, Ablehnung::leer, {}, false});
     m_meldungen.zeige(MeldungLeer, Meldungstyp::Fehler);
     return false;
 }
@@ -77,6 +97,7 @@ bool Schlange::pruefeNichtLeer()
 void Schlange::Erzeugen()
 {
     if (m_schlangeErzeugt) {
+        melde({Operationsart::Erzeugen, Ablehnung::schonErzeugt, {}, false});
         m_meldungen.zeige(MeldungSchonErzeugt, Meldungstyp::Fehler);
         return;
     }
@@ -84,6 +105,7 @@ void Schlange::Erzeugen()
     m_row.setGridLineWidth(0);
     m_schlangeErzeugt = true;
     m_vorne = -1;
+    melde({Operationsart::Erzeugen, Ablehnung::keine, {}, false});
     m_meldungen.sageAn(QStringLiteral("Eine leere Schlange wurde erzeugt."));
 }
 
@@ -99,7 +121,7 @@ void Schlange::bringeInNormalform()
 
 void Schlange::EinfuegenElement()
 {
-    if (!pruefeErzeugt())
+    if (!pruefeErzeugt(Operationsart::EinfuegenElement))
         return;
     if (m_optionen.nurZahlen())
         bringeInNormalform();
@@ -116,12 +138,13 @@ void Schlange::EinfuegenElement()
     m_row.setCells(0, element);
     ansichtAnpassen(m_row, m_vorne, true);
     m_feld.setText(QString());
+    melde({Operationsart::EinfuegenElement, Ablehnung::keine, element, false});
     m_meldungen.sageAn(elementImSatz(element) + QStringLiteral(" wurde hinten eingefügt. ") + laengeImSatz(m_vorne));
 }
 
 void Schlange::EntfernenElement()
 {
-    if (!pruefeErzeugt() || !pruefeNichtLeer())
+    if (!pruefeErzeugt(Operationsart::EntfernenElement) || !pruefeNichtLeer(Operationsart::EntfernenElement))
         return;
     const QString element = m_row.Cells(m_vorne);
     // With one element left the row keeps its only cell, which is emptied below.
@@ -134,13 +157,15 @@ void Schlange::EntfernenElement()
     } else {
         ansichtAnpassen(m_row, m_vorne, false);
     }
+    melde({Operationsart::EntfernenElement, Ablehnung::keine, element, false});
     m_meldungen.sageAn(elementImSatz(element) + QStringLiteral(" wurde vorne entfernt. ") + laengeImSatz(m_vorne));
 }
 
 void Schlange::SchlangeLeer()
 {
-    if (!pruefeErzeugt())
+    if (!pruefeErzeugt(Operationsart::SchlangeLeer))
         return;
+    melde({Operationsart::SchlangeLeer, Ablehnung::keine, {}, m_vorne < 0});
     if (m_vorne < 0)
         m_meldungen.zeige(MeldungLeerTrue, Meldungstyp::Information);
     else
@@ -149,17 +174,19 @@ void Schlange::SchlangeLeer()
 
 void Schlange::AnsehenVorne()
 {
-    if (!pruefeErzeugt() || !pruefeNichtLeer())
+    if (!pruefeErzeugt(Operationsart::AnsehenVorne) || !pruefeNichtLeer(Operationsart::AnsehenVorne))
         return;
     ansichtAnpassen(m_row, m_vorne, false);
+    melde({Operationsart::AnsehenVorne, Ablehnung::keine, m_row.Cells(m_vorne), false});
     m_meldungen.zeige(MeldungVorne + m_row.Cells(m_vorne), Meldungstyp::Information);
 }
 
 void Schlange::AnsehenHinten()
 {
-    if (!pruefeErzeugt() || !pruefeNichtLeer())
+    if (!pruefeErzeugt(Operationsart::AnsehenHinten) || !pruefeNichtLeer(Operationsart::AnsehenHinten))
         return;
     ansichtAnpassen(m_row, m_vorne, true);
+    melde({Operationsart::AnsehenHinten, Ablehnung::keine, m_row.Cells(0), false});
     m_meldungen.zeige(MeldungHinten + m_row.Cells(0), Meldungstyp::Information);
 }
 
@@ -180,6 +207,7 @@ void Schlange::Neubeginnen()
         m_row.setVisible(false);
     }
     m_feld.setText(QString());
+    melde({Operationsart::Neubeginnen, Ablehnung::keine, {}, false});
     m_meldungen.sageAn(QStringLiteral("Neu begonnen: Es existiert keine Schlange."));
 }
 
@@ -199,6 +227,8 @@ void Schlange::formeElementeUm(Umformung umformung)
     const CellRow::ChangeBatch batch(m_row);
     for (qint64 i = 0; i < m_row.ColCount(); ++i)
         m_row.setCells(i, umformung(m_row.Cells(i)));
+    for (Operationsbeobachter *beobachter : m_beobachter)
+        beobachter->elementeUmgeformt(umformung);
 }
 
 void Schlange::wendeAnfuehrungszeichenAn(bool angehakt)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Meldungstyp.h"
+#include "Operation.h"
 #include "Optionen.h"
 
 #include <QMetaObject>
@@ -8,6 +9,7 @@
 #include <QtGlobal>
 
 #include <array>
+#include <vector>
 
 class CellRow;
 
@@ -81,11 +83,17 @@ public:
     void wendeAnfuehrungszeichenAn(bool angehakt);
     void wendeNurZahlenAn(bool angehakt);
 
+    // Who listens to the operations; each must outlive the queue or leave first.
+    void beobachte(Operationsbeobachter &beobachter);
+    void vergiss(Operationsbeobachter &beobachter);
+
 private:
     // Checks the preconditions in their fixed order and reports the first
     // that fails; returns whether the operation may go on.
-    bool pruefeErzeugt();
-    bool pruefeNichtLeer();
+    bool pruefeErzeugt(Operationsart art);
+    bool pruefeNichtLeer(Operationsart art);
+    // Tells every listener, before any answer box shows.
+    void melde(const Operation &operation);
     void bringeInNormalform();
     void setzeGaensefuesschen();
     void loescheGaensefuesschen();
@@ -99,6 +107,7 @@ private:
     Meldungen &m_meldungen;
 
     std::array<QMetaObject::Connection, 3> m_optionenVerbindungen;
+    std::vector<Operationsbeobachter *> m_beobachter;
 
     bool m_schlangeErzeugt = false;
     qint32 m_vorne = -1;

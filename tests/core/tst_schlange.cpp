@@ -48,12 +48,39 @@ struct MeldungenAttrappe : Meldungen {
     void sageAn(const QString &satz) override { angesagt << satz; }
 };
 
+// Records each report of the queue with how many boxes were shown by then.
+struct ZuhoererAttrappe : Operationsbeobachter {
+    const MeldungenAttrappe *meldungen = nullptr;
+    QStringList berichte;
+    QList<int> boxenDavor;
+    QStringList umgeformt;
+    void operationAusgefuehrt(const Operation &op) override
+    {
+        static const char *const arten[] = {"Erzeugen", "EinfuegenElement", "EntfernenElement", "SchlangeLeer",
+                                            "AnsehenVorne", "AnsehenHinten", "Neubeginnen"};
+        static const char *const gruende[] = {"", " abgelehnt: schon erzeugt", " abgelehnt: keine Schlange",
+                                              " abgelehnt: leer"};
+        QString bericht = QLatin1String(arten[int(op.art)]) + QLatin1String(gruende[int(op.ablehnung)]);
+        if (!op.element.isNull())
+            bericht += QLatin1Char(' ') + op.element;
+        if (op.art == Operationsart::SchlangeLeer && !op.abgelehnt())
+            bericht += op.leer ? QStringLiteral(" TRUE") : QStringLiteral(" FALSE");
+        berichte << bericht;
+        boxenDavor << int(meldungen->gezeigt.size());
+    }
+    void elementeUmgeformt(const std::function<QString(const QString &)> &umformung) override
+    {
+        umgeformt << umformung(QStringLiteral("\"-0012\""));
+    }
+};
+
 struct Umgebung {
     CellRow row;
     CellRowViewport ansicht;
     Startoptionen optionen;
     FeldAttrappe feld;
     MeldungenAttrappe meldungen;
+    ZuhoererAttrappe zuhoerer;
     Schlange schlange {row, optionen, feld, meldungen};
 
     Umgebung()
@@ -64,6 +91,8 @@ struct Umgebung {
         row.setDefaultColWidth(optionen.zellbreite());
         meldungen.row = &row;
         meldungen.ansicht = &ansicht;
+        zuhoerer.meldungen = &meldungen;
+        schlange.beobachte(zuhoerer);
     }
 
     void einfuegen(const QString &text)
@@ -98,7 +127,7 @@ struct Umgebung {
 };
 
 enum class Zustand { KeineSchlange, Leer, ZweiElemente };
-enum class Operation { Erzeugen, Einfuegen, Entfernen, Leer, Vorne, Hinten };
+enum class Aufruf { Erzeugen, Einfuegen, Entfernen, Leer, Vorne, Hinten };
 enum class Umformung { AnfuehrungszeichenAus, AnfuehrungszeichenAn, NurZahlen };
 
 void herstellen(Umgebung &u, Zustand z)
@@ -112,24 +141,27 @@ void herstellen(Umgebung &u, Zustand z)
     }
     u.meldungen.gezeigt.clear();
     u.meldungen.angesagt.clear();
+    u.zuhoerer.berichte.clear();
+    u.zuhoerer.boxenDavor.clear();
 }
 
-void ausfuehren(Schlange &s, Operation op)
+void ausfuehren(Schlange &s, Aufruf op)
 {
     switch (op) {
-    case Operation::Erzeugen: s.Erzeugen(); break;
-    case Operation::Einfuegen: s.EinfuegenElement(); break;
-    case Operation::Entfernen: s.EntfernenElement(); break;
-    case Operation::Leer: s.SchlangeLeer(); break;
-    case Operation::Vorne: s.AnsehenVorne(); break;
-    case Operation::Hinten: s.AnsehenHinten(); break;
+    case Aufruf::Erzeugen: s.Erzeugen(); break;
+    case Aufruf::Einfuegen: s.EinfuegenElement(); break;
+    case Aufruf::Entfernen: s.EntfernenElement(); break;
+    case Aufruf::Leer: s.SchlangeLeer(); break;
+    case Aufruf::Vorne: s.AnsehenVorne(); break;
+    case Aufruf::Hinten: s.AnsehenHinten(); break;
     }
 }
 
 } // namespace
 
 Q_DECLARE_METATYPE(Zustand)
-Q_DECLARE_METATYPE(Operation)
+Q_DECLARE_METATYPE(Aufruf)
+Q_DECLARE_METATYPE(Ablehnung)
 Q_DECLARE_METATYPE(Umformung)
 Q_DECLARE_METATYPE(Meldungstyp)
 
@@ -147,6 +179,7 @@ private slots:
     void elementtext();
     void neuBeginnen_data();
     void neuBeginnen();
+    void umformungWirdBerichtet();
     void ansehenScrolltVorDerMeldung();
     void anfuehrungszeichenUmschalten();
     void nurZahlenFormtUm_data();
@@ -160,38 +193,54 @@ private slots:
 void TstSchlange::antworten_data()
 {
     QTest::addColumn<Zustand>("zustand");
-    QTest::addColumn<Operation>("operation");
+    QTest::addColumn<Aufruf>("operation");
     QTest::addColumn<QString>("meldung");
     QTest::addColumn<Meldungstyp>("typ");
+    QTest::addColumn<QString>("bericht");
 
     const QString keine = Meldungstext::KeineSchlange;
     const Meldungstyp fehler = Meldungstyp::Fehler;
     const Meldungstyp info = Meldungstyp::Information;
-    QTest::newRow("no queue: insert") << Zustand::KeineSchlange << Operation::Einfuegen << keine << fehler;
-    QTest::newRow("no queue: remove") << Zustand::KeineSchlange << Operation::Entfernen << keine << fehler;
-    QTest::newRow("no queue: empty?") << Zustand::KeineSchlange << Operation::Leer << keine << fehler;
-    QTest::newRow("no queue: front") << Zustand::KeineSchlange << Operation::Vorne << keine << fehler;
-    QTest::newRow("no queue: back") << Zustand::KeineSchlange << Operation::Hinten << keine << fehler;
-    QTest::newRow("empty: create") << Zustand::Leer << Operation::Erzeugen << Meldungstext::SchonErzeugt << fehler;
-    QTest::newRow("empty: remove") << Zustand::Leer << Operation::Entfernen << Meldungstext::Leer << fehler;
-    QTest::newRow("empty: front") << Zustand::Leer << Operation::Vorne << Meldungstext::Leer << fehler;
-    QTest::newRow("empty: back") << Zustand::Leer << Operation::Hinten << Meldungstext::Leer << fehler;
-    QTest::newRow("two: create") << Zustand::ZweiElemente << Operation::Erzeugen << Meldungstext::SchonErzeugt
-                                 << fehler;
-    QTest::newRow("empty: empty?") << Zustand::Leer << Operation::Leer << Meldungstext::LeerTrue << info;
-    QTest::newRow("two: empty?") << Zustand::ZweiElemente << Operation::Leer << Meldungstext::LeerFalse << info;
-    QTest::newRow("two: front") << Zustand::ZweiElemente << Operation::Vorne
-                                << Meldungstext::vorne(QStringLiteral("\"A\"")) << info;
-    QTest::newRow("two: back") << Zustand::ZweiElemente << Operation::Hinten
-                               << Meldungstext::hinten(QStringLiteral("\"B\"")) << info;
+    QTest::newRow("no queue: insert") << Zustand::KeineSchlange << Aufruf::Einfuegen << keine << fehler
+        << QStringLiteral("EinfuegenElement abgelehnt: keine Schlange");
+    QTest::newRow("no queue: remove") << Zustand::KeineSchlange << Aufruf::Entfernen << keine << fehler
+        << QStringLiteral("EntfernenElement abgelehnt: keine Schlange");
+    QTest::newRow("no queue: empty?") << Zustand::KeineSchlange << Aufruf::Leer << keine << fehler
+        << QStringLiteral("SchlangeLeer abgelehnt: keine Schlange");
+    QTest::newRow("no queue: front") << Zustand::KeineSchlange << Aufruf::Vorne << keine << fehler
+        << QStringLiteral("AnsehenVorne abgelehnt: keine Schlange");
+    QTest::newRow("no queue: back") << Zustand::KeineSchlange << Aufruf::Hinten << keine << fehler
+        << QStringLiteral("AnsehenHinten abgelehnt: keine Schlange");
+    QTest::newRow("empty: create") << Zustand::Leer << Aufruf::Erzeugen << Meldungstext::SchonErzeugt << fehler
+        << QStringLiteral("Erzeugen abgelehnt: schon erzeugt");
+    QTest::newRow("empty: remove") << Zustand::Leer << Aufruf::Entfernen << Meldungstext::Leer << fehler
+        << QStringLiteral("EntfernenElement abgelehnt: leer");
+    QTest::newRow("empty: front") << Zustand::Leer << Aufruf::Vorne << Meldungstext::Leer << fehler
+        << QStringLiteral("AnsehenVorne abgelehnt: leer");
+    QTest::newRow("empty: back") << Zustand::Leer << Aufruf::Hinten << Meldungstext::Leer << fehler
+        << QStringLiteral("AnsehenHinten abgelehnt: leer");
+    QTest::newRow("two: create") << Zustand::ZweiElemente << Aufruf::Erzeugen << Meldungstext::SchonErzeugt
+                                 << fehler
+        << QStringLiteral("Erzeugen abgelehnt: schon erzeugt");
+    QTest::newRow("empty: empty?") << Zustand::Leer << Aufruf::Leer << Meldungstext::LeerTrue << info
+        << QStringLiteral("SchlangeLeer TRUE");
+    QTest::newRow("two: empty?") << Zustand::ZweiElemente << Aufruf::Leer << Meldungstext::LeerFalse << info
+        << QStringLiteral("SchlangeLeer FALSE");
+    QTest::newRow("two: front") << Zustand::ZweiElemente << Aufruf::Vorne
+                                << Meldungstext::vorne(QStringLiteral("\"A\"")) << info
+        << QStringLiteral("AnsehenVorne \"A\"");
+    QTest::newRow("two: back") << Zustand::ZweiElemente << Aufruf::Hinten
+                               << Meldungstext::hinten(QStringLiteral("\"B\"")) << info
+        << QStringLiteral("AnsehenHinten \"B\"");
 }
 
 void TstSchlange::antworten()
 {
     QFETCH(Zustand, zustand);
-    QFETCH(Operation, operation);
+    QFETCH(Aufruf, operation);
     QFETCH(QString, meldung);
     QFETCH(Meldungstyp, typ);
+    QFETCH(QString, bericht);
     Umgebung u;
     herstellen(u, zustand);
     u.feld.inhalt = QStringLiteral("bleibt");
@@ -201,6 +250,10 @@ void TstSchlange::antworten()
 
     ausfuehren(u.schlange, operation);
 
+    // Whoever listens hears of it once, refusal and its reason included,
+    // before the box shows.
+    QCOMPARE(u.zuhoerer.berichte, QStringList {bericht});
+    QCOMPARE(u.zuhoerer.boxenDavor, QList<int> {0});
     QCOMPARE(u.meldungen.gezeigt.size(), 1);
     QCOMPARE(u.meldungen.gezeigt.at(0).text, meldung);
     QCOMPARE(u.meldungen.gezeigt.at(0).typ, typ);
@@ -235,6 +288,16 @@ void TstSchlange::einfuegenUndEntfernen()
     QCOMPARE(u.row.CurrentCell(), 1); // the new front came into view
     QCOMPARE(u.row.GridLineWidth(), 1);
     QVERIFY(u.meldungen.gezeigt.isEmpty());
+
+    // Listeners hear each change with the element as the row shows it; one
+    // that left hears nothing more.
+    u.schlange.Neubeginnen();
+    QCOMPARE(u.zuhoerer.berichte,
+             QStringList({"Erzeugen", "EinfuegenElement A", "EinfuegenElement B", "EinfuegenElement C",
+                          "EntfernenElement A", "Neubeginnen"}));
+    u.schlange.vergiss(u.zuhoerer);
+    u.schlange.Erzeugen();
+    QCOMPARE(u.zuhoerer.berichte.size(), 6);
 }
 
 void TstSchlange::ersteEinfuegungNutztVorhandeneZelle()
@@ -349,6 +412,20 @@ void TstSchlange::neuBeginnen()
     u.schlange.Erzeugen();
     QVERIFY(u.row.Visible());
     QVERIFY(u.meldungen.gezeigt.isEmpty());
+}
+
+void TstSchlange::umformungWirdBerichtet()
+{
+    Umgebung u;
+    u.schlange.Erzeugen();
+    // Without elements nothing is re-formed, and nothing is reported.
+    u.optionen.setzeAnfuehrungszeichen(false);
+    QCOMPARE(u.zuhoerer.umgeformt, QStringList());
+    u.einfuegen(QStringLiteral("-12"));
+    // Listeners get the very function the row's texts went through.
+    u.optionen.setzeAnfuehrungszeichen(true);
+    u.optionen.setzeNurZahlen(true);
+    QCOMPARE(u.zuhoerer.umgeformt, QStringList({"\"\"-0012\"\"", "\"-0012\""}));
 }
 
 void TstSchlange::ansehenScrolltVorDerMeldung()

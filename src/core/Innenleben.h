@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Lehrmodell.h"
+
+#include <QObject>
+
+#include <deque>
+#include <memory>
+
+// What the inside view shows, kept while its window is closed: both teaching
+// models, which follow every operation of the queue, and the history of the
+// operations with their steps in each model. Steps are made only once someone
+// asked for them (the window was opened); before, the models follow alone and
+// the queue's operations cost what they cost without them.
+class Innenleben : public QObject, public Operationsbeobachter
+{
+    Q_OBJECT
+
+public:
+    // How many operations the history keeps; older ones are dropped first.
+    static constexpr int VerlaufHoechstens = 1000;
+
+    struct Eintrag {
+        qint64 nummer = 0; // counts every operation since the program started, from 1
+        Operation operation;
+        QString antwort;   // the answer or refusal in a few German words
+        Ablauf ring;
+        Ablauf liste;
+    };
+
+    explicit Innenleben(QObject *parent = nullptr);
+    ~Innenleben() override;
+
+    const Lehrmodell &ring() const;
+    const Lehrmodell &liste() const;
+    const std::deque<Eintrag> &verlauf() const { return m_verlauf; }
+
+    bool schritteAufzeichnen() const { return m_schritte; }
+    void setSchritteAufzeichnen(bool an) { m_schritte = an; }
+
+    // Operationsbeobachter
+    void operationAusgefuehrt(const Operation &operation) override;
+    void elementeUmgeformt(const std::function<QString(const QString &)> &umformung) override;
+
+signals:
+    // A new entry stands at the end of the history (only while steps are made).
+    void eintragHinzugefuegt(const Innenleben::Eintrag &eintrag);
+    // The elements' texts changed with the options; the views redraw.
+    void umgeformt();
+
+private:
+    std::unique_ptr<Lehrmodell> m_ring;
+    std::unique_ptr<Lehrmodell> m_liste;
+    std::deque<Eintrag> m_verlauf;
+    qint64 m_gezaehlt = 0;
+    bool m_schritte = false;
+};
