@@ -1,0 +1,74 @@
+#include "Innenleben.h"
+
+#include "Ringpuffer.h"
+#include "VerketteteListe.h"
+
+namespace {
+
+// The queue's answer as the history lists it, in a few words.
+QString antwortAuf(const Operation &operation)
+{
+    switch (operation.ablehnung) {
+    case Ablehnung::schonErzeugt: return QStringLiteral("abgelehnt: Es existiert schon eine Schlange.");
+    case Ablehnung::keineSchlange: return QStringLiteral("abgelehnt: Es existiert noch keine Schlange!");
+    case Ablehnung::leer: return QStringLiteral("abgelehnt: Die Schlange ist leer!");
+    case Ablehnung::keine: break;
+    }
+    switch (operation.art) {
+    case Operationsart::Erzeugen: return QStringLiteral("erzeugt");
+    case Operationsart::EinfuegenElement: return QStringLiteral("eingefügt");
+    case Operationsart::EntfernenElement: return QStringLiteral("entfernt: ") + operation.element;
+    case Operationsart::SchlangeLeer: return operation.leer ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case Operationsart::AnsehenVorne: return QStringLiteral("vorne: ") + operation.element;
+    case Operationsart::AnsehenHinten: return QStringLiteral("hinten: ") + operation.element;
+    case Operationsart::Neubeginnen: return QStringLiteral("neu begonnen");
+    }
+    return {};
+}
+
+} // namespace
+
+Innenleben::Innenleben(QObject *parent)
+    : QObject(parent)
+    , m_ring(std::make_unique<Ringpuffer>())
+    , m_liste(std::make_unique<VerketteteListe>())
+{}
+
+Innenleben::~Innenleben() = default;
+
+const Lehrmodell &Innenleben::ring() const
+{
+    return *m_ring;
+}
+
+const Lehrmodell &Innenleben::liste() const
+{
+    return *m_liste;
+}
+
+void Innenleben::operationAusgefuehrt(const Operation &operation)
+{
+    ++m_gezaehlt;
+    if (!m_schritte) {
+        m_ring->wendeAn(operation, false);
+        m_liste->wendeAn(operation, false);
+        return;
+    }
+    Eintrag eintrag;
+    eintrag.nummer = m_gezaehlt;
+    eintrag.operation = operation;
+    eintrag.antwort = antwortAuf(operation);
+    eintrag.ring = m_ring->wendeAn(operation, true);
+    eintrag.liste = m_liste->wendeAn(operation, true);
+    m_verlauf.push_back(std::move(eintrag));
+    while (m_verlauf.size() > size_t(VerlaufHoechstens))
+        m_verlauf.pop_front();
+    emit eintragHinzugefuegt(m_verlauf.back());
+}
+
+void Innenleben::elementeUmgeformt(const std::function<QString(const QString &)> &umformung)
+{
+    m_ring->formeUm(umformung);
+    m_liste->formeUm(umformung);
+    emit umgeformt();
+}

@@ -1,0 +1,458 @@
+#include "Ringpuffer.h"
+
+#include "Lehrtexte.h"
+
+#include <algorithm>
+
+namespace {
+
+// The pseudocode of each operation, as the steps' `zeile` counts it.
+const QStringList &codeErzeugen()
+{
+    static const QStringList code {
+        zeileSchonErzeugt(),
+        QStringLiteral("feld ← neues Feld mit 8 leeren Zellen"),
+        QStringLiteral("vorne ← 0; anzahl ← 0; hinten ← keiner"),
+    };
+    return code;
+}
+
+const QStringList &codeEinfuegen()
+{
+    static const QStringList code {
+        QStringLiteral("wenn anzahl = kapazität:"),
+        QStringLiteral("    neu ← neues Feld mit 2 · kapazität leeren Zellen"),
+        QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität]"),
+        QStringLiteral("    feld ← neu; vorne ← 0"),
+        QStringLiteral("hinten ← (vorne + anzahl) mod kapazität"),
+        QStringLiteral("feld[hinten] ← x"),
+        QStringLiteral("anzahl ← anzahl + 1"),
+    };
+    return code;
+}
+
+const QStringList &codeEntfernen()
+{
+    static const QStringList code {
+        QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“"),
+        QStringLiteral("x ← feld[vorne]"),
+        QStringLiteral("feld[vorne] ← leer"),
+        QStringLiteral("vorne ← (vorne + 1) mod kapazität"),
+        QStringLiteral("anzahl ← anzahl − 1"),
+        QStringLiteral("wenn anzahl = 0: hinten ← keiner"),
+        QStringLiteral("gib x zurück"),
+    };
+    return code;
+}
+
+const QStringList &codeLeer()
+{
+    static const QStringList code {QStringLiteral("gib (anzahl = 0) zurück")};
+    return code;
+}
+
+const QStringList &codeVorne()
+{
+    static const QStringList code {
+        QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“"),
+        QStringLiteral("gib feld[vorne] zurück"),
+    };
+    return code;
+}
+
+const QStringList &codeHinten()
+{
+    static const QStringList code {
+        QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“"),
+        QStringLiteral("gib feld[hinten] zurück"),
+    };
+    return code;
+}
+
+const QStringList &codeNeubeginnen()
+{
+    static const QStringList code {QStringLiteral("feld ← keines (das Feld wird mit allen Elementen verworfen)")};
+    return code;
+}
+
+const QStringList &codeVon(Operationsart art)
+{
+    switch (art) {
+    case Operationsart::Erzeugen: return codeErzeugen();
+    case Operationsart::EinfuegenElement: return codeEinfuegen();
+    case Operationsart::EntfernenElement: return codeEntfernen();
+    case Operationsart::SchlangeLeer: return codeLeer();
+    case Operationsart::AnsehenVorne: return codeVorne();
+    case Operationsart::AnsehenHinten: return codeHinten();
+    case Operationsart::Neubeginnen: return codeNeubeginnen();
+    }
+    return codeLeer();
+}
+
+// The lines an operation carries out, each counted once, a doubling's copy
+// loop once per element.
+constexpr qint64 KostenErzeugen = 3;
+constexpr qint64 KostenEinfuegen = 4;
+constexpr qint64 KostenVerdoppeln = 2;
+constexpr qint64 KostenEntfernen = 7;
+constexpr qint64 KostenAnsehen = 2;
+
+// The cells a state holds: every one of a small array; of a large one those
+// within a few indices of each index given (the ends, the cell worked on),
+// in the order of their indices, so the jumps mark the gaps.
+QList<Zelle> zellenUm(const std::vector<QString> &feld, std::initializer_list<qint64> mitten)
+{
+    const qint64 kapazitaet = qint64(feld.size());
+    QList<Zelle> zellen;
+    auto zelle = [&](qint64 i) { return Zelle {i, feld[size_t(i)], !feld[size_t(i)].isNull()}; };
+    if (kapazitaet <= Ringpuffer::AlleZellenBis) {
+        for (qint64 i = 0; i < kapazitaet; ++i)
+            zellen.append(zelle(i));
+        return zellen;
+    }
+    constexpr qint64 umkreis = 3;
+    std::vector<qint64> indizes;
+    for (qint64 mitte : mitten) {
+        if (mitte < 0)
+            continue;
+        for (qint64 d = -umkreis; d <= umkreis; ++d)
+            indizes.push_back(((mitte + d) % kapazitaet + kapazitaet) % kapazitaet);
+    }
+    std::sort(indizes.begin(), indizes.end());
+    indizes.erase(std::unique(indizes.begin(), indizes.end()), indizes.end());
+    for (qint64 i : indizes)
+        zellen.append(zelle(i));
+    return zellen;
+}
+
+QString elementeImDativ(qint64 anzahl)
+{
+    return anzahl == 1 ? QStringLiteral("1 Element") : schreibeZahl(anzahl) + QStringLiteral(" Elementen");
+}
+
+QString weiterRuecken(const QString &ende, qint64 von, qint64 nach)
+{
+    QString satz =
+        QStringLiteral("%1 rückt von Index %2 auf Index %3 weiter").arg(ende, schreibeZahl(von), schreibeZahl(nach));
+    if (nach == 0)
+        satz += QStringLiteral(": nach der letzten Zelle geht es bei Index 0 weiter");
+    return satz + QLatin1Char('.');
+}
+
+} // namespace
+
+qint64 Ringpuffer::hinten() const
+{
+    return m_anzahl > 0 ? indexVon(m_anzahl - 1) : -1;
+}
+
+QString Ringpuffer::element(qint64 platz) const
+{
+    if (platz < 0 || platz >= m_anzahl)
+        return {};
+    return m_feld[size_t(indexVon(platz))];
+}
+
+Zustand Ringpuffer::bild(qint64 aktiv, qint64 hintenGezeigt) const
+{
+    Zustand z;
+    if (!m_vorhanden)
+        return z;
+    z.vorhanden = true;
+    z.anzahl = m_anzahl;
+    z.kapazitaet = kapazitaet();
+    z.vorne = m_vorne;
+    z.hinten = hintenGezeigt;
+    z.zellen = zellenUm(m_feld, {m_vorne, hintenGezeigt, aktiv});
+    z.aktiv = aktiv;
+    if (!m_neu.empty()) {
+        z.neueKapazitaet = qint64(m_neu.size());
+        z.neueZellen = zellenUm(m_neu, {0, m_kopiert - 1});
+        z.kopiert = m_kopiert;
+    }
+    return z;
+}
+
+Zustand Ringpuffer::zustand() const
+{
+    return bild(-1, hinten());
+}
+
+void Ringpuffer::schritt(Ablauf &ablauf, int zeile, const QString &satz, qint64 aktiv, qint64 hintenGezeigt) const
+{
+    ablauf.schritte.append({zeile, satz, bild(aktiv, hintenGezeigt)});
+}
+
+Ablauf Ringpuffer::wendeAn(const Operation &operation, bool mitSchritten)
+{
+    Ablauf ablauf;
+    ablauf.operation = operation;
+    if (mitSchritten) {
+        ablauf.titel = titelVon(operation);
+        ablauf.pseudocode = codeVon(operation.art);
+    }
+    if (operation.abgelehnt()) {
+        lehneAb(ablauf, mitSchritten);
+        return ablauf;
+    }
+    switch (operation.art) {
+    case Operationsart::Erzeugen: erzeuge(ablauf, mitSchritten); break;
+    case Operationsart::EinfuegenElement: fuegeEin(ablauf, operation.element, mitSchritten); break;
+    case Operationsart::EntfernenElement: entferne(ablauf, mitSchritten); break;
+    case Operationsart::SchlangeLeer:
+    case Operationsart::AnsehenVorne:
+    case Operationsart::AnsehenHinten: lies(ablauf, mitSchritten); break;
+    case Operationsart::Neubeginnen: beginneNeu(ablauf, mitSchritten); break;
+    }
+    return ablauf;
+}
+
+void Ringpuffer::lehneAb(Ablauf &ablauf, bool mit)
+{
+    ablauf.kosten = 1;
+    if (!mit)
+        return;
+    const QString name = nameImSatz(ablauf.operation.art);
+    QString satz;
+    switch (ablauf.operation.ablehnung) {
+    case Ablehnung::schonErzeugt:
+        satz = QStringLiteral("Das Feld existiert schon: %1 wird abgelehnt, nichts ändert sich.").arg(name);
+        break;
+    case Ablehnung::keineSchlange:
+        // The check comes before the operation's own lines.
+        ablauf.pseudocode.prepend(zeileKeineSchlange());
+        satz = QStringLiteral("Es gibt noch kein Feld, also keine Schlange: %1 wird abgelehnt, nichts ändert sich.")
+                   .arg(name);
+        break;
+    case Ablehnung::leer:
+        satz = QStringLiteral("anzahl ist 0, die Schlange ist leer: %1 wird abgelehnt, nichts ändert sich.").arg(name);
+        break;
+    case Ablehnung::keine: break;
+    }
+    ablauf.kostensatz = QStringLiteral("Die Ablehnung kostet 1 Schritt: nur die Prüfung, die scheitert.");
+    schritt(ablauf, 0, satz, -1, hinten());
+}
+
+void Ringpuffer::erzeuge(Ablauf &ablauf, bool mit)
+{
+    ablauf.kosten = KostenErzeugen;
+    if (mit)
+        schritt(ablauf, 0, QStringLiteral("Es existiert noch keine Schlange: Erzeugen darf ein Feld anlegen."), -1, -1);
+    m_vorhanden = true;
+    m_feld.assign(size_t(AnfangsKapazitaet), QString());
+    m_vorne = 0;
+    m_anzahl = 0;
+    if (!mit)
+        return;
+    schritt(ablauf, 1, QStringLiteral("Ein neues Feld mit 8 leeren Zellen entsteht, Index 0 bis 7."), -1, -1);
+    schritt(ablauf, 2,
+            QStringLiteral("vorne steht auf Index 0 und anzahl ist 0; hinten zeigt auf keine Zelle, solange die "
+                           "Schlange leer ist."),
+            -1, -1);
+    ablauf.kostensatz =
+        QStringLiteral("Erzeugen kostet 3 Schritte: die Prüfung, das Feld mit 8 Zellen und die Anfangswerte.");
+}
+
+void Ringpuffer::fuegeEin(Ablauf &ablauf, const QString &element, bool mit)
+{
+    if (!m_vorhanden)
+        return;
+    ablauf.kosten = KostenEinfuegen;
+    const qint64 altHinten = hinten();
+    if (m_anzahl == kapazitaet()) {
+        if (mit)
+            schritt(ablauf, 0,
+                    QStringLiteral("anzahl %1 ist gleich der Kapazität %1: das Feld ist voll und muss wachsen.")
+                        .arg(schreibeZahl(m_anzahl)),
+                    -1, altHinten);
+        verdopple(ablauf, mit);
+    } else if (mit) {
+        schritt(ablauf, 0,
+                QStringLiteral("anzahl %1 ist kleiner als die Kapazität %2: im Feld ist noch Platz.")
+                    .arg(schreibeZahl(m_anzahl), schreibeZahl(kapazitaet())),
+                -1, altHinten);
+    }
+
+    const qint64 vorherHinten = hinten();
+    const qint64 ziel = indexVon(m_anzahl);
+    if (mit) {
+        const QString satz =
+            m_anzahl == 0 ? QStringLiteral("Die Schlange ist leer: hinten kommt auf Index %1, wo auch vorne steht.")
+                                .arg(schreibeZahl(ziel))
+                          : weiterRuecken(QStringLiteral("hinten"), vorherHinten, ziel);
+        schritt(ablauf, 4, satz, -1, ziel);
+    }
+    // A null text would read as an empty cell.
+    m_feld[size_t(ziel)] = element.isNull() ? QStringLiteral("") : element;
+    if (mit)
+        schritt(ablauf, 5,
+                QStringLiteral("Das Element %1 wird in die Zelle mit Index %2 geschrieben.")
+                    .arg(elementImSatz(element), schreibeZahl(ziel)),
+                ziel, ziel);
+    ++m_anzahl;
+    if (!mit)
+        return;
+    schritt(ablauf, 6,
+            QStringLiteral("anzahl steigt von %1 auf %2: %3 ist jetzt das hintere Element.")
+                .arg(schreibeZahl(m_anzahl - 1), schreibeZahl(m_anzahl), elementImSatz(element)),
+            ziel, ziel);
+    if (ablauf.kosten > KostenEinfuegen) {
+        const qint64 kopien = ablauf.kosten - KostenEinfuegen - KostenVerdoppeln;
+        ablauf.kostensatz = QStringLiteral("Diese Einfügung kostet %1 Schritte, weil die Verdopplung %2 Elemente "
+                                           "kopiert; im Mittel bleibt Einfügen trotzdem konstant, denn die %2 Kopien "
+                                           "sind durch die %2 Einfügungen bezahlt, die das Feld gefüllt haben.")
+                                .arg(schreibeZahl(ablauf.kosten), schreibeZahl(kopien));
+    } else {
+        ablauf.kostensatz = QStringLiteral("Einfügen kostet hier 4 Schritte, gleich wie viele Elemente die Schlange "
+                                           "hat; eine Verdopplung kopiert zwar alle n Elemente, doch erst nachdem n "
+                                           "Einfügungen das Feld gefüllt haben, die sie bezahlen, also bleibt "
+                                           "Einfügen im Mittel konstant.");
+    }
+}
+
+void Ringpuffer::verdopple(Ablauf &ablauf, bool mit)
+{
+    const qint64 alt = kapazitaet();
+    const qint64 n = m_anzahl;
+    const qint64 altHinten = hinten();
+    ablauf.kosten += KostenVerdoppeln + n;
+    m_neu.assign(size_t(2 * alt), QString());
+    m_kopiert = 0;
+    if (mit)
+        schritt(ablauf, 1,
+                QStringLiteral("Ein neues Feld mit %1 leeren Zellen entsteht, doppelt so groß wie das alte.")
+                    .arg(schreibeZahl(2 * alt)),
+                -1, altHinten);
+    const bool einzeln = mit && n <= EinzelnKopierenBis;
+    for (qint64 i = 0; i < n; ++i) {
+        const qint64 von = indexVon(i);
+        m_neu[size_t(i)] = m_feld[size_t(von)];
+        m_kopiert = i + 1;
+        if (einzeln)
+            schritt(ablauf, 2,
+                    QStringLiteral("Das Element %1 wird von Index %2 des alten Feldes an Index %3 des neuen Feldes "
+                                   "kopiert.")
+                        .arg(elementImSatz(m_feld[size_t(von)]), schreibeZahl(von), schreibeZahl(i)),
+                    von, altHinten);
+    }
+    if (mit && !einzeln)
+        schritt(ablauf, 2,
+                QStringLiteral("Alle %1 Elemente werden in einem Zug der Reihe nach kopiert: von vorne (Index %2) bis "
+                               "hinten (Index %3) des alten Feldes an Index 0 bis %4 des neuen.")
+                    .arg(schreibeZahl(n), schreibeZahl(m_vorne), schreibeZahl(altHinten), schreibeZahl(n - 1)),
+                -1, altHinten);
+    m_feld.swap(m_neu);
+    m_neu.clear();
+    m_neu.shrink_to_fit();
+    m_kopiert = 0;
+    m_vorne = 0;
+    if (mit)
+        schritt(ablauf, 3,
+                QStringLiteral("Das neue Feld ersetzt das alte: vorne steht jetzt auf Index 0 und hinten auf Index "
+                               "%1.")
+                    .arg(schreibeZahl(n - 1)),
+                -1, hinten());
+}
+
+void Ringpuffer::entferne(Ablauf &ablauf, bool mit)
+{
+    if (m_anzahl == 0)
+        return;
+    ablauf.kosten = KostenEntfernen;
+    const qint64 altVorne = m_vorne;
+    const qint64 altHinten = hinten();
+    const QString x = m_feld[size_t(altVorne)];
+    if (mit) {
+        schritt(ablauf, 0,
+                QStringLiteral("anzahl ist %1, nicht 0: es gibt ein vorderes Element.").arg(schreibeZahl(m_anzahl)), -1,
+                altHinten);
+        schritt(ablauf, 1,
+                QStringLiteral("Das vordere Element %1 an Index %2 wird gemerkt.")
+                    .arg(elementImSatz(x), schreibeZahl(altVorne)),
+                altVorne, altHinten);
+    }
+    m_feld[size_t(altVorne)] = QString();
+    if (mit)
+        schritt(ablauf, 2, QStringLiteral("Die Zelle mit Index %1 wird geleert.").arg(schreibeZahl(altVorne)), altVorne,
+                altHinten);
+    m_vorne = (m_vorne + 1) % kapazitaet();
+    if (mit)
+        schritt(ablauf, 3, weiterRuecken(QStringLiteral("vorne"), altVorne, m_vorne), m_vorne, altHinten);
+    --m_anzahl;
+    if (!mit)
+        return;
+    schritt(ablauf, 4,
+            QStringLiteral("anzahl sinkt von %1 auf %2.").arg(schreibeZahl(m_anzahl + 1), schreibeZahl(m_anzahl)), -1,
+            altHinten);
+    schritt(ablauf, 5,
+            m_anzahl == 0 ? QStringLiteral("anzahl ist 0: die Schlange ist leer, hinten zeigt auf keine Zelle mehr.")
+                          : QStringLiteral("anzahl ist %1, nicht 0: hinten bleibt auf Index %2.")
+                                .arg(schreibeZahl(m_anzahl), schreibeZahl(altHinten)),
+            -1, hinten());
+    schritt(ablauf, 6, QStringLiteral("Die Antwort ist %1: dieses Element wurde vorne entfernt.").arg(elementImSatz(x)),
+            -1, hinten());
+    ablauf.kostensatz = QStringLiteral("Entfernen kostet 7 Schritte, gleich wie viele Elemente die Schlange hat: "
+                                       "nur vorne rückt weiter, kein Element wird verschoben.");
+}
+
+void Ringpuffer::lies(Ablauf &ablauf, bool mit)
+{
+    const Operationsart art = ablauf.operation.art;
+    if (art == Operationsart::SchlangeLeer) {
+        ablauf.kosten = 1;
+        if (!mit)
+            return;
+        schritt(ablauf, 0,
+                m_anzahl == 0 ? QStringLiteral("anzahl ist 0: die Antwort ist TRUE, die Schlange ist leer.")
+                              : QStringLiteral("anzahl ist %1, nicht 0: die Antwort ist FALSE, die Schlange ist nicht "
+                                               "leer.")
+                                    .arg(schreibeZahl(m_anzahl)),
+                -1, hinten());
+        ablauf.kostensatz = QStringLiteral("SchlangeLeer kostet 1 Schritt: anzahl wird nur mit 0 verglichen.");
+        return;
+    }
+    ablauf.kosten = KostenAnsehen;
+    if (!mit || m_anzahl == 0)
+        return;
+    const bool vorne = art == Operationsart::AnsehenVorne;
+    const qint64 index = vorne ? m_vorne : hinten();
+    const QString ende = vorne ? QStringLiteral("vorne") : QStringLiteral("hinten");
+    schritt(ablauf, 0,
+            QStringLiteral("anzahl ist %1, nicht 0: es gibt ein Element %2.").arg(schreibeZahl(m_anzahl), ende), -1,
+            hinten());
+    schritt(ablauf, 1,
+            QStringLiteral("%1 steht auf Index %2: dort steht %3, das ist die Antwort.")
+                .arg(ende, schreibeZahl(index), elementImSatz(m_feld[size_t(index)])),
+            index, hinten());
+    ablauf.kostensatz =
+        QStringLiteral("%1 kostet 2 Schritte: %2 zeigt direkt auf die Zelle.").arg(nameImSatz(art), ende);
+}
+
+void Ringpuffer::beginneNeu(Ablauf &ablauf, bool mit)
+{
+    ablauf.kosten = 1;
+    const bool war = m_vorhanden;
+    const qint64 zellen = kapazitaet();
+    const qint64 elemente = m_anzahl;
+    m_vorhanden = false;
+    std::vector<QString>().swap(m_feld);
+    m_vorne = 0;
+    m_anzahl = 0;
+    if (!mit)
+        return;
+    schritt(ablauf, 0,
+            war ? QStringLiteral("Das Feld mit %1 Zellen und %2 wird verworfen: es existiert keine Schlange mehr.")
+                      .arg(schreibeZahl(zellen), elementeImDativ(elemente))
+                : QStringLiteral("Es gibt kein Feld: es existiert weiterhin keine Schlange."),
+            -1, -1);
+    ablauf.kostensatz = QStringLiteral("Neu beginnen kostet 1 Schritt: das Feld wird als Ganzes verworfen.");
+}
+
+void Ringpuffer::formeUm(const std::function<QString(const QString &)> &umformung)
+{
+    for (qint64 platz = 0; platz < m_anzahl; ++platz) {
+        QString &text = m_feld[size_t(indexVon(platz))];
+        const QString neu = umformung(text);
+        text = neu.isNull() ? QStringLiteral("") : neu;
+    }
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "Lehrmodell.h"
+
+#include <vector>
+
+// The queue as an array used as a ring: the front element at index `vorne`,
+// the others behind it, wrapping from the last cell to cell 0. A full array
+// is replaced by one twice as large, into which the elements are copied in
+// order from the front.
+class Ringpuffer : public Lehrmodell
+{
+public:
+    static constexpr qint64 AnfangsKapazitaet = 8;
+    // Up to this capacity a state holds every cell; beyond it, a few cells
+    // around each end.
+    static constexpr qint64 AlleZellenBis = 32;
+    // A doubling that copies at most this many elements shows each copy as
+    // a step of its own; a larger one is one step.
+    static constexpr qint64 EinzelnKopierenBis = 16;
+
+    QString name() const override { return QStringLiteral("Ringpuffer"); }
+    Ablauf wendeAn(const Operation &operation, bool mitSchritten) override;
+    void formeUm(const std::function<QString(const QString &)> &umformung) override;
+
+    Zustand zustand() const override;
+    qint64 anzahl() const override { return m_anzahl; }
+    QString element(qint64 platz) const override;
+
+    qint64 kapazitaet() const { return qint64(m_feld.size()); }
+
+private:
+    qint64 hinten() const;
+    qint64 indexVon(qint64 platz) const { return (m_vorne + platz) % kapazitaet(); }
+    // The structure as it stands, with the back index shown where the step
+    // has put it (it can run ahead of the count for one step).
+    Zustand bild(qint64 aktiv, qint64 hintenGezeigt) const;
+    void schritt(Ablauf &ablauf, int zeile, const QString &satz, qint64 aktiv, qint64 hintenGezeigt) const;
+
+    void erzeuge(Ablauf &ablauf, bool mit);
+    void fuegeEin(Ablauf &ablauf, const QString &element, bool mit);
+    void verdopple(Ablauf &ablauf, bool mit);
+    void entferne(Ablauf &ablauf, bool mit);
+    void lies(Ablauf &ablauf, bool mit);
+    void beginneNeu(Ablauf &ablauf, bool mit);
+    void lehneAb(Ablauf &ablauf, bool mit);
+
+    bool m_vorhanden = false;
+    // A cell holds an element exactly when its text is not null; an element
+    // with an empty text is stored as an empty, non-null string.
+    std::vector<QString> m_feld;
+    qint64 m_vorne = 0;
+    qint64 m_anzahl = 0;
+    // While a doubling shows its copies one by one: the new array.
+    std::vector<QString> m_neu;
+    qint64 m_kopiert = 0;
+};

@@ -1,0 +1,490 @@
+#include "Lehrmodellhilfen.h"
+#include "Lehrtexte.h"
+#include "Ringpuffer.h"
+#include "VerketteteListe.h"
+
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+enum class Modell { Ring, Liste };
+
+std::unique_ptr<Lehrmodell> baue(Modell modell)
+{
+    if (modell == Modell::Ring)
+        return std::make_unique<Ringpuffer>();
+    return std::make_unique<VerketteteListe>();
+}
+
+// Plays the calls without steps, as while the window was never opened.
+void spiele(Lehrmodell &modell, Vorbild &vorbild, const QString &aufrufe)
+{
+    for (const QString &aufruf : aufrufe.split(QLatin1Char(' '), Qt::SkipEmptyParts))
+        modell.wendeAn(vorbild.melde(aufruf), false);
+}
+
+// Each step as the pupil follows it: the highlighted line, the sentence, the
+// drawing after it.
+QStringList schritteVon(const Ablauf &ablauf)
+{
+    QStringList zeilen;
+    for (const Schritt &s : ablauf.schritte)
+        zeilen << QStringLiteral("%1 | %2 | %3").arg(ablauf.pseudocode.value(s.zeile), s.satz, beschreibe(s.zustand));
+    return zeilen;
+}
+
+QString elementeVon(const Lehrmodell &modell)
+{
+    QStringList elemente;
+    for (qint64 k = 0; k < modell.anzahl(); ++k)
+        elemente << modell.element(k);
+    return elemente.join(QLatin1Char(' '));
+}
+
+// A state that stays small whatever the length: the cells in ascending order,
+// no more than a few around each end.
+void pruefeBeschraenkt(const Zustand &z, int hoechstens)
+{
+    QVERIFY2(z.zellen.size() <= hoechstens, qPrintable(beschreibe(z)));
+    QVERIFY2(z.neueZellen.size() <= hoechstens, qPrintable(beschreibe(z)));
+    for (int i = 1; i < z.zellen.size(); ++i)
+        QVERIFY(z.zellen[i - 1].nummer < z.zellen[i].nummer);
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Modell)
+
+class TstLehrmodelle : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void schritte_data();
+    void schritte();
+    void verdopplung_data();
+    void verdopplung();
+    void grosseVerdopplungIstEinSchritt();
+    void millionElemente_data();
+    void millionElemente();
+    void formeUm_data();
+    void formeUm();
+    void schreibeZahl_data();
+    void schreibeZahl();
+};
+
+void TstLehrmodelle::schritte_data()
+{
+    QTest::addColumn<Modell>("modell");
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<QString>("aufruf");
+    QTest::addColumn<qint64>("kosten");
+    QTest::addColumn<QStringList>("erwartet");
+
+    // clang-format off
+    QTest::newRow("ring/erzeugen") << Modell::Ring << QStringLiteral("") << QStringLiteral("E") << qint64(3)
+        << QStringList {
+               QStringLiteral("wenn die Schlange schon existiert: Fehler „Es existiert schon eine Schlange.“ | Es existiert noch keine Schlange: Erzeugen darf ein Feld anlegen. | keine"),
+               QStringLiteral("feld ← neues Feld mit 8 leeren Zellen | Ein neues Feld mit 8 leeren Zellen entsteht, Index 0 bis 7. | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
+               QStringLiteral("vorne ← 0; anzahl ← 0; hinten ← keiner | vorne steht auf Index 0 und anzahl ist 0; hinten zeigt auf keine Zelle, solange die Schlange leer ist. | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
+           };
+    QTest::newRow("ring/erzeugen_abgelehnt") << Modell::Ring << QStringLiteral("E") << QStringLiteral("E") << qint64(1)
+        << QStringList {
+               QStringLiteral("wenn die Schlange schon existiert: Fehler „Es existiert schon eine Schlange.“ | Das Feld existiert schon: Erzeugen wird abgelehnt, nichts ändert sich. | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
+           };
+    QTest::newRow("ring/einfuegen_in_leere") << Modell::Ring << QStringLiteral("E") << QStringLiteral("+A") << qint64(4)
+        << QStringList {
+               QStringLiteral("wenn anzahl = kapazität: | anzahl 0 ist kleiner als die Kapazität 8: im Feld ist noch Platz. | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
+               QStringLiteral("hinten ← (vorne + anzahl) mod kapazität | Die Schlange ist leer: hinten kommt auf Index 0, wo auch vorne steht. | n=0 k=8 v=0 h=0 [_ _ _ _ _ _ _ _]"),
+               QStringLiteral("feld[hinten] ← x | Das Element A wird in die Zelle mit Index 0 geschrieben. | n=0 k=8 v=0 h=0 a=0 [A _ _ _ _ _ _ _]"),
+               QStringLiteral("anzahl ← anzahl + 1 | anzahl steigt von 0 auf 1: A ist jetzt das hintere Element. | n=1 k=8 v=0 h=0 a=0 [A _ _ _ _ _ _ _]"),
+           };
+    QTest::newRow("ring/achte_einfuegung") << Modell::Ring << QStringLiteral("E +A +B +C +D +E +F +G") << QStringLiteral("+H") << qint64(4)
+        << QStringList {
+               QStringLiteral("wenn anzahl = kapazität: | anzahl 7 ist kleiner als die Kapazität 8: im Feld ist noch Platz. | n=7 k=8 v=0 h=6 [A B C D E F G _]"),
+               QStringLiteral("hinten ← (vorne + anzahl) mod kapazität | hinten rückt von Index 6 auf Index 7 weiter. | n=7 k=8 v=0 h=7 [A B C D E F G _]"),
+               QStringLiteral("feld[hinten] ← x | Das Element H wird in die Zelle mit Index 7 geschrieben. | n=7 k=8 v=0 h=7 a=7 [A B C D E F G H]"),
+               QStringLiteral("anzahl ← anzahl + 1 | anzahl steigt von 7 auf 8: H ist jetzt das hintere Element. | n=8 k=8 v=0 h=7 a=7 [A B C D E F G H]"),
+           };
+    QTest::newRow("ring/neunte_einfuegung_verdoppelt") << Modell::Ring << QStringLiteral("E +A +B +C +D +E +F +G +H") << QStringLiteral("+I") << qint64(14)
+        << QStringList {
+               QStringLiteral("wenn anzahl = kapazität: | anzahl 8 ist gleich der Kapazität 8: das Feld ist voll und muss wachsen. | n=8 k=8 v=0 h=7 [A B C D E F G H]"),
+               QStringLiteral("    neu ← neues Feld mit 2 · kapazität leeren Zellen | Ein neues Feld mit 16 leeren Zellen entsteht, doppelt so groß wie das alte. | n=8 k=8 v=0 h=7 [A B C D E F G H] neu=16 kopiert=0 [_ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element A wird von Index 0 des alten Feldes an Index 0 des neuen Feldes kopiert. | n=8 k=8 v=0 h=7 a=0 [A B C D E F G H] neu=16 kopiert=1 [A _ _ _ _ _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element B wird von Index 1 des alten Feldes an Index 1 des neuen Feldes kopiert. | n=8 k=8 v=0 h=7 a=1 [A B C D E F G H] neu=16 kopiert=2 [A B _ _ _ _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element C wird von Index 2 des alten Feldes an Index 2 des neuen Feldes kopiert. | n=8 k=8 v=0 h=7 a=2 [A B C D E F G H] neu=16 kopiert=3 [A B C _ _ _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element D wird von Index 3 des alten Feldes an Index 3 des neuen Feldes kopiert. | n=8 k=8 v=0 h=7 a=3 [A B C D E F G H] neu=16 kopiert=4 [A B C D _ _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element E wird von Index 4 des alten Feldes an Index 4 des neuen Feldes kopiert. | n=8 k=8 v=0 h=7 a=4 [A B C D E F G H] neu=16 kopiert=5 [A B C D E _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element F wird von Index 5 des alten Feldes an Index 5 des neuen Feldes kopiert. | n=8 k=8 v=0 h=7 a=5 [A B C D E F G H] neu=16 kopiert=6 [A B C D E F _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element G wird von Index 6 des alten Feldes an Index 6 des neuen Feldes kopiert. | n=8 k=8 v=0 h=7 a=6 [A B C D E F G H] neu=16 kopiert=7 [A B C D E F G _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element H wird von Index 7 des alten Feldes an Index 7 des neuen Feldes kopiert. | n=8 k=8 v=0 h=7 a=7 [A B C D E F G H] neu=16 kopiert=8 [A B C D E F G H _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    feld ← neu; vorne ← 0 | Das neue Feld ersetzt das alte: vorne steht jetzt auf Index 0 und hinten auf Index 7. | n=8 k=16 v=0 h=7 [A B C D E F G H _ _ _ _ _ _ _ _]"),
+               QStringLiteral("hinten ← (vorne + anzahl) mod kapazität | hinten rückt von Index 7 auf Index 8 weiter. | n=8 k=16 v=0 h=8 [A B C D E F G H _ _ _ _ _ _ _ _]"),
+               QStringLiteral("feld[hinten] ← x | Das Element I wird in die Zelle mit Index 8 geschrieben. | n=8 k=16 v=0 h=8 a=8 [A B C D E F G H I _ _ _ _ _ _ _]"),
+               QStringLiteral("anzahl ← anzahl + 1 | anzahl steigt von 8 auf 9: I ist jetzt das hintere Element. | n=9 k=16 v=0 h=8 a=8 [A B C D E F G H I _ _ _ _ _ _ _]"),
+           };
+    QTest::newRow("ring/hinten_springt_auf_0") << Modell::Ring << QStringLiteral("E +A +B +C +D +E +F +G +H -") << QStringLiteral("+I") << qint64(4)
+        << QStringList {
+               QStringLiteral("wenn anzahl = kapazität: | anzahl 7 ist kleiner als die Kapazität 8: im Feld ist noch Platz. | n=7 k=8 v=1 h=7 [_ B C D E F G H]"),
+               QStringLiteral("hinten ← (vorne + anzahl) mod kapazität | hinten rückt von Index 7 auf Index 0 weiter: nach der letzten Zelle geht es bei Index 0 weiter. | n=7 k=8 v=1 h=0 [_ B C D E F G H]"),
+               QStringLiteral("feld[hinten] ← x | Das Element I wird in die Zelle mit Index 0 geschrieben. | n=7 k=8 v=1 h=0 a=0 [I B C D E F G H]"),
+               QStringLiteral("anzahl ← anzahl + 1 | anzahl steigt von 7 auf 8: I ist jetzt das hintere Element. | n=8 k=8 v=1 h=0 a=0 [I B C D E F G H]"),
+           };
+    QTest::newRow("ring/verdoppeln_vorne_nicht_0") << Modell::Ring << QStringLiteral("E +A +B +C +D +E +F +G +H - - +I +J") << QStringLiteral("+K") << qint64(14)
+        << QStringList {
+               QStringLiteral("wenn anzahl = kapazität: | anzahl 8 ist gleich der Kapazität 8: das Feld ist voll und muss wachsen. | n=8 k=8 v=2 h=1 [I J C D E F G H]"),
+               QStringLiteral("    neu ← neues Feld mit 2 · kapazität leeren Zellen | Ein neues Feld mit 16 leeren Zellen entsteht, doppelt so groß wie das alte. | n=8 k=8 v=2 h=1 [I J C D E F G H] neu=16 kopiert=0 [_ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element C wird von Index 2 des alten Feldes an Index 0 des neuen Feldes kopiert. | n=8 k=8 v=2 h=1 a=2 [I J C D E F G H] neu=16 kopiert=1 [C _ _ _ _ _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element D wird von Index 3 des alten Feldes an Index 1 des neuen Feldes kopiert. | n=8 k=8 v=2 h=1 a=3 [I J C D E F G H] neu=16 kopiert=2 [C D _ _ _ _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element E wird von Index 4 des alten Feldes an Index 2 des neuen Feldes kopiert. | n=8 k=8 v=2 h=1 a=4 [I J C D E F G H] neu=16 kopiert=3 [C D E _ _ _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element F wird von Index 5 des alten Feldes an Index 3 des neuen Feldes kopiert. | n=8 k=8 v=2 h=1 a=5 [I J C D E F G H] neu=16 kopiert=4 [C D E F _ _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element G wird von Index 6 des alten Feldes an Index 4 des neuen Feldes kopiert. | n=8 k=8 v=2 h=1 a=6 [I J C D E F G H] neu=16 kopiert=5 [C D E F G _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element H wird von Index 7 des alten Feldes an Index 5 des neuen Feldes kopiert. | n=8 k=8 v=2 h=1 a=7 [I J C D E F G H] neu=16 kopiert=6 [C D E F G H _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element I wird von Index 0 des alten Feldes an Index 6 des neuen Feldes kopiert. | n=8 k=8 v=2 h=1 a=0 [I J C D E F G H] neu=16 kopiert=7 [C D E F G H I _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element J wird von Index 1 des alten Feldes an Index 7 des neuen Feldes kopiert. | n=8 k=8 v=2 h=1 a=1 [I J C D E F G H] neu=16 kopiert=8 [C D E F G H I J _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    feld ← neu; vorne ← 0 | Das neue Feld ersetzt das alte: vorne steht jetzt auf Index 0 und hinten auf Index 7. | n=8 k=16 v=0 h=7 [C D E F G H I J _ _ _ _ _ _ _ _]"),
+               QStringLiteral("hinten ← (vorne + anzahl) mod kapazität | hinten rückt von Index 7 auf Index 8 weiter. | n=8 k=16 v=0 h=8 [C D E F G H I J _ _ _ _ _ _ _ _]"),
+               QStringLiteral("feld[hinten] ← x | Das Element K wird in die Zelle mit Index 8 geschrieben. | n=8 k=16 v=0 h=8 a=8 [C D E F G H I J K _ _ _ _ _ _ _]"),
+               QStringLiteral("anzahl ← anzahl + 1 | anzahl steigt von 8 auf 9: K ist jetzt das hintere Element. | n=9 k=16 v=0 h=8 a=8 [C D E F G H I J K _ _ _ _ _ _ _]"),
+           };
+    QTest::newRow("ring/entfernen") << Modell::Ring << QStringLiteral("E +A +B") << QStringLiteral("-") << qint64(7)
+        << QStringList {
+               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | anzahl ist 2, nicht 0: es gibt ein vorderes Element. | n=2 k=8 v=0 h=1 [A B _ _ _ _ _ _]"),
+               QStringLiteral("x ← feld[vorne] | Das vordere Element A an Index 0 wird gemerkt. | n=2 k=8 v=0 h=1 a=0 [A B _ _ _ _ _ _]"),
+               QStringLiteral("feld[vorne] ← leer | Die Zelle mit Index 0 wird geleert. | n=2 k=8 v=0 h=1 a=0 [_ B _ _ _ _ _ _]"),
+               QStringLiteral("vorne ← (vorne + 1) mod kapazität | vorne rückt von Index 0 auf Index 1 weiter. | n=2 k=8 v=1 h=1 a=1 [_ B _ _ _ _ _ _]"),
+               QStringLiteral("anzahl ← anzahl − 1 | anzahl sinkt von 2 auf 1. | n=1 k=8 v=1 h=1 [_ B _ _ _ _ _ _]"),
+               QStringLiteral("wenn anzahl = 0: hinten ← keiner | anzahl ist 1, nicht 0: hinten bleibt auf Index 1. | n=1 k=8 v=1 h=1 [_ B _ _ _ _ _ _]"),
+               QStringLiteral("gib x zurück | Die Antwort ist A: dieses Element wurde vorne entfernt. | n=1 k=8 v=1 h=1 [_ B _ _ _ _ _ _]"),
+           };
+    QTest::newRow("ring/entfernen_bis_leer") << Modell::Ring << QStringLiteral("E +A") << QStringLiteral("-") << qint64(7)
+        << QStringList {
+               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | anzahl ist 1, nicht 0: es gibt ein vorderes Element. | n=1 k=8 v=0 h=0 [A _ _ _ _ _ _ _]"),
+               QStringLiteral("x ← feld[vorne] | Das vordere Element A an Index 0 wird gemerkt. | n=1 k=8 v=0 h=0 a=0 [A _ _ _ _ _ _ _]"),
+               QStringLiteral("feld[vorne] ← leer | Die Zelle mit Index 0 wird geleert. | n=1 k=8 v=0 h=0 a=0 [_ _ _ _ _ _ _ _]"),
+               QStringLiteral("vorne ← (vorne + 1) mod kapazität | vorne rückt von Index 0 auf Index 1 weiter. | n=1 k=8 v=1 h=0 a=1 [_ _ _ _ _ _ _ _]"),
+               QStringLiteral("anzahl ← anzahl − 1 | anzahl sinkt von 1 auf 0. | n=0 k=8 v=1 h=0 [_ _ _ _ _ _ _ _]"),
+               QStringLiteral("wenn anzahl = 0: hinten ← keiner | anzahl ist 0: die Schlange ist leer, hinten zeigt auf keine Zelle mehr. | n=0 k=8 v=1 h=-1 [_ _ _ _ _ _ _ _]"),
+               QStringLiteral("gib x zurück | Die Antwort ist A: dieses Element wurde vorne entfernt. | n=0 k=8 v=1 h=-1 [_ _ _ _ _ _ _ _]"),
+           };
+    QTest::newRow("ring/vorne_springt_auf_0") << Modell::Ring << QStringLiteral("E +A +B +C +D +E +F +G +H - - - - - - - +I") << QStringLiteral("-") << qint64(7)
+        << QStringList {
+               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | anzahl ist 2, nicht 0: es gibt ein vorderes Element. | n=2 k=8 v=7 h=0 [I _ _ _ _ _ _ H]"),
+               QStringLiteral("x ← feld[vorne] | Das vordere Element H an Index 7 wird gemerkt. | n=2 k=8 v=7 h=0 a=7 [I _ _ _ _ _ _ H]"),
+               QStringLiteral("feld[vorne] ← leer | Die Zelle mit Index 7 wird geleert. | n=2 k=8 v=7 h=0 a=7 [I _ _ _ _ _ _ _]"),
+               QStringLiteral("vorne ← (vorne + 1) mod kapazität | vorne rückt von Index 7 auf Index 0 weiter: nach der letzten Zelle geht es bei Index 0 weiter. | n=2 k=8 v=0 h=0 a=0 [I _ _ _ _ _ _ _]"),
+               QStringLiteral("anzahl ← anzahl − 1 | anzahl sinkt von 2 auf 1. | n=1 k=8 v=0 h=0 [I _ _ _ _ _ _ _]"),
+               QStringLiteral("wenn anzahl = 0: hinten ← keiner | anzahl ist 1, nicht 0: hinten bleibt auf Index 0. | n=1 k=8 v=0 h=0 [I _ _ _ _ _ _ _]"),
+               QStringLiteral("gib x zurück | Die Antwort ist H: dieses Element wurde vorne entfernt. | n=1 k=8 v=0 h=0 [I _ _ _ _ _ _ _]"),
+           };
+    QTest::newRow("ring/entfernen_leer_abgelehnt") << Modell::Ring << QStringLiteral("E") << QStringLiteral("-") << qint64(1)
+        << QStringList {
+               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | anzahl ist 0, die Schlange ist leer: Entfernen wird abgelehnt, nichts ändert sich. | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
+           };
+    QTest::newRow("ring/ohne_schlange_abgelehnt") << Modell::Ring << QStringLiteral("") << QStringLiteral("+A") << qint64(1)
+        << QStringList {
+               QStringLiteral("wenn keine Schlange existiert: Fehler „Es existiert noch keine Schlange!“ | Es gibt noch kein Feld, also keine Schlange: Einfügen wird abgelehnt, nichts ändert sich. | keine"),
+           };
+    QTest::newRow("ring/leer_true") << Modell::Ring << QStringLiteral("E") << QStringLiteral("?") << qint64(1)
+        << QStringList {
+               QStringLiteral("gib (anzahl = 0) zurück | anzahl ist 0: die Antwort ist TRUE, die Schlange ist leer. | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
+           };
+    QTest::newRow("ring/leer_false") << Modell::Ring << QStringLiteral("E +A") << QStringLiteral("?") << qint64(1)
+        << QStringList {
+               QStringLiteral("gib (anzahl = 0) zurück | anzahl ist 1, nicht 0: die Antwort ist FALSE, die Schlange ist nicht leer. | n=1 k=8 v=0 h=0 [A _ _ _ _ _ _ _]"),
+           };
+    QTest::newRow("ring/ansehen_vorne") << Modell::Ring << QStringLiteral("E +A +B -") << QStringLiteral("v") << qint64(2)
+        << QStringList {
+               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | anzahl ist 1, nicht 0: es gibt ein Element vorne. | n=1 k=8 v=1 h=1 [_ B _ _ _ _ _ _]"),
+               QStringLiteral("gib feld[vorne] zurück | vorne steht auf Index 1: dort steht B, das ist die Antwort. | n=1 k=8 v=1 h=1 a=1 [_ B _ _ _ _ _ _]"),
+           };
+    QTest::newRow("ring/ansehen_hinten") << Modell::Ring << QStringLiteral("E +A +B") << QStringLiteral("h") << qint64(2)
+        << QStringList {
+               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | anzahl ist 2, nicht 0: es gibt ein Element hinten. | n=2 k=8 v=0 h=1 [A B _ _ _ _ _ _]"),
+               QStringLiteral("gib feld[hinten] zurück | hinten steht auf Index 1: dort steht B, das ist die Antwort. | n=2 k=8 v=0 h=1 a=1 [A B _ _ _ _ _ _]"),
+           };
+    QTest::newRow("ring/ansehen_hinten_leer") << Modell::Ring << QStringLiteral("E") << QStringLiteral("h") << qint64(1)
+        << QStringList {
+               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | anzahl ist 0, die Schlange ist leer: AnsehenHinten wird abgelehnt, nichts ändert sich. | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
+           };
+    QTest::newRow("ring/neu_beginnen") << Modell::Ring << QStringLiteral("E +A +B") << QStringLiteral("N") << qint64(1)
+        << QStringList {
+               QStringLiteral("feld ← keines (das Feld wird mit allen Elementen verworfen) | Das Feld mit 8 Zellen und 2 Elementen wird verworfen: es existiert keine Schlange mehr. | keine"),
+           };
+    QTest::newRow("ring/neu_beginnen_ohne_schlange") << Modell::Ring << QStringLiteral("") << QStringLiteral("N") << qint64(1)
+        << QStringList {
+               QStringLiteral("feld ← keines (das Feld wird mit allen Elementen verworfen) | Es gibt kein Feld: es existiert weiterhin keine Schlange. | keine"),
+           };
+    QTest::newRow("liste/erzeugen") << Modell::Liste << QStringLiteral("") << QStringLiteral("E") << qint64(2)
+        << QStringList {
+               QStringLiteral("wenn die Schlange schon existiert: Fehler „Es existiert schon eine Schlange.“ | Es existiert noch keine Schlange: Erzeugen darf eine Liste anlegen. | keine"),
+               QStringLiteral("vorne ← null; hinten ← null | Eine leere Liste entsteht: vorne und hinten sind null, es gibt noch keinen Knoten. | n=0 v=-1 h=-1 []"),
+           };
+    QTest::newRow("liste/erzeugen_abgelehnt") << Modell::Liste << QStringLiteral("E") << QStringLiteral("E") << qint64(1)
+        << QStringList {
+               QStringLiteral("wenn die Schlange schon existiert: Fehler „Es existiert schon eine Schlange.“ | Die Liste existiert schon: Erzeugen wird abgelehnt, nichts ändert sich. | n=0 v=-1 h=-1 []"),
+           };
+    QTest::newRow("liste/einfuegen_in_leere") << Modell::Liste << QStringLiteral("E") << QStringLiteral("+A") << qint64(3)
+        << QStringList {
+               QStringLiteral("neu ← neuer Knoten mit Inhalt x und Nachfolger null | Ein neuer Knoten mit dem Inhalt A entsteht; sein Nachfolger ist null, und noch zeigt nichts auf ihn. | n=0 v=-1 h=-1 a=0 [] los=0:A"),
+               QStringLiteral("wenn vorne = null: vorne ← neu | vorne ist null, die Liste ist leer: vorne zeigt jetzt auf den neuen Knoten. | n=1 v=0 h=-1 a=0 [A]"),
+               QStringLiteral("hinten ← neu | hinten zeigt jetzt auf den neuen Knoten A. | n=1 v=0 h=0 a=0 [A]"),
+           };
+    QTest::newRow("liste/einfuegen") << Modell::Liste << QStringLiteral("E +A +B") << QStringLiteral("+C") << qint64(3)
+        << QStringList {
+               QStringLiteral("neu ← neuer Knoten mit Inhalt x und Nachfolger null | Ein neuer Knoten mit dem Inhalt C entsteht; sein Nachfolger ist null, und noch zeigt nichts auf ihn. | n=2 v=0 h=1 a=2 [A B] los=2:C"),
+               QStringLiteral("sonst: hinten.nächster ← neu | vorne ist nicht null: der bisher hintere Knoten B bekommt den neuen Knoten als Nachfolger. | n=3 v=0 h=1 a=2 [A B C]"),
+               QStringLiteral("hinten ← neu | hinten zeigt jetzt auf den neuen Knoten C. | n=3 v=0 h=2 a=2 [A B C]"),
+           };
+    QTest::newRow("liste/entfernen") << Modell::Liste << QStringLiteral("E +A +B") << QStringLiteral("-") << qint64(5)
+        << QStringList {
+               QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“ | vorne ist nicht null: es gibt einen vorderen Knoten. | n=2 v=0 h=1 [A B]"),
+               QStringLiteral("x ← vorne.inhalt | Der Inhalt des vorderen Knotens, A, wird gemerkt. | n=2 v=0 h=1 a=0 [A B]"),
+               QStringLiteral("vorne ← vorne.nächster | vorne rückt auf den nächsten Knoten B weiter; der alte Knoten A wird losgelassen. | n=1 v=0 h=0 a=0 [B] los=-1:A"),
+               QStringLiteral("wenn vorne = null: hinten ← null | vorne ist nicht null: hinten bleibt beim Knoten B. | n=1 v=0 h=0 [B]"),
+               QStringLiteral("gib x zurück | Die Antwort ist A: sein Knoten gehört nicht mehr zur Liste. | n=1 v=0 h=0 [B]"),
+           };
+    QTest::newRow("liste/entfernen_bis_leer") << Modell::Liste << QStringLiteral("E +A") << QStringLiteral("-") << qint64(5)
+        << QStringList {
+               QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“ | vorne ist nicht null: es gibt einen vorderen Knoten. | n=1 v=0 h=0 [A]"),
+               QStringLiteral("x ← vorne.inhalt | Der Inhalt des vorderen Knotens, A, wird gemerkt. | n=1 v=0 h=0 a=0 [A]"),
+               QStringLiteral("vorne ← vorne.nächster | vorne rückt auf den Nachfolger von A, und der ist null; der alte Knoten wird losgelassen. | n=0 v=-1 h=-1 [] los=-1:A"),
+               QStringLiteral("wenn vorne = null: hinten ← null | vorne ist null: die Liste ist leer, also wird auch hinten null. | n=0 v=-1 h=-1 []"),
+               QStringLiteral("gib x zurück | Die Antwort ist A: sein Knoten gehört nicht mehr zur Liste. | n=0 v=-1 h=-1 []"),
+           };
+    QTest::newRow("liste/entfernen_leer_abgelehnt") << Modell::Liste << QStringLiteral("E") << QStringLiteral("-") << qint64(1)
+        << QStringList {
+               QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“ | vorne ist null, die Schlange ist leer: Entfernen wird abgelehnt, nichts ändert sich. | n=0 v=-1 h=-1 []"),
+           };
+    QTest::newRow("liste/ohne_schlange_abgelehnt") << Modell::Liste << QStringLiteral("") << QStringLiteral("v") << qint64(1)
+        << QStringList {
+               QStringLiteral("wenn keine Schlange existiert: Fehler „Es existiert noch keine Schlange!“ | Es gibt noch keine Liste, also keine Schlange: AnsehenVorne wird abgelehnt, nichts ändert sich. | keine"),
+           };
+    QTest::newRow("liste/leer_true") << Modell::Liste << QStringLiteral("E") << QStringLiteral("?") << qint64(1)
+        << QStringList {
+               QStringLiteral("gib (vorne = null) zurück | vorne ist null: die Antwort ist TRUE, die Schlange ist leer. | n=0 v=-1 h=-1 []"),
+           };
+    QTest::newRow("liste/leer_false") << Modell::Liste << QStringLiteral("E +A") << QStringLiteral("?") << qint64(1)
+        << QStringList {
+               QStringLiteral("gib (vorne = null) zurück | vorne zeigt auf einen Knoten, ist also nicht null: die Antwort ist FALSE, die Schlange ist nicht leer. | n=1 v=0 h=0 [A]"),
+           };
+    QTest::newRow("liste/ansehen_vorne") << Modell::Liste << QStringLiteral("E +A +B") << QStringLiteral("v") << qint64(2)
+        << QStringList {
+               QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“ | vorne ist nicht null: es gibt einen Knoten vorne. | n=2 v=0 h=1 [A B]"),
+               QStringLiteral("gib vorne.inhalt zurück | vorne zeigt auf den Knoten mit dem Inhalt A: das ist die Antwort. | n=2 v=0 h=1 a=0 [A B]"),
+           };
+    QTest::newRow("liste/ansehen_hinten") << Modell::Liste << QStringLiteral("E +A +B") << QStringLiteral("h") << qint64(2)
+        << QStringList {
+               QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“ | vorne ist nicht null: es gibt einen Knoten hinten. | n=2 v=0 h=1 [A B]"),
+               QStringLiteral("gib hinten.inhalt zurück | hinten zeigt auf den Knoten mit dem Inhalt B: das ist die Antwort. | n=2 v=0 h=1 a=1 [A B]"),
+           };
+    QTest::newRow("liste/neu_beginnen") << Modell::Liste << QStringLiteral("E +A +B") << QStringLiteral("N") << qint64(1)
+        << QStringList {
+               QStringLiteral("vorne ← null; hinten ← null (alle Knoten werden losgelassen) | vorne und hinten werden null, die 2 Knoten werden losgelassen: es existiert keine Schlange mehr. | keine"),
+           };
+    QTest::newRow("liste/neu_beginnen_ein_knoten") << Modell::Liste << QStringLiteral("E +A") << QStringLiteral("N") << qint64(1)
+        << QStringList {
+               QStringLiteral("vorne ← null; hinten ← null (alle Knoten werden losgelassen) | vorne und hinten werden null, der eine Knoten wird losgelassen: es existiert keine Schlange mehr. | keine"),
+           };
+    // clang-format on
+}
+
+void TstLehrmodelle::schritte()
+{
+    QFETCH(Modell, modell);
+    QFETCH(QString, vorher);
+    QFETCH(QString, aufruf);
+    QFETCH(qint64, kosten);
+    QFETCH(QStringList, erwartet);
+
+    const auto m = baue(modell);
+    Vorbild vorbild;
+    spiele(*m, vorbild, vorher);
+    const Zustand davor = m->zustand();
+    const Ablauf ablauf = m->wendeAn(vorbild.melde(aufruf), true);
+
+    QCOMPARE(schritteVon(ablauf), erwartet);
+    QCOMPARE(ablauf.kosten, kosten);
+    QVERIFY(!ablauf.titel.isEmpty());
+    QVERIFY(!ablauf.kostensatz.isEmpty());
+    // The last step shows the structure as it now stands; a refusal leaves it as it was.
+    Zustand letzter = ablauf.schritte.constLast().zustand;
+    letzter.aktiv = -1;
+    QCOMPARE(beschreibe(letzter), beschreibe(m->zustand()));
+    if (ablauf.operation.abgelehnt())
+        QCOMPARE(beschreibe(m->zustand()), beschreibe(davor));
+    QCOMPARE(elementeVon(*m), QStringList(vorbild.elemente.begin(), vorbild.elemente.end()).join(QLatin1Char(' ')));
+}
+
+void TstLehrmodelle::verdopplung_data()
+{
+    QTest::addColumn<int>("elemente");
+    QTest::addColumn<int>("kopierschritte");
+
+    QTest::newRow("8 einzeln") << 8 << 8;
+    QTest::newRow("16 einzeln") << 16 << 16;
+    QTest::newRow("32 in einem Schritt") << 32 << 1;
+}
+
+// Each doubling copies every element in order from vorne; small ones show
+// each copy, larger ones one step. vorne is moved off 0 first.
+void TstLehrmodelle::verdopplung()
+{
+    QFETCH(int, elemente);
+    QFETCH(int, kopierschritte);
+
+    Ringpuffer ring;
+    Vorbild vorbild;
+    ring.wendeAn(vorbild.melde(QStringLiteral("E")), false);
+    for (int i = 0; i < elemente; ++i)
+        ring.wendeAn(vorbild.melde(QStringLiteral("+e%1").arg(i)), false);
+    ring.wendeAn(vorbild.melde(QStringLiteral("-")), false);
+    ring.wendeAn(vorbild.melde(QStringLiteral("+e%1").arg(elemente)), false);
+    QCOMPARE(ring.kapazitaet(), qint64(elemente));
+    QCOMPARE(ring.zustand().vorne, qint64(1));
+
+    const Ablauf ablauf = ring.wendeAn(vorbild.melde(QStringLiteral("+neu")), true);
+    int kopien = 0;
+    for (const Schritt &s : ablauf.schritte)
+        kopien += s.zeile == 2;
+    QCOMPARE(kopien, kopierschritte);
+    QCOMPARE(ablauf.kosten, qint64(4 + 2 + elemente));
+    QCOMPARE(ring.kapazitaet(), qint64(2 * elemente));
+    const Zustand z = ring.zustand();
+    QCOMPARE(z.vorne, qint64(0));
+    QCOMPARE(z.hinten, qint64(elemente));
+    QCOMPARE(elementeVon(ring), QStringList(vorbild.elemente.begin(), vorbild.elemente.end()).join(QLatin1Char(' ')));
+    QCOMPARE(ablauf.kostensatz,
+             QStringLiteral("Diese Einfügung kostet %1 Schritte, weil die Verdopplung %2 Elemente kopiert; im Mittel "
+                            "bleibt Einfügen trotzdem konstant, denn die %2 Kopien sind durch die %2 Einfügungen "
+                            "bezahlt, die das Feld gefüllt haben.")
+                 .arg(6 + elemente)
+                 .arg(elemente));
+}
+
+void TstLehrmodelle::grosseVerdopplungIstEinSchritt()
+{
+    constexpr qint64 n = qint64(1) << 17;
+    Ringpuffer ring;
+    Vorbild vorbild;
+    ring.wendeAn(vorbild.melde(QStringLiteral("E")), false);
+    for (qint64 i = 0; i < n; ++i)
+        ring.wendeAn(vorbild.melde(QStringLiteral("+x")), false);
+    for (int i = 0; i < 5; ++i)
+        ring.wendeAn(vorbild.melde(QStringLiteral("-")), false);
+    for (int i = 0; i < 5; ++i)
+        ring.wendeAn(vorbild.melde(QStringLiteral("+x")), false);
+    // Full again, with vorne at 5 and hinten at 4.
+    QCOMPARE(ring.anzahl(), n);
+    QCOMPARE(ring.kapazitaet(), n);
+
+    const Ablauf ablauf = ring.wendeAn(vorbild.melde(QStringLiteral("+y")), true);
+    QCOMPARE(ablauf.schritte.size(), 7);
+    QCOMPARE(ablauf.schritte[2].zeile, 2);
+    QCOMPARE(
+        ablauf.schritte[2].satz,
+        QStringLiteral("Alle 131\u202F072 Elemente werden in einem Zug der Reihe nach kopiert: von vorne (Index 5) "
+                       "bis hinten (Index 4) des alten Feldes an Index 0 bis 131\u202F071 des neuen."));
+    QCOMPARE(beschreibe(ablauf.schritte[2].zustand),
+             QStringLiteral(
+                 "n=131072 k=131072 v=5 h=4 [1:x x x x x x x x] neu=262144 kopiert=131072 [x x x x 131068:x x x x "
+                 "_ _ _ 262141:_ _ _]"));
+    QCOMPARE(ablauf.kosten, 4 + 2 + n);
+    for (const Schritt &s : ablauf.schritte)
+        pruefeBeschraenkt(s.zustand, 14);
+    QCOMPARE(ring.element(n), QStringLiteral("y"));
+}
+
+void TstLehrmodelle::millionElemente_data()
+{
+    QTest::addColumn<Modell>("modell");
+    QTest::addColumn<QString>("zustand");
+
+    QTest::newRow("Ringpuffer") << Modell::Ring
+                                << QStringLiteral("n=1000000 k=1048576 v=0 h=999999 [e0 e1 e2 e3 999996:e999996 "
+                                                  "e999997 e999998 e999999 _ _ _ 1048573:_ _ _]");
+    QTest::newRow("Verkettete Liste") << Modell::Liste
+                                      << QStringLiteral("n=1000000 v=0 h=999999 [e0 e1 e2 e3 999996:e999996 e999997 "
+                                                        "e999998 e999999]");
+}
+
+// A million insertions without steps work at once; the states stay small,
+// and steps at that size too.
+void TstLehrmodelle::millionElemente()
+{
+    QFETCH(Modell, modell);
+    QFETCH(QString, zustand);
+
+    const auto m = baue(modell);
+    m->wendeAn({Operationsart::Erzeugen, Ablehnung::keine, {}, false}, false);
+    constexpr qint64 n = 1000000;
+    for (qint64 i = 0; i < n; ++i)
+        m->wendeAn({Operationsart::EinfuegenElement, Ablehnung::keine, QStringLiteral("e%1").arg(i), false}, false);
+    QCOMPARE(m->anzahl(), n);
+    QCOMPARE(m->element(0), QStringLiteral("e0"));
+    QCOMPARE(m->element(543210), QStringLiteral("e543210"));
+    QCOMPARE(beschreibe(m->zustand()), zustand);
+
+    const Ablauf rein =
+        m->wendeAn({Operationsart::EinfuegenElement, Ablehnung::keine, QStringLiteral("neu"), false}, true);
+    const Ablauf raus =
+        m->wendeAn({Operationsart::EntfernenElement, Ablehnung::keine, QStringLiteral("e0"), false}, true);
+    for (const Ablauf *ablauf : {&rein, &raus}) {
+        QVERIFY(!ablauf->schritte.isEmpty());
+        QVERIFY(ablauf->kosten <= 7);
+        for (const Schritt &s : ablauf->schritte)
+            pruefeBeschraenkt(s.zustand, 14);
+    }
+    QCOMPARE(raus.schritte.constLast().satz.contains(QStringLiteral("e0")), true);
+    QCOMPARE(m->element(0), QStringLiteral("e1"));
+    QCOMPARE(m->element(n - 1), QStringLiteral("neu"));
+}
+
+void TstLehrmodelle::formeUm_data()
+{
+    QTest::addColumn<Modell>("modell");
+    QTest::addColumn<QString>("zustand");
+
+    // The ring's emptied and never used cells stay empty.
+    QTest::newRow("Ringpuffer") << Modell::Ring << QStringLiteral("n=3 k=8 v=1 h=3 [_ <B> <C> <> _ _ _ _]");
+    QTest::newRow("Verkettete Liste") << Modell::Liste << QStringLiteral("n=3 v=0 h=2 [<B> <C> <>]");
+}
+
+void TstLehrmodelle::formeUm()
+{
+    QFETCH(Modell, modell);
+    QFETCH(QString, zustand);
+
+    const auto m = baue(modell);
+    Vorbild vorbild;
+    spiele(*m, vorbild, QStringLiteral("E +A +B +C -"));
+    // An element with an empty text is an element all the same.
+    m->wendeAn({Operationsart::EinfuegenElement, Ablehnung::keine, QString(), false}, false);
+    m->formeUm([](const QString &text) { return QLatin1Char('<') + text + QLatin1Char('>'); });
+    QCOMPARE(beschreibe(m->zustand()), zustand);
+}
+
+void TstLehrmodelle::schreibeZahl_data()
+{
+    QTest::addColumn<qint64>("zahl");
+    QTest::addColumn<QString>("text");
+
+    QTest::newRow("0") << qint64(0) << QStringLiteral("0");
+    QTest::newRow("vierstellig ungeteilt") << qint64(1024) << QStringLiteral("1024");
+    QTest::newRow("fuenfstellig") << qint64(10000) << QStringLiteral("10\u202F000");
+    QTest::newRow("sechsstellig") << qint64(999990) << QStringLiteral("999\u202F990");
+    QTest::newRow("siebenstellig") << qint64(1048576) << QStringLiteral("1\u202F048\u202F576");
+    QTest::newRow("negativ") << qint64(-12345) << QStringLiteral("-12\u202F345");
+}
+
+void TstLehrmodelle::schreibeZahl()
+{
+    QFETCH(qint64, zahl);
+    QFETCH(QString, text);
+    QCOMPARE(::schreibeZahl(zahl), text);
+}
+
+QTEST_GUILESS_MAIN(TstLehrmodelle)
+#include "tst_lehrmodelle.moc"
