@@ -32,7 +32,9 @@ Innenleben::Innenleben(QObject *parent)
     : QObject(parent)
     , m_ring(std::make_unique<Ringpuffer>())
     , m_liste(std::make_unique<VerketteteListe>())
-{}
+{
+    qRegisterMetaType<Innenleben::Eintrag>();
+}
 
 Innenleben::~Innenleben() = default;
 

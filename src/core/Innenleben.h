@@ -55,3 +55,6 @@ private:
     qint64 m_gezaehlt = 0;
     bool m_schritte = false;
 };
+
+// An entry travels in a signal; Qt 5's signal spies need it by name.
+Q_DECLARE_METATYPE(Innenleben::Eintrag)
