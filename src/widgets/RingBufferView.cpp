@@ -53,7 +53,7 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
     const int textHeight = metrics.height();
     const int cellHeight = scaled(CellHeight);
     const int arrow = scaled(ArrowLength);
-    const int right = std::max(width - margin, margin + scaled(100));
+    const int right = std::max(width - margin - scaled(6), margin + scaled(100)); // room for the way back
 
     const auto caption = [&](const QString &key, const QString &text, int x, int y) {
         Figure f;
@@ -83,7 +83,10 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
         const int frontBand = markers ? textHeight + arrow : 0;
         const int indexBand = smallMetrics.height() + scaled(2);
         const int backBand = markers ? arrow + textHeight : 0;
-        const int lineHeight = frontBand + cellHeight + indexBand + backBand + scaled(LineSpacing);
+        // Under the main array's last line runs the way back from its end to index 0.
+        const int returnBand = markers ? scaled(8) : 0;
+        const int lineHeight = frontBand + cellHeight + indexBand + backBand + returnBand + scaled(LineSpacing);
+        QRectF first, last;
         const int cellWidth = std::max({scaled(44), smallMetrics.horizontalAdvance(QString::number(capacity)) + scaled(8),
                                         boldMetrics.horizontalAdvance(QStringLiteral("hinten")) + scaled(6)});
         const int gapSpace = scaled(6);
@@ -117,6 +120,9 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
                 x += w;
             }
             picture << f;
+            if (first.isNull())
+                first = box;
+            last = box;
 
             if (!markers || slot.gap)
                 continue;
@@ -142,6 +148,19 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
                 m.path = QPolygonF({QPointF(centre, labelTop), QPointF(centre, box.bottom() + indexBand)});
                 picture << m;
             }
+        }
+        if (markers && !first.isNull()) {
+            // The ring closes: after the last cell comes index 0 again.
+            Figure back;
+            back.kind = Figure::Arrow;
+            back.key = QStringLiteral("rueck");
+            const qreal out = last.right() + scaled(5);
+            const qreal under = lineTop + frontBand + cellHeight + indexBand + backBand + returnBand / 2.0;
+            const qreal in = margin / 2.0;
+            back.path = QPolygonF({QPointF(last.right(), last.center().y()), QPointF(out, last.center().y()),
+                                   QPointF(out, under), QPointF(in, under), QPointF(in, first.center().y()),
+                                   QPointF(first.left() - 1, first.center().y())});
+            picture << back;
         }
         return lineTop + lineHeight;
     };

@@ -139,6 +139,13 @@ int zaehleFarbe(const QImage &bild, const QRect &bereich, const QColor &farbe)
     return n;
 }
 
+QList<QPair<QAccessible::Event, QObject *>> ereignisse;
+
+void merke(QAccessibleEvent *ereignis)
+{
+    ereignisse.append({ereignis->type(), ereignis->object()});
+}
+
 const QColor Vorne(0x00, 0x50, 0xA8);
 const QColor Hinten(0xA8, 0x2A, 0x00);
 
@@ -161,6 +168,7 @@ private slots:
     void ringVerdoppeln();
     void ringVorgelesen();
     void listeVorgelesen();
+    void baumFolgtDemZustand();
     void listeAnkerUndNull_data();
     void listeAnkerUndNull();
     void listeLoserKnoten();
@@ -189,6 +197,7 @@ void TstStrukturansicht::init()
 
 void TstStrukturansicht::cleanup()
 {
+    QAccessible::installUpdateHandler(nullptr);
     m_fenster.reset();
 }
 
@@ -379,6 +388,30 @@ void TstStrukturansicht::listeVorgelesen()
     view->showState(liste({}), 0);
     QCOMPARE(l->childCount(), 0);
     QCOMPARE(l->text(QAccessible::Description), QStringLiteral("Anzahl: 0, vorne und hinten zeigen auf null"));
+}
+
+void TstStrukturansicht::baumFolgtDemZustand()
+{
+    // A reader listening is told of each new state once, as a new list.
+    // Events reach a listener only while Qt's accessibility bridge is on:
+    // the Xvfb run has it, on a private AT-SPI bus; offscreen there is none.
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        QSKIP("needs Qt's accessibility bridge on an AT-SPI bus, which the Xvfb run (tst_strukturansicht_xvfb) has");
+    QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000),
+             "the accessibility bridge did not come up within 10 seconds");
+    auto *view = zeige<LinkedListView>(liste({"A"}));
+    ereignisse.clear();
+    QAccessible::installUpdateHandler(merke);
+    view->showState(liste({"A", "B"}), 200);
+    view->showState(liste({"A", "B", "C"}), 0);
+    view->hide();
+    view->showState(liste({"A"}), 0); // hidden: nobody to tell
+    QAccessible::installUpdateHandler(nullptr);
+    const QList<QPair<QAccessible::Event, QObject *>> erwartet {{QAccessible::TableModelChanged, view},
+                                                                {QAccessible::DescriptionChanged, view}};
+    // Two states shown, then the view hidden.
+    const auto alle = erwartet + erwartet + decltype(erwartet) {{QAccessible::ObjectHide, view}};
+    QCOMPARE(ereignisse, alle);
 }
 
 void TstStrukturansicht::listeAnkerUndNull_data()
