@@ -140,11 +140,11 @@ StructureView::Picture LinkedListView::layOut(const Zustand &s, int width) const
         f.kind = Figure::Arrow;
         f.key = QStringLiteral("a:") + keys.at(i + 1); // named by the node it points at
         if (lines.at(i) == lines.at(i + 1)) {
-            f.path = QPolygonF({start, end});
+            f.path = QPolygonF(QVector<QPointF> {start, end});
         } else {
             const qreal turn = a.bottom() + backBand / 2.0;
             const qreal left = margin / 2.0;
-            f.path = QPolygonF({start, QPointF(start.x(), turn), QPointF(left, turn), QPointF(left, end.y()), end});
+            f.path = QPolygonF(QVector<QPointF> {start, QPointF(start.x(), turn), QPointF(left, turn), QPointF(left, end.y()), end});
         }
         picture << f;
     }
@@ -176,11 +176,11 @@ StructureView::Picture LinkedListView::layOut(const Zustand &s, int width) const
         if (above) {
             const qreal top = target.top() - frontBand;
             m.rect = QRectF(centre - labelWidth / 2.0, top, labelWidth, textHeight);
-            m.path = QPolygonF({QPointF(centre, top + textHeight), QPointF(centre, target.top() - 1)});
+            m.path = QPolygonF(QVector<QPointF> {QPointF(centre, top + textHeight), QPointF(centre, target.top() - 1)});
         } else {
             const qreal top = target.bottom() + arrow;
             m.rect = QRectF(centre - labelWidth / 2.0, top, labelWidth, textHeight);
-            m.path = QPolygonF({QPointF(centre, top), QPointF(centre, target.bottom() + 1)});
+            m.path = QPolygonF(QVector<QPointF> {QPointF(centre, top), QPointF(centre, target.bottom() + 1)});
         }
         picture << m;
     };

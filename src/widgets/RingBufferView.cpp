@@ -134,7 +134,7 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
                 m.text = QStringLiteral("vorne");
                 const int labelWidth = boldMetrics.horizontalAdvance(m.text) + scaled(4);
                 m.rect = QRectF(centre - labelWidth / 2.0, lineTop, labelWidth, textHeight);
-                m.path = QPolygonF({QPointF(centre, lineTop + textHeight), QPointF(centre, box.top() - 1)});
+                m.path = QPolygonF(QVector<QPointF> {QPointF(centre, lineTop + textHeight), QPointF(centre, box.top() - 1)});
                 picture << m;
             }
             if (slot.cell.nummer == s.hinten) {
@@ -145,7 +145,7 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
                 const int labelWidth = boldMetrics.horizontalAdvance(m.text) + scaled(4);
                 const qreal labelTop = box.bottom() + indexBand + arrow;
                 m.rect = QRectF(centre - labelWidth / 2.0, labelTop, labelWidth, textHeight);
-                m.path = QPolygonF({QPointF(centre, labelTop), QPointF(centre, box.bottom() + indexBand)});
+                m.path = QPolygonF(QVector<QPointF> {QPointF(centre, labelTop), QPointF(centre, box.bottom() + indexBand)});
                 picture << m;
             }
         }
@@ -157,7 +157,7 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
             const qreal out = last.right() + scaled(5);
             const qreal under = lineTop + frontBand + cellHeight + indexBand + backBand + returnBand / 2.0;
             const qreal in = margin / 2.0;
-            back.path = QPolygonF({QPointF(last.right(), last.center().y()), QPointF(out, last.center().y()),
+            back.path = QPolygonF(QVector<QPointF> {QPointF(last.right(), last.center().y()), QPointF(out, last.center().y()),
                                    QPointF(out, under), QPointF(in, under), QPointF(in, first.center().y()),
                                    QPointF(first.left() - 1, first.center().y())});
             picture << back;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -70,7 +71,7 @@ StructureView::Picture blendPictures(const StructureView::Picture &from, const S
         inFrom.insert(from.at(i).key, i);
     StructureView::Picture result;
     result.reserve(to.size() + from.size());
-    QList<bool> taken(from.size(), false);
+    std::vector<bool> taken(size_t(from.size()), false);
     for (const StructureView::Figure &target : to) {
         StructureView::Figure f = target;
         const auto it = inFrom.constFind(target.key);
@@ -78,7 +79,7 @@ StructureView::Picture blendPictures(const StructureView::Picture &from, const S
             f.opacity = target.opacity * t;
         } else {
             const StructureView::Figure &old = from.at(*it);
-            taken[*it] = true;
+            taken[size_t(*it)] = true;
             f.rect = mix(old.rect, target.rect, t);
             f.path = mix(old.path, target.path, t);
             f.active = mix(old.active, target.active, t);
@@ -100,7 +101,7 @@ StructureView::Picture blendPictures(const StructureView::Picture &from, const S
         result << f;
     }
     for (int i = 0; i < from.size(); ++i) {
-        if (taken.at(i))
+        if (taken[size_t(i)])
             continue;
         StructureView::Figure f = from.at(i);
         f.opacity *= 1 - t;

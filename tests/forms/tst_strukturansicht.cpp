@@ -227,7 +227,7 @@ void TstStrukturansicht::speichere(QWidget *w, const QString &name) const
 void TstStrukturansicht::ringMarkenAnIhrenZellen_data()
 {
     QTest::addColumn<Zustand>("zustand");
-    QTest::addRow("leer") << ring(8, 0, -1, QStringList(8, QString()));
+    QTest::addRow("leer") << ring(8, 0, -1, {"", "", "", "", "", "", "", ""});
     QTest::addRow("ein Element") << ring(8, 0, 0, {"A", "", "", "", "", "", "", ""});
     QTest::addRow("mitten") << ring(8, 2, 4, {"", "", "C", "D", "E", "", "", ""});
     // The back passed the last cell and goes on at 0.
@@ -592,6 +592,8 @@ void TstStrukturansicht::millionElemente()
     StructureView *view = ringpuffer ? static_cast<StructureView *>(zeige<RingBufferView>(s, 900))
                                      : zeige<LinkedListView>(s, 900);
     speichere(view, ringpuffer ? QStringLiteral("ring-million") : QStringLiteral("liste-million"));
+    // The drawn ends and the gaps, not the million.
+    QCOMPARE(QAccessible::queryAccessibleInterface(view)->childCount(), ringpuffer ? 32 : 21);
     const QList<Eintrag> eintraege = vorgelesen(view);
     if (ringpuffer) {
         QCOMPARE(eintraege.size(), 32);
