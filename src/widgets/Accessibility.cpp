@@ -6,6 +6,8 @@
 #include "LinkLabel.h"
 #include "MessageFilter.h"
 #include "ReplayedAltFilter.h"
+#include "StructureView.h"
+#include "StructureViewAccessible.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -362,6 +364,8 @@ QAccessibleInterface *factory(const QString &, QObject *object)
 {
     if (auto *view = qobject_cast<CellRowView *>(object))
         return new CellRowAccessible(view);
+    if (auto *structure = qobject_cast<StructureView *>(object))
+        return makeStructureViewAccessible(structure);
     if (auto *link = qobject_cast<LinkLabel *>(object))
         return new LinkAccessible(link);
     if (auto *edit = qobject_cast<QLineEdit *>(object))

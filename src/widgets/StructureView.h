@@ -2,22 +2,138 @@
 
 #include "Lehrmodell.h"
 
+#include <QList>
+#include <QPolygonF>
+#include <QRectF>
 #include <QWidget>
+
+class QVariantAnimation;
 
 // Draws one teaching model's state in the inside view: the ring buffer's
 // array or the linked list's nodes, with the ends named "vorne" and "hinten".
 // It knows no queue and no history; it is told what to show.
+//
+// A state is laid out as a picture of figures (cells, nodes, gaps, markers,
+// arrows, captions), each with a key that names what it stands for. A move
+// from one state to the next carries every figure from where it stands to
+// where the new picture has it, and fades in or out what is only in one of
+// them. The picture is as large as the state, never as the queue: painting
+// costs the same at ten elements and at a million.
 class StructureView : public QWidget
 {
     Q_OBJECT
 
 public:
-    using QWidget::QWidget;
+    // Layout pixels at 96 dpi; the view scales them with its window.
+    static constexpr int Margin = 8;
+    static constexpr int CellHeight = 32;
+    static constexpr int ArrowLength = 12;
+    static constexpr int LineSpacing = 10;
+
+    struct Figure {
+        enum Kind { Cell, Node, Gap, Marker, Arrow, Caption, Null };
+        Kind kind = Cell;
+        QString key;
+        QRectF rect;   // the box, or a marker's label
+        QPolygonF path; // an arrow's line, its head at the last point
+        QString text;
+        QString index;  // the number under a cell
+        bool empty = false;    // a cell without an element
+        bool nullSuccessor = false;
+        bool dashed = false;
+        qreal active = 0;     // 1: the step works on it
+        qreal letGo = 0;      // 1: greyed, let go
+        qreal opacity = 1;
+        qreal textOpacity = 1;
+    };
+    using Picture = QList<Figure>;
+
+    // One entry of the view's list for assistive technology.
+    struct Item {
+        QString key; // the figure it stands for
+        QString name;
+        QString description;
+    };
+
+    explicit StructureView(QWidget *parent = nullptr);
+    ~StructureView() override;
 
     // Shows this state, moving there from the one shown before within
     // durationMs (0: at once). A new call during a move starts from where
     // the move stands.
-    virtual void showState(const Zustand &state, int durationMs) = 0;
+    virtual void showState(const Zustand &state, int durationMs);
     // The state last given, also while the move towards it runs.
-    virtual const Zustand &state() const = 0;
+    virtual const Zustand &state() const { return m_state; }
+
+    // The picture as it is painted now (during a move: where the move stands),
+    // and as it will stand once the move is over; in this widget's pixels.
+    const Picture &shownPicture() const { return m_shown; }
+    const Picture &targetPicture() const { return m_target; }
+    // The figure with this key in the target picture, or nullptr.
+    const Figure *targetFigure(const QString &key) const;
+    bool isMoving() const;
+
+    // The drawn cells or nodes in order, with the gaps between them, as a
+    // screen reader lists them; and the whole list's description.
+    virtual QList<Item> accessibleItems() const = 0;
+    virtual QString accessibleSummary() const = 0;
+
+    // "… 999 990 weitere …": what a gap of n left-out cells or nodes says.
+    static QString gapText(qint64 n, bool masculine = false);
+    // A count with its thousands set apart by a space, "999 990".
+    static QString groupedNumber(qint64 n);
+
+    // The font of the indices under the cells and of "null".
+    QFont smallFont() const;
+
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override;
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override;
+
+protected:
+    struct Slot {
+        bool gap = false;
+        Zelle cell;       // for a gap: nummer is the first one it leaves out
+        qint64 count = 0; // for a gap: how many it leaves out
+    };
+    // The cells in order with the gaps between them, within [0, end): a jump
+    // in nummer, and what lies before the first and after the last, are
+    // gaps; up to `fillUpTo` left out at the end are drawn as empty cells.
+    static QList<Slot> slotsOf(const QList<Zelle> &cells, qint64 end, qint64 fillUpTo = 0);
+
+    // Lays the state out for this width, in this widget's pixels; the
+    // picture's bottom edge tells the height it needs.
+    virtual Picture layOut(const Zustand &state, int width) const = 0;
+    // Before a move: lets the view rename figures of the picture shown, so
+    // that what moved in the structure moves in the drawing (a node that is
+    // now one place further to the front keeps its figure).
+    virtual void prepareMove(const Zustand &from, const Zustand &to, Picture &shown);
+
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+    int scaled(int layoutPixels) const;
+    double scale() const;
+    // A text fitted to a width, with "…" at its end where it is cut; only
+    // the first few characters of a long text are measured.
+    QString elided(const QString &text, const QFontMetrics &metrics, int width) const;
+
+private:
+    void relayOut();
+    void advance(qreal progress);
+    void notifyAccessibility();
+
+    Zustand m_state;
+    Picture m_from;
+    Picture m_target;
+    Picture m_shown;
+    QVariantAnimation *m_animation = nullptr;
+    int m_laidOutWidth = -1;
 };
+
+// Linear blend of two pictures: figures with the same key move from the
+// first to the second, the others fade. progress 0 gives `from`, 1 `to`.
+StructureView::Picture blendPictures(const StructureView::Picture &from, const StructureView::Picture &to,
+                                     qreal progress);

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "StructureView.h"
+
+// The linked list as boxes, from "vorne" on: each node its content and its
+// successor field, with an arrow to the next node, "null" in the last one's.
+// The anchors "vorne" and "hinten" point at the first and the last node, or
+// at "null" while there is none. A node outside the chain stands above it:
+// a new one over the place it is going to take, a node let go greyed over
+// the place it left.
+class LinkedListView : public StructureView
+{
+    Q_OBJECT
+
+public:
+    explicit LinkedListView(QWidget *parent = nullptr);
+
+    QList<Item> accessibleItems() const override;
+    QString accessibleSummary() const override;
+
+    // The key of the node at this place (counted from vorne) as drawn now:
+    // a node keeps its figure while it moves to the front.
+    QString nodeKey(qint64 place) const { return QStringLiteral("k:%1").arg(place + m_shift); }
+
+protected:
+    Picture layOut(const Zustand &state, int width) const override;
+    void prepareMove(const Zustand &from, const Zustand &to, Picture &shown) override;
+
+private:
+    // Nodes removed at the front since the list was made: a node's figure
+    // is named by its place plus this.
+    qint64 m_shift = 0;
+};

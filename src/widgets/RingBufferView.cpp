@@ -1,0 +1,232 @@
+#include "RingBufferView.h"
+
+#include <QFontMetrics>
+
+#include <algorithm>
+
+namespace {
+
+// The unfilled end of the new array is drawn cell by cell up to this many;
+// beyond, as a gap.
+constexpr qint64 NewCellsDrawn = 32;
+
+QString cellName(const Zelle &cell)
+{
+    return cell.belegt && !cell.text.isEmpty() ? cell.text : QStringLiteral("leer");
+}
+
+QString endsOf(const Zustand &s, qint64 index)
+{
+    const bool front = s.anzahl > 0 && index == s.vorne;
+    const bool back = index == s.hinten;
+    if (front && back)
+        return QStringLiteral(", vorne und hinten");
+    if (front)
+        return QStringLiteral(", vorne");
+    if (back)
+        return QStringLiteral(", hinten");
+    return QString();
+}
+
+QString gapKey(const QString &prefix, qint64 first)
+{
+    return QStringLiteral("%1g:%2").arg(prefix).arg(first);
+}
+
+} // namespace
+
+RingBufferView::RingBufferView(QWidget *parent)
+    : StructureView(parent)
+{
+    setAccessibleName(QStringLiteral("Ringpuffer"));
+}
+
+StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
+{
+    Picture picture;
+    const int margin = scaled(Margin);
+    const QFontMetrics metrics(font());
+    QFont bold = font();
+    bold.setBold(true);
+    const QFontMetrics boldMetrics(bold);
+    const QFontMetrics smallMetrics(smallFont());
+    const int textHeight = metrics.height();
+    const int cellHeight = scaled(CellHeight);
+    const int arrow = scaled(ArrowLength);
+    const int right = std::max(width - margin - scaled(6), margin + scaled(100)); // room for the way back
+
+    const auto caption = [&](const QString &key, const QString &text, int x, int y) {
+        Figure f;
+        f.kind = Figure::Caption;
+        f.key = key;
+        f.text = text;
+        f.rect = QRectF(x, y, metrics.horizontalAdvance(text) + scaled(2), textHeight);
+        picture << f;
+        return int(f.rect.right());
+    };
+
+    int y = margin;
+    if (!s.vorhanden) {
+        caption(QStringLiteral("keine"), QStringLiteral("Keine Schlange erzeugt."), margin, y);
+        return picture;
+    }
+    const int afterCount =
+        caption(QStringLiteral("anzahl"), QStringLiteral("Anzahl: %1").arg(groupedNumber(s.anzahl)), margin, y);
+    caption(QStringLiteral("kapazitaet"), QStringLiteral("Kapazität: %1").arg(groupedNumber(s.kapazitaet)),
+            afterCount + scaled(24), y);
+    y += textHeight + scaled(6);
+
+    // One array: its cells flow in lines, each line with room for the
+    // markers above ("vorne") and below ("hinten") when it has them.
+    const auto layRow = [&](const QList<Slot> &places, const QString &prefix, qint64 capacity, bool markers,
+                            int top) {
+        const int frontBand = markers ? textHeight + arrow : 0;
+        const int indexBand = smallMetrics.height() + scaled(2);
+        const int backBand = markers ? arrow + textHeight : 0;
+        // Under the main array's last line runs the way back from its end to index 0.
+        const int returnBand = markers ? scaled(8) : 0;
+        const int lineHeight = frontBand + cellHeight + indexBand + backBand + returnBand + scaled(LineSpacing);
+        QRectF first, last;
+        const int cellWidth = std::max({scaled(44), smallMetrics.horizontalAdvance(QString::number(capacity)) + scaled(8),
+                                        boldMetrics.horizontalAdvance(QStringLiteral("hinten")) + scaled(6)});
+        const int gapSpace = scaled(6);
+        int x = margin;
+        int lineTop = top;
+        for (const Slot &slot : places) {
+            const QString text = slot.gap ? gapText(slot.count) : QString();
+            const int w = slot.gap ? metrics.horizontalAdvance(text) + scaled(16) : cellWidth;
+            const int before = slot.gap && x > margin ? gapSpace : 0;
+            if (x + before + w > right && x > margin) {
+                x = margin;
+                lineTop += lineHeight;
+            } else {
+                x += before;
+            }
+            const QRectF box(x, lineTop + frontBand, w, cellHeight);
+            Figure f;
+            f.rect = box;
+            if (slot.gap) {
+                f.kind = Figure::Gap;
+                f.key = gapKey(prefix, slot.cell.nummer);
+                f.text = text;
+                x += w + gapSpace;
+            } else {
+                f.kind = Figure::Cell;
+                f.key = prefix + QLatin1Char(':') + QString::number(slot.cell.nummer);
+                f.text = slot.cell.text;
+                f.empty = !slot.cell.belegt;
+                f.index = QString::number(slot.cell.nummer);
+                f.active = markers && slot.cell.nummer == s.aktiv ? 1 : 0;
+                x += w;
+            }
+            picture << f;
+            if (first.isNull())
+                first = box;
+            last = box;
+
+            if (!markers || slot.gap)
+                continue;
+            const qreal centre = box.center().x();
+            if (s.anzahl > 0 && slot.cell.nummer == s.vorne) {
+                Figure m;
+                m.kind = Figure::Marker;
+                m.key = QStringLiteral("vorne");
+                m.text = QStringLiteral("vorne");
+                const int labelWidth = boldMetrics.horizontalAdvance(m.text) + scaled(4);
+                m.rect = QRectF(centre - labelWidth / 2.0, lineTop, labelWidth, textHeight);
+                m.path = QPolygonF(QVector<QPointF> {QPointF(centre, lineTop + textHeight), QPointF(centre, box.top() - 1)});
+                picture << m;
+            }
+            if (slot.cell.nummer == s.hinten) {
+                Figure m;
+                m.kind = Figure::Marker;
+                m.key = QStringLiteral("hinten");
+                m.text = QStringLiteral("hinten");
+                const int labelWidth = boldMetrics.horizontalAdvance(m.text) + scaled(4);
+                const qreal labelTop = box.bottom() + indexBand + arrow;
+                m.rect = QRectF(centre - labelWidth / 2.0, labelTop, labelWidth, textHeight);
+                m.path = QPolygonF(QVector<QPointF> {QPointF(centre, labelTop), QPointF(centre, box.bottom() + indexBand)});
+                picture << m;
+            }
+        }
+        if (markers && !first.isNull()) {
+            // The ring closes: after the last cell comes index 0 again.
+            Figure back;
+            back.kind = Figure::Arrow;
+            back.key = QStringLiteral("rueck");
+            const qreal out = last.right() + scaled(5);
+            const qreal under = lineTop + frontBand + cellHeight + indexBand + backBand + returnBand / 2.0;
+            const qreal in = margin / 2.0;
+            back.path = QPolygonF(QVector<QPointF> {QPointF(last.right(), last.center().y()), QPointF(out, last.center().y()),
+                                   QPointF(out, under), QPointF(in, under), QPointF(in, first.center().y()),
+                                   QPointF(first.left() - 1, first.center().y())});
+            picture << back;
+        }
+        return lineTop + lineHeight;
+    };
+
+    y = layRow(slotsOf(s.zellen, s.kapazitaet), QStringLiteral("z"), s.kapazitaet, true, y);
+
+    if (s.neueKapazitaet > 0) {
+        const int afterNew =
+            caption(QStringLiteral("neu"), QStringLiteral("Neues Feld, Kapazität: %1").arg(groupedNumber(s.neueKapazitaet)),
+                    margin, y);
+        caption(QStringLiteral("kopiert"),
+                QStringLiteral("kopiert: %1 von %2").arg(groupedNumber(s.kopiert), groupedNumber(s.anzahl)),
+                afterNew + scaled(24), y);
+        y += textHeight + scaled(4);
+        layRow(slotsOf(s.neueZellen, s.neueKapazitaet, NewCellsDrawn), QStringLiteral("n"), s.neueKapazitaet, false,
+               y);
+    }
+    return picture;
+}
+
+void RingBufferView::prepareMove(const Zustand &from, const Zustand &to, Picture &shown)
+{
+    // The doubling is over: the new array, drawn below, becomes the array
+    // and moves up into its place; the old one fades where it stood.
+    if (from.neueKapazitaet > 0 && to.neueKapazitaet == 0 && to.kapazitaet == from.neueKapazitaet) {
+        for (Figure &f : shown) {
+            if (f.key.startsWith(QLatin1String("z")))
+                f.key.prepend(QStringLiteral("alt"));
+            else if (f.key.startsWith(QLatin1String("n:")) || f.key.startsWith(QLatin1String("ng:")))
+                f.key.replace(0, 1, QStringLiteral("z"));
+        }
+    }
+}
+
+QList<StructureView::Item> RingBufferView::accessibleItems() const
+{
+    const Zustand &s = state();
+    QList<Item> items;
+    if (!s.vorhanden)
+        return items;
+    const auto add = [&](const QList<Slot> &places, const QString &prefix, const QString &place, bool ends) {
+        for (const Slot &slot : places) {
+            if (slot.gap) {
+                items << Item{gapKey(prefix, slot.cell.nummer), gapText(slot.count), QString()};
+            } else {
+                const qint64 k = slot.cell.nummer;
+                items << Item{prefix + QLatin1Char(':') + QString::number(k), cellName(slot.cell),
+                              place + QString::number(k) + (ends ? endsOf(s, k) : QString())};
+            }
+        }
+    };
+    add(slotsOf(s.zellen, s.kapazitaet), QStringLiteral("z"), QStringLiteral("Index "), true);
+    if (s.neueKapazitaet > 0)
+        add(slotsOf(s.neueZellen, s.neueKapazitaet, NewCellsDrawn), QStringLiteral("n"),
+            QStringLiteral("neues Feld, Index "), false);
+    return items;
+}
+
+QString RingBufferView::accessibleSummary() const
+{
+    const Zustand &s = state();
+    if (!s.vorhanden)
+        return QStringLiteral("Keine Schlange erzeugt.");
+    QString summary = QStringLiteral("Anzahl: %1, Kapazität: %2").arg(groupedNumber(s.anzahl), groupedNumber(s.kapazitaet));
+    if (s.neueKapazitaet > 0)
+        summary += QStringLiteral(", neues Feld mit Kapazität %1, kopiert: %2 von %3")
+                       .arg(groupedNumber(s.neueKapazitaet), groupedNumber(s.kopiert), groupedNumber(s.anzahl));
+    return summary;
+}

@@ -1,0 +1,446 @@
+#include "StructureView.h"
+
+#include "Fensterskalierung.h"
+
+#include <QAccessible>
+#include <QEvent>
+#include <QHash>
+#include <QPainter>
+#include <QPainterPath>
+#include <QVariantAnimation>
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+namespace {
+
+qreal mix(qreal a, qreal b, qreal t)
+{
+    return a + (b - a) * t;
+}
+
+QRectF mix(const QRectF &a, const QRectF &b, qreal t)
+{
+    return QRectF(mix(a.x(), b.x(), t), mix(a.y(), b.y(), t), mix(a.width(), b.width(), t),
+                  mix(a.height(), b.height(), t));
+}
+
+QPolygonF mix(const QPolygonF &a, const QPolygonF &b, qreal t)
+{
+    if (a.size() != b.size())
+        return t < 0.5 ? a : b;
+    QPolygonF result(a.size());
+    for (int i = 0; i < a.size(); ++i)
+        result[i] = QPointF(mix(a.at(i).x(), b.at(i).x(), t), mix(a.at(i).y(), b.at(i).y(), t));
+    return result;
+}
+
+// Arrows lie under the boxes they point at; labels on top.
+int layer(StructureView::Figure::Kind kind)
+{
+    switch (kind) {
+    case StructureView::Figure::Arrow: return 0;
+    case StructureView::Figure::Marker:
+    case StructureView::Figure::Caption: return 2;
+    default: return 1;
+    }
+}
+
+const QColor ActiveFill(0xFF, 0xE0, 0x70);
+const QColor GapFill(0xF0, 0xF0, 0xF0);
+const QColor FrontColor(0x00, 0x50, 0xA8); // vorne
+const QColor BackColor(0xA8, 0x2A, 0x00);  // hinten
+const QColor LetGoColor(0x80, 0x80, 0x80);
+
+QColor mix(const QColor &a, const QColor &b, qreal t)
+{
+    return QColor::fromRgbF(float(mix(a.redF(), b.redF(), t)), float(mix(a.greenF(), b.greenF(), t)),
+                            float(mix(a.blueF(), b.blueF(), t)));
+}
+
+} // namespace
+
+StructureView::Picture blendPictures(const StructureView::Picture &from, const StructureView::Picture &to,
+                                     qreal progress)
+{
+    const qreal t = std::clamp<qreal>(progress, 0, 1);
+    QHash<QString, int> inFrom;
+    inFrom.reserve(from.size());
+    for (int i = 0; i < from.size(); ++i)
+        inFrom.insert(from.at(i).key, i);
+    StructureView::Picture result;
+    result.reserve(to.size() + from.size());
+    std::vector<bool> taken(size_t(from.size()), false);
+    for (const StructureView::Figure &target : to) {
+        StructureView::Figure f = target;
+        const auto it = inFrom.constFind(target.key);
+        if (it == inFrom.constEnd()) {
+            f.opacity = target.opacity * t;
+        } else {
+            const StructureView::Figure &old = from.at(*it);
+            taken[size_t(*it)] = true;
+            f.rect = mix(old.rect, target.rect, t);
+            f.path = mix(old.path, target.path, t);
+            f.active = mix(old.active, target.active, t);
+            f.letGo = mix(old.letGo, target.letGo, t);
+            f.opacity = mix(old.opacity, target.opacity, t);
+            if (old.text != target.text || old.empty != target.empty) {
+                // The old text fades out, then the new one in: a cell filling.
+                if (t < 0.5) {
+                    f.text = old.text;
+                    f.empty = old.empty;
+                    f.textOpacity = old.textOpacity * (1 - 2 * t);
+                } else {
+                    f.textOpacity = target.textOpacity * (2 * t - 1);
+                }
+            } else {
+                f.textOpacity = mix(old.textOpacity, target.textOpacity, t);
+            }
+        }
+        result << f;
+    }
+    for (int i = 0; i < from.size(); ++i) {
+        if (taken[size_t(i)])
+            continue;
+        StructureView::Figure f = from.at(i);
+        f.opacity *= 1 - t;
+        if (f.opacity > 0.001)
+            result << f;
+    }
+    return result;
+}
+
+StructureView::StructureView(QWidget *parent)
+    : QWidget(parent)
+    , m_animation(new QVariantAnimation(this))
+{
+    setAutoFillBackground(true);
+    setBackgroundRole(QPalette::Base);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    m_animation->setStartValue(0.0);
+    m_animation->setEndValue(1.0);
+    m_animation->setEasingCurve(QEasingCurve::InOutQuad);
+    connect(m_animation, &QVariantAnimation::valueChanged, this,
+            [this](const QVariant &value) { advance(value.toReal()); });
+    connect(m_animation, &QVariantAnimation::finished, this, [this] { advance(1); });
+}
+
+StructureView::~StructureView() = default;
+
+int StructureView::scaled(int layoutPixels) const
+{
+    return skaliere(layoutPixels, scale());
+}
+
+double StructureView::scale() const
+{
+    return ermittleSkalierung(this);
+}
+
+QFont StructureView::smallFont() const
+{
+    QFont f = font();
+    if (f.pixelSize() > 0)
+        f.setPixelSize(std::max(8, int(std::lround(f.pixelSize() * 0.85))));
+    else
+        f.setPointSizeF(std::max(6.0, f.pointSizeF() * 0.85));
+    return f;
+}
+
+QString StructureView::elided(const QString &text, const QFontMetrics &metrics, int width) const
+{
+    // A cell shows at most a few characters per pixel; do not lay out more.
+    QString shown = text.left(std::max(8, 4 * width));
+    for (QChar &c : shown)
+        if (c == QLatin1Char('\n') || c == QLatin1Char('\r') || c == QLatin1Char('\t'))
+            c = QLatin1Char(' ');
+    return metrics.elidedText(shown, Qt::ElideRight, width);
+}
+
+QString StructureView::groupedNumber(qint64 n)
+{
+    QString digits = QString::number(n < 0 ? -n : n);
+    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
+        digits.insert(i, QLatin1Char(' '));
+    return n < 0 ? QLatin1Char('-') + digits : digits;
+}
+
+QString StructureView::gapText(qint64 n, bool masculine)
+{
+    // "weitere" fits cells (die Zelle) and any plural; one node is "weiterer".
+    const QString word = masculine && n == 1 ? QStringLiteral("weiterer") : QStringLiteral("weitere");
+    return QStringLiteral("… %1 %2 …").arg(groupedNumber(n), word);
+}
+
+QList<StructureView::Slot> StructureView::slotsOf(const QList<Zelle> &cells, qint64 end, qint64 fillUpTo)
+{
+    QList<Slot> result;
+    result.reserve(cells.size() * 2 + 2);
+    qint64 next = 0; // the first nummer not yet placed
+    const auto gapUpTo = [&](qint64 upTo) {
+        if (upTo > next) {
+            Slot gap;
+            gap.gap = true;
+            gap.cell.nummer = next;
+            gap.count = upTo - next;
+            result << gap;
+        }
+    };
+    for (const Zelle &cell : cells) {
+        if (cell.nummer < next)
+            continue; // out of order: drawn once only
+        gapUpTo(cell.nummer);
+        Slot slot;
+        slot.cell = cell;
+        result << slot;
+        next = cell.nummer + 1;
+    }
+    if (end - next <= fillUpTo) {
+        for (; next < end; ++next) {
+            Slot slot;
+            slot.cell.nummer = next;
+            result << slot;
+        }
+    }
+    gapUpTo(end);
+    return result;
+}
+
+const StructureView::Figure *StructureView::targetFigure(const QString &key) const
+{
+    for (const Figure &f : m_target)
+        if (f.key == key)
+            return &f;
+    return nullptr;
+}
+
+bool StructureView::isMoving() const
+{
+    return m_animation->state() == QAbstractAnimation::Running;
+}
+
+void StructureView::prepareMove(const Zustand &, const Zustand &, Picture &) {}
+
+void StructureView::showState(const Zustand &state, int durationMs)
+{
+    const Zustand old = m_state;
+    m_state = state;
+    Picture shown = m_shown;
+    prepareMove(old, m_state, shown);
+    m_animation->stop();
+    m_target = layOut(m_state, width());
+    m_laidOutWidth = width();
+    // A hidden view has nobody to show the move to.
+    if (durationMs <= 0 || !isVisible()) {
+        m_from.clear();
+        m_shown = m_target;
+        update();
+    } else {
+        m_from = shown;
+        m_animation->setDuration(durationMs);
+        m_shown = m_from;
+        m_animation->start();
+    }
+    updateGeometry();
+    notifyAccessibility();
+}
+
+void StructureView::advance(qreal progress)
+{
+    if (progress >= 1) {
+        m_from.clear();
+        m_shown = m_target;
+    } else {
+        m_shown = blendPictures(m_from, m_target, progress);
+    }
+    update();
+}
+
+void StructureView::relayOut()
+{
+    if (m_laidOutWidth == width())
+        return;
+    m_target = layOut(m_state, width());
+    m_laidOutWidth = width();
+    if (isMoving())
+        advance(m_animation->currentValue().toReal());
+    else
+        m_shown = m_target;
+    update();
+}
+
+void StructureView::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    relayOut();
+}
+
+void StructureView::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
+        m_laidOutWidth = -1;
+        relayOut();
+        updateGeometry();
+    }
+}
+
+int StructureView::heightForWidth(int width) const
+{
+    const Picture picture = layOut(m_state, width);
+    const int indexHeight = QFontMetrics(smallFont()).height() + scaled(1);
+    qreal bottom = 0;
+    for (const Figure &f : picture) {
+        bottom = std::max(bottom, f.rect.bottom() + (f.index.isEmpty() ? 0 : indexHeight));
+        if (!f.path.isEmpty())
+            bottom = std::max(bottom, f.path.boundingRect().bottom());
+    }
+    return int(std::ceil(bottom)) + scaled(Margin);
+}
+
+QSize StructureView::sizeHint() const
+{
+    const int width = scaled(640);
+    return QSize(width, heightForWidth(width));
+}
+
+QSize StructureView::minimumSizeHint() const
+{
+    return QSize(scaled(240), scaled(120));
+}
+
+void StructureView::notifyAccessibility()
+{
+    if (!QAccessible::isActive() || !isVisible())
+        return;
+    // Cells and nodes come and go as a whole with each step: one reset for the list.
+    QAccessibleTableModelChangeEvent reset(this, QAccessibleTableModelChangeEvent::ModelReset);
+    QAccessible::updateAccessibility(&reset);
+    QAccessibleEvent description(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&description);
+}
+
+void StructureView::paintEvent(QPaintEvent *)
+{
+    QPainter painter(this);
+    painter.setRenderHint(QPainter::Antialiasing);
+    const QColor text = palette().color(QPalette::Text);
+    const QColor base = palette().color(QPalette::Base);
+    const QFontMetrics metrics(font());
+    const QFont small = smallFont();
+    const QFontMetrics smallMetrics(small);
+    const qreal line = std::max(1.0, scale());
+    const qreal head = scaled(5);
+
+    QList<const Figure *> order;
+    order.reserve(m_shown.size());
+    for (const Figure &f : m_shown)
+        order << &f;
+    std::stable_sort(order.begin(), order.end(),
+                     [](const Figure *a, const Figure *b) { return layer(a->kind) < layer(b->kind); });
+
+    for (const Figure *f : std::as_const(order)) {
+        if (f->opacity <= 0.001)
+            continue;
+        painter.setOpacity(f->opacity * (1 - 0.5 * f->letGo));
+        const QColor ink = f->key == QLatin1String("vorne")    ? FrontColor
+                           : f->key == QLatin1String("hinten") ? BackColor
+                                                               : mix(text, LetGoColor, f->letGo);
+        QPen pen(ink, line);
+        if (f->dashed || f->letGo > 0.5)
+            pen.setStyle(Qt::DashLine);
+        painter.setPen(pen);
+        painter.setBrush(Qt::NoBrush);
+        const QRectF r = f->rect;
+        const auto drawText = [&](const QRectF &box, const QString &s, const QFontMetrics &m, int flags) {
+            if (s.isEmpty() || f->textOpacity <= 0.001)
+                return;
+            painter.save();
+            painter.setOpacity(painter.opacity() * f->textOpacity);
+            painter.setPen(ink);
+            painter.drawText(box, flags | Qt::TextSingleLine, elided(s, m, int(box.width())));
+            painter.restore();
+        };
+
+        switch (f->kind) {
+        case Figure::Cell:
+        case Figure::Node: {
+            painter.setBrush(mix(base, ActiveFill, f->active));
+            if (f->active > 0.5)
+                pen.setWidthF(2 * line);
+            painter.setPen(pen);
+            painter.drawRect(r.adjusted(line / 2, line / 2, -line / 2, -line / 2));
+            QRectF content = r.adjusted(scaled(3), 0, -scaled(3), 0);
+            if (f->kind == Figure::Node) {
+                // The successor field at the right: "null" or the arrow's start.
+                const qreal field = r.height() * 0.8;
+                const QRectF successor(r.right() - field, r.top(), field, r.height());
+                painter.drawLine(QPointF(successor.left(), r.top()), QPointF(successor.left(), r.bottom()));
+                content.setRight(successor.left() - scaled(3));
+                if (f->nullSuccessor) {
+                    painter.setFont(small);
+                    drawText(successor.adjusted(1, 0, -1, 0), QStringLiteral("null"), smallMetrics, Qt::AlignCenter);
+                    painter.setFont(font());
+                } else {
+                    painter.setBrush(ink);
+                    painter.drawEllipse(successor.center(), scaled(2), scaled(2));
+                }
+            }
+            if (!f->empty)
+                drawText(content, f->text, metrics, Qt::AlignCenter);
+            if (!f->index.isEmpty()) {
+                painter.setFont(small);
+                const QRectF below(r.left(), r.bottom() + scaled(1), r.width(), smallMetrics.height());
+                drawText(below, f->index, smallMetrics, Qt::AlignHCenter | Qt::AlignTop);
+                painter.setFont(font());
+            }
+            break;
+        }
+        case Figure::Gap:
+            painter.setBrush(GapFill);
+            pen.setStyle(Qt::DashLine);
+            painter.setPen(pen);
+            painter.drawRect(r.adjusted(line / 2, line / 2, -line / 2, -line / 2));
+            drawText(r, f->text, metrics, Qt::AlignCenter);
+            break;
+        case Figure::Marker: {
+            QFont bold = font();
+            bold.setBold(true);
+            painter.setFont(bold);
+            drawText(r, f->text, QFontMetrics(bold), Qt::AlignCenter);
+            painter.setFont(font());
+            [[fallthrough]];
+        }
+        case Figure::Arrow: {
+            if (f->path.size() < 2)
+                break;
+            painter.drawPolyline(f->path);
+            // The head: two short strokes back from the tip along the last segment.
+            const QPointF tip = f->path.last();
+            const QPointF from = f->path.at(f->path.size() - 2);
+            const QLineF back(tip, from);
+            if (back.length() > 0.5) {
+                QPainterPath arrowHead;
+                const QLineF left = QLineF::fromPolar(head, back.angle() + 28).translated(tip);
+                const QLineF right = QLineF::fromPolar(head, back.angle() - 28).translated(tip);
+                arrowHead.moveTo(left.p2());
+                arrowHead.lineTo(tip);
+                arrowHead.lineTo(right.p2());
+                pen.setStyle(Qt::SolidLine);
+                painter.setPen(pen);
+                painter.drawPath(arrowHead);
+            }
+            break;
+        }
+        case Figure::Caption:
+            drawText(r, f->text, metrics, Qt::AlignLeft | Qt::AlignVCenter);
+            break;
+        case Figure::Null:
+            painter.setFont(small);
+            drawText(r, f->text, smallMetrics, Qt::AlignCenter);
+            painter.setFont(font());
+            break;
+        }
+    }
+}

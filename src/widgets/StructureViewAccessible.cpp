@@ -1,0 +1,164 @@
+#include "StructureViewAccessible.h"
+
+#include "StructureView.h"
+
+#include <QAccessibleWidget>
+#include <QHash>
+
+#include <climits>
+
+namespace {
+
+class StructureViewAccessible;
+
+// One item of the list: a place in it, read from the view's items each time.
+class StructureItemAccessible : public QAccessibleInterface
+{
+public:
+    StructureItemAccessible(StructureViewAccessible *list, int index)
+        : m_list(list)
+        , m_index(index)
+    {}
+
+    bool isValid() const override { return m_list != nullptr; }
+    QObject *object() const override { return nullptr; }
+    QWindow *window() const override;
+    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
+    QAccessibleInterface *parent() const override;
+    QAccessibleInterface *child(int) const override { return nullptr; }
+    int childCount() const override { return 0; }
+    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
+    QString text(QAccessible::Text t) const override;
+    void setText(QAccessible::Text, const QString &) override {}
+    QRect rect() const override;
+    QAccessible::Role role() const override { return QAccessible::ListItem; }
+    QAccessible::State state() const override;
+
+private:
+    StructureViewAccessible *m_list;
+    int m_index;
+};
+
+class StructureViewAccessible : public QAccessibleWidget
+{
+public:
+    explicit StructureViewAccessible(StructureView *view)
+        : QAccessibleWidget(view, QAccessible::List)
+    {}
+
+    ~StructureViewAccessible() override
+    {
+        for (const QAccessible::Id id : std::as_const(m_children))
+            QAccessible::deleteAccessibleInterface(id);
+    }
+
+    StructureView *view() const { return static_cast<StructureView *>(widget()); }
+
+    // The items as the view has them now; empty while it is hidden.
+    QList<StructureView::Item> items() const
+    {
+        return view()->isVisible() ? view()->accessibleItems() : QList<StructureView::Item>();
+    }
+
+    int childCount() const override { return int(std::min<qsizetype>(items().size(), INT_MAX)); }
+
+    QAccessibleInterface *child(int index) const override
+    {
+        if (index < 0 || index >= childCount())
+            return nullptr;
+        auto it = m_children.constFind(index);
+        if (it != m_children.constEnd())
+            return QAccessible::accessibleInterface(*it);
+        auto *item = new StructureItemAccessible(const_cast<StructureViewAccessible *>(this), index);
+        m_children.insert(index, QAccessible::registerAccessibleInterface(item));
+        return item;
+    }
+
+    int indexOfChild(const QAccessibleInterface *child) const override
+    {
+        const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface *>(child));
+        for (auto it = m_children.constBegin(); it != m_children.constEnd(); ++it)
+            if (*it == id)
+                return it.key() < childCount() ? it.key() : -1;
+        return -1;
+    }
+
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        const QPoint point = view()->mapFromGlobal(QPoint(x, y));
+        const QList<StructureView::Item> all = items();
+        for (int i = 0; i < all.size(); ++i) {
+            const StructureView::Figure *f = view()->targetFigure(all.at(i).key);
+            if (f && f->rect.contains(point))
+                return child(i);
+        }
+        return nullptr;
+    }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Description && view()->accessibleDescription().isEmpty())
+            return view()->accessibleSummary();
+        return QAccessibleWidget::text(t);
+    }
+
+private:
+    mutable QHash<int, QAccessible::Id> m_children;
+};
+
+QWindow *StructureItemAccessible::window() const
+{
+    return m_list->window();
+}
+
+QAccessibleInterface *StructureItemAccessible::parent() const
+{
+    return m_list;
+}
+
+// An item interface stands for a place in the list and lives as long as the
+// list; a reader asking about an item that just went gets a defunct object.
+QString StructureItemAccessible::text(QAccessible::Text t) const
+{
+    const QList<StructureView::Item> items = m_list->items();
+    if (m_index >= items.size())
+        return QString();
+    if (t == QAccessible::Name)
+        return items.at(m_index).name;
+    if (t == QAccessible::Description)
+        return items.at(m_index).description;
+    return QString();
+}
+
+QRect StructureItemAccessible::rect() const
+{
+    const QList<StructureView::Item> items = m_list->items();
+    if (m_index >= items.size())
+        return QRect();
+    const StructureView *view = m_list->view();
+    const StructureView::Figure *f = view->targetFigure(items.at(m_index).key);
+    if (!f)
+        return QRect();
+    const QRect local = f->rect.toAlignedRect();
+    return QRect(view->mapToGlobal(local.topLeft()), local.size());
+}
+
+QAccessible::State StructureItemAccessible::state() const
+{
+    QAccessible::State s;
+    if (m_index >= m_list->items().size()) {
+        s.invalid = true;
+        s.invisible = true;
+        return s;
+    }
+    s.readOnly = true;
+    s.invisible = !m_list->view()->isVisible();
+    return s;
+}
+
+} // namespace
+
+QAccessibleInterface *makeStructureViewAccessible(StructureView *view)
+{
+    return new StructureViewAccessible(view);
+}

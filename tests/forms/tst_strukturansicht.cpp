@@ -1,0 +1,693 @@
+#include "Fensterskalierung.h"
+#include "LinkedListView.h"
+#include "RingBufferView.h"
+#include "Testhilfen.h"
+
+#include <QAccessible>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Zustand)
+
+namespace {
+
+using Figure = StructureView::Figure;
+
+// A ring of `kapazitaet` cells, `texte` by index ("" for an empty cell),
+// the ends given as the model gives them.
+Zustand ring(qint64 kapazitaet, qint64 vorne, qint64 hinten, const QStringList &texte, qint64 aktiv = -1)
+{
+    Zustand s;
+    s.vorhanden = true;
+    s.kapazitaet = kapazitaet;
+    s.vorne = vorne;
+    s.hinten = hinten;
+    s.aktiv = aktiv;
+    for (int i = 0; i < texte.size(); ++i) {
+        s.zellen << Zelle{i, texte.at(i), !texte.at(i).isEmpty()};
+        s.anzahl += !texte.at(i).isEmpty();
+    }
+    return s;
+}
+
+// A list of these elements from vorne; the anchors at its ends.
+Zustand liste(const QStringList &texte)
+{
+    Zustand s;
+    s.vorhanden = true;
+    s.anzahl = texte.size();
+    for (int i = 0; i < texte.size(); ++i)
+        s.zellen << Zelle{i, texte.at(i), true};
+    s.vorne = texte.isEmpty() ? -1 : 0;
+    s.hinten = texte.size() - 1;
+    return s;
+}
+
+// A million elements: the ring's array of 2^20 cells from index 0 on, and
+// only ten cells at each end drawn; the list the same way.
+Zustand grosserRing()
+{
+    Zustand s;
+    s.vorhanden = true;
+    s.kapazitaet = 1 << 20;
+    s.anzahl = 1000000;
+    s.vorne = 0;
+    s.hinten = s.anzahl - 1;
+    for (qint64 i = 0; i < 10; ++i)
+        s.zellen << Zelle{i, QString::number(i + 1), true};
+    for (qint64 i = s.anzahl - 10; i < s.anzahl + 10; ++i)
+        s.zellen << Zelle{i, i < s.anzahl ? QString::number(i + 1) : QString(), i < s.anzahl};
+    return s;
+}
+
+Zustand grosseListe()
+{
+    Zustand s;
+    s.vorhanden = true;
+    s.anzahl = 1000000;
+    s.vorne = 0;
+    s.hinten = s.anzahl - 1;
+    for (qint64 i = 0; i < 10; ++i)
+        s.zellen << Zelle{i, QString::number(i + 1), true};
+    for (qint64 i = s.anzahl - 10; i < s.anzahl; ++i)
+        s.zellen << Zelle{i, QString::number(i + 1), true};
+    return s;
+}
+
+const Figure *figur(const StructureView::Picture &bild, const QString &key)
+{
+    for (const Figure &f : bild)
+        if (f.key == key)
+            return &f;
+    return nullptr;
+}
+
+// Where a marker's arrow points.
+QPointF spitze(const Figure *marke)
+{
+    return marke->path.isEmpty() ? QPointF(-1, -1) : marke->path.last();
+}
+
+struct Eintrag {
+    QString name;
+    QString beschreibung;
+};
+
+// The view's list as a screen reader reads it, through the accessible tree.
+QList<Eintrag> vorgelesen(StructureView *view)
+{
+    QAccessibleInterface *liste = QAccessible::queryAccessibleInterface(view);
+    QList<Eintrag> result;
+    for (int i = 0; i < liste->childCount(); ++i) {
+        QAccessibleInterface *kind = liste->child(i);
+        if (kind->role() != QAccessible::ListItem || kind->parent() != liste || liste->indexOfChild(kind) != i)
+            qFatal("item %d is not the list's item %d", i, i);
+        result << Eintrag{kind->text(QAccessible::Name), kind->text(QAccessible::Description)};
+    }
+    return result;
+}
+
+QStringList namen(const QList<Eintrag> &eintraege)
+{
+    QStringList result;
+    for (const Eintrag &e : eintraege)
+        result << e.name;
+    return result;
+}
+
+QStringList beschreibungen(const QList<Eintrag> &eintraege)
+{
+    QStringList result;
+    for (const Eintrag &e : eintraege)
+        result << e.beschreibung;
+    return result;
+}
+
+// How many pixels in this part of the picture have about this colour.
+int zaehleFarbe(const QImage &bild, const QRect &bereich, const QColor &farbe)
+{
+    int n = 0;
+    const QRect r = bereich.intersected(bild.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = bild.pixelColor(x, y);
+            if (std::abs(c.red() - farbe.red()) < 40 && std::abs(c.green() - farbe.green()) < 40
+                && std::abs(c.blue() - farbe.blue()) < 40)
+                ++n;
+        }
+    return n;
+}
+
+QList<QPair<QAccessible::Event, QObject *>> ereignisse;
+
+void merke(QAccessibleEvent *ereignis)
+{
+    ereignisse.append({ereignis->type(), ereignis->object()});
+}
+
+const QColor Vorne(0x00, 0x50, 0xA8);
+const QColor Hinten(0xA8, 0x2A, 0x00);
+
+} // namespace
+
+// The two views of the inside: what they draw where, what a screen reader
+// reads of them, how they move from one state to the next, and that a
+// million elements cost no more than ten.
+class TstStrukturansicht : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void ringMarkenAnIhrenZellen_data();
+    void ringMarkenAnIhrenZellen();
+    void ringLeereUndAktiveZelle();
+    void ringVerdoppeln();
+    void ringVorgelesen();
+    void listeVorgelesen();
+    void baumFolgtDemZustand();
+    void listeAnkerUndNull_data();
+    void listeAnkerUndNull();
+    void listeLoserKnoten();
+    void bewegungErreichtZiel();
+    void unterbrocheneBewegung();
+    void listeEntfernenSchiebtKnoten();
+    void millionElemente_data();
+    void millionElemente();
+    void nichtsAbgeschnitten_data();
+    void nichtsAbgeschnitten();
+
+private:
+    template<typename View>
+    View *zeige(const Zustand &zustand, int breite = 640);
+    int px(int layoutPixel) const { return skaliere(layoutPixel, ermittleSkalierung(m_fenster.get())); }
+    void speichere(QWidget *w, const QString &name) const;
+
+    std::unique_ptr<QWidget> m_fenster;
+};
+
+void TstStrukturansicht::init()
+{
+    verbieteQtMeldungen();
+    m_fenster = std::make_unique<QWidget>();
+}
+
+void TstStrukturansicht::cleanup()
+{
+    QAccessible::installUpdateHandler(nullptr);
+    m_fenster.reset();
+}
+
+template<typename View>
+View *TstStrukturansicht::zeige(const Zustand &zustand, int breite)
+{
+    auto *view = new View(m_fenster.get());
+    view->resize(px(breite), px(300));
+    m_fenster->resize(view->size());
+    m_fenster->show();
+    if (!QTest::qWaitForWindowExposed(m_fenster.get()))
+        qFatal("window not exposed");
+    view->showState(zustand, 0);
+    view->resize(view->width(), view->heightForWidth(view->width()));
+    m_fenster->resize(view->size());
+    return view;
+}
+
+void TstStrukturansicht::speichere(QWidget *w, const QString &name) const
+{
+    // For looking at: WARTOLIN_BILDER names a folder for the pictures.
+    const QString ordner = qEnvironmentVariable("WARTOLIN_BILDER");
+    if (!ordner.isEmpty())
+        w->grab().save(QStringLiteral("%1/%2-%3dpi.png").arg(ordner, name).arg(w->logicalDpiY()));
+}
+
+void TstStrukturansicht::ringMarkenAnIhrenZellen_data()
+{
+    QTest::addColumn<Zustand>("zustand");
+    QTest::addRow("leer") << ring(8, 0, -1, {"", "", "", "", "", "", "", ""});
+    QTest::addRow("ein Element") << ring(8, 0, 0, {"A", "", "", "", "", "", "", ""});
+    QTest::addRow("mitten") << ring(8, 2, 4, {"", "", "C", "D", "E", "", "", ""});
+    // The back passed the last cell and goes on at 0.
+    QTest::addRow("umgelaufen") << ring(8, 6, 1, {"I", "J", "", "", "", "", "G", "H"});
+    QTest::addRow("voll") << ring(8, 3, 2, {"1", "2", "3", "4", "5", "6", "7", "8"});
+}
+
+void TstStrukturansicht::ringMarkenAnIhrenZellen()
+{
+    QFETCH(Zustand, zustand);
+    auto *view = zeige<RingBufferView>(zustand);
+    speichere(view, QStringLiteral("ring-") + QTest::currentDataTag());
+    const StructureView::Picture &bild = view->targetPicture();
+    QCOMPARE(view->shownPicture().size(), bild.size());
+    const QImage pixel = view->grab().toImage();
+
+    // Every cell in index order, left to right on its line.
+    for (qint64 k = 0; k < 8; ++k) {
+        const Figure *zelle = view->targetFigure(RingBufferView::cellKey(k));
+        QVERIFY2(zelle, qPrintable(QStringLiteral("Zelle %1 fehlt").arg(k)));
+        QCOMPARE(zelle->index, QString::number(k));
+        QCOMPARE(zelle->rect.height(), qreal(px(32)));
+        if (k > 0)
+            QVERIFY(zelle->rect.left() > view->targetFigure(RingBufferView::cellKey(k - 1))->rect.left());
+    }
+
+    // Each marker points at its cell, and its colour is drawn over that
+    // cell's column and no other.
+    const auto pruefeMarke = [&](const QString &name, qint64 index, const QColor &farbe) {
+        const Figure *marke = figur(bild, name);
+        if (index < 0) {
+            QVERIFY2(!marke, qPrintable(name + QStringLiteral(" gezeichnet, obwohl es keine Zelle hat")));
+            QCOMPARE(zaehleFarbe(pixel, pixel.rect(), farbe), 0);
+            return;
+        }
+        QVERIFY2(marke, qPrintable(name + QStringLiteral(" fehlt")));
+        QCOMPARE(marke->text, name);
+        const QRectF zelle = view->targetFigure(RingBufferView::cellKey(index))->rect;
+        QVERIFY(zelle.left() < spitze(marke).x() && spitze(marke).x() < zelle.right());
+        for (qint64 k = 0; k < 8; ++k) {
+            const QRect spalte = view->targetFigure(RingBufferView::cellKey(k))->rect.toAlignedRect().adjusted(
+                px(8), 0, -px(8), 0);
+            const QRect ueberUndUnter(spalte.left(), 0, spalte.width(), pixel.height());
+            const int n = zaehleFarbe(pixel, ueberUndUnter, farbe);
+            QVERIFY2((n > 20) == (k == index),
+                     qPrintable(QStringLiteral("%1: %2 Pixel über Zelle %3").arg(name).arg(n).arg(k)));
+        }
+    };
+    pruefeMarke(QStringLiteral("vorne"), zustand.anzahl > 0 ? zustand.vorne : -1, Vorne);
+    pruefeMarke(QStringLiteral("hinten"), zustand.hinten, Hinten);
+    if (zustand.anzahl > 0 && zustand.vorne == zustand.hinten)
+        QVERIFY(figur(bild, "vorne")->rect.bottom() < figur(bild, "hinten")->rect.top());
+
+    QCOMPARE(figur(bild, "anzahl")->text, QStringLiteral("Anzahl: %1").arg(zustand.anzahl));
+    QCOMPARE(figur(bild, "kapazitaet")->text, QStringLiteral("Kapazität: 8"));
+}
+
+void TstStrukturansicht::ringLeereUndAktiveZelle()
+{
+    auto *view = zeige<RingBufferView>(ring(8, 1, 2, {"", "WWW", "WWW", "", "", "", "", ""}, 2));
+    const QImage pixel = view->grab().toImage();
+    const auto innen = [&](qint64 k) {
+        return view->targetFigure(RingBufferView::cellKey(k))->rect.toAlignedRect().adjusted(px(3), px(3), -px(3),
+                                                                                               -px(3));
+    };
+    // Text in the full cells, none in the empty ones.
+    QVERIFY(zaehleFarbe(pixel, innen(1), Qt::black) > 10);
+    QCOMPARE(zaehleFarbe(pixel, innen(0), Qt::black), 0);
+    QCOMPARE(zaehleFarbe(pixel, innen(3), Qt::black), 0);
+    // The cell the step works on stands out, the others are white.
+    const QColor hervor(0xFF, 0xE0, 0x70);
+    QVERIFY(zaehleFarbe(pixel, innen(2), hervor) > innen(2).width() * innen(2).height() / 2);
+    QCOMPARE(zaehleFarbe(pixel, innen(1), hervor), 0);
+}
+
+void TstStrukturansicht::ringVerdoppeln()
+{
+    // Full at 8 with the front at 3: the first three are copied to 0, 1, 2.
+    Zustand s = ring(8, 3, 2, {"6", "7", "8", "1", "2", "3", "4", "5"});
+    s.neueKapazitaet = 16;
+    s.kopiert = 3;
+    s.neueZellen = {Zelle{0, "1", true}, Zelle{1, "2", true}, Zelle{2, "3", true}};
+    auto *view = zeige<RingBufferView>(s, 900);
+    speichere(view, QStringLiteral("ring-verdoppeln"));
+    const StructureView::Picture &bild = view->targetPicture();
+    QCOMPARE(figur(bild, "kopiert")->text, QStringLiteral("kopiert: 3 von 8"));
+    const QRectF alt = view->targetFigure(RingBufferView::cellKey(0))->rect;
+    for (qint64 k = 0; k < 16; ++k) {
+        const Figure *neu = view->targetFigure(RingBufferView::newCellKey(k));
+        QVERIFY2(neu, qPrintable(QStringLiteral("neue Zelle %1 fehlt").arg(k)));
+        QVERIFY(neu->rect.top() > alt.bottom());
+        QCOMPARE(neu->empty, k >= 3);
+    }
+    QCOMPARE(view->targetFigure(RingBufferView::newCellKey(2))->text, QStringLiteral("3"));
+    const QList<Eintrag> liste = vorgelesen(view);
+    QCOMPARE(liste.size(), 24);
+    QCOMPARE(liste.at(8).name, QStringLiteral("1"));
+    QCOMPARE(liste.at(8).beschreibung, QStringLiteral("neues Feld, Index 0"));
+    QCOMPARE(liste.at(23).name, QStringLiteral("leer"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Description),
+             QStringLiteral("Anzahl: 8, Kapazität: 8, neues Feld mit Kapazität 16, kopiert: 3 von 8"));
+
+    // Done: the new array is the array, and moves up into its place.
+    Zustand danach = ring(16, 0, 8, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "", "", "", "", "", "", ""});
+    const QRectF vorher = view->targetFigure(RingBufferView::newCellKey(0))->rect;
+    view->showState(danach, 300);
+    QVERIFY(view->isMoving());
+    QCOMPARE(figur(view->shownPicture(), RingBufferView::cellKey(0))->rect, vorher);
+    QTRY_VERIFY(!view->isMoving());
+    QCOMPARE(figur(view->shownPicture(), RingBufferView::cellKey(0))->rect, view->targetFigure(RingBufferView::cellKey(0))->rect);
+    QVERIFY(!figur(view->targetPicture(), RingBufferView::newCellKey(0)));
+}
+
+void TstStrukturansicht::ringVorgelesen()
+{
+    auto *view = zeige<RingBufferView>(ring(8, 6, 1, {"I", "J", "", "", "", "", "x&y", "\"\""}));
+    QAccessibleInterface *liste = QAccessible::queryAccessibleInterface(view);
+    QCOMPARE(liste->role(), QAccessible::List);
+    QCOMPARE(liste->text(QAccessible::Name), QStringLiteral("Ringpuffer"));
+    QCOMPARE(liste->text(QAccessible::Description), QStringLiteral("Anzahl: 4, Kapazität: 8"));
+    const QList<Eintrag> eintraege = vorgelesen(view);
+    QCOMPARE(namen(eintraege), QStringList({"I", "J", "leer", "leer", "leer", "leer", "x&y", "\"\""}));
+    QCOMPARE(beschreibungen(eintraege), QStringList({"Index 0", "Index 1, hinten", "Index 2", "Index 3", "Index 4",
+                                                     "Index 5", "Index 6, vorne", "Index 7"}));
+    // Each item lies over its cell.
+    const QRect zelle = view->targetFigure(RingBufferView::cellKey(6))->rect.toAlignedRect();
+    QCOMPARE(liste->child(6)->rect(), QRect(view->mapToGlobal(zelle.topLeft()), zelle.size()));
+    QCOMPARE(liste->childAt(liste->child(6)->rect().center().x(), liste->child(6)->rect().center().y()),
+             liste->child(6));
+
+    // Both ends in one cell; the tree follows the state, an item that went is defunct.
+    QAccessibleInterface *siebtes = liste->child(7);
+    view->showState(ring(4, 2, 2, {"", "", "Z", ""}), 0);
+    QCOMPARE(beschreibungen(vorgelesen(view)),
+             QStringList({"Index 0", "Index 1", "Index 2, vorne und hinten", "Index 3"}));
+    QVERIFY(siebtes->state().invalid);
+    QCOMPARE(siebtes->text(QAccessible::Name), QString());
+
+    // Nothing to list before a queue is made.
+    view->showState(Zustand(), 0);
+    QCOMPARE(liste->childCount(), 0);
+    QCOMPARE(liste->text(QAccessible::Description), QStringLiteral("Keine Schlange erzeugt."));
+}
+
+void TstStrukturansicht::listeVorgelesen()
+{
+    auto *view = zeige<LinkedListView>(liste({"A", "", "C"}));
+    QAccessibleInterface *l = QAccessible::queryAccessibleInterface(view);
+    QCOMPARE(l->role(), QAccessible::List);
+    QCOMPARE(l->text(QAccessible::Name), QStringLiteral("Verkettete Liste"));
+    QCOMPARE(l->text(QAccessible::Description), QStringLiteral("Anzahl: 3"));
+    const QList<Eintrag> eintraege = vorgelesen(view);
+    QCOMPARE(namen(eintraege), QStringList({"A", "leer", "C"}));
+    QCOMPARE(beschreibungen(eintraege), QStringList({"Knoten 1, vorne", "Knoten 2", "Knoten 3, hinten"}));
+
+    view->showState(liste({"B"}), 0);
+    QCOMPARE(beschreibungen(vorgelesen(view)), QStringList({"Knoten 1, vorne und hinten"}));
+    view->showState(liste({}), 0);
+    QCOMPARE(l->childCount(), 0);
+    QCOMPARE(l->text(QAccessible::Description), QStringLiteral("Anzahl: 0, vorne und hinten zeigen auf null"));
+}
+
+void TstStrukturansicht::baumFolgtDemZustand()
+{
+    // A reader listening is told of each new state once, as a new list.
+    // Events reach a listener only while Qt's accessibility bridge is on:
+    // the Xvfb run has it, on a private AT-SPI bus; offscreen there is none.
+    if (!qEnvironmentVariableIsSet("QT_LINUX_ACCESSIBILITY_ALWAYS_ON"))
+        QSKIP("needs Qt's accessibility bridge on an AT-SPI bus, which the Xvfb run (tst_strukturansicht_xvfb) has");
+    QVERIFY2(QTest::qWaitFor([] { return QAccessible::isActive(); }, 10000),
+             "the accessibility bridge did not come up within 10 seconds");
+    auto *view = zeige<LinkedListView>(liste({"A"}));
+    ereignisse.clear();
+    QAccessible::installUpdateHandler(merke);
+    view->showState(liste({"A", "B"}), 200);
+    view->showState(liste({"A", "B", "C"}), 0);
+    view->hide();
+    view->showState(liste({"A"}), 0); // hidden: nobody to tell
+    QAccessible::installUpdateHandler(nullptr);
+    const QList<QPair<QAccessible::Event, QObject *>> erwartet {{QAccessible::TableModelChanged, view},
+                                                                {QAccessible::DescriptionChanged, view}};
+    // Two states shown, then the view hidden.
+    const auto alle = erwartet + erwartet + decltype(erwartet) {{QAccessible::ObjectHide, view}};
+    QCOMPARE(ereignisse, alle);
+}
+
+void TstStrukturansicht::listeAnkerUndNull_data()
+{
+    QTest::addColumn<QStringList>("texte");
+    QTest::addRow("leer") << QStringList();
+    QTest::addRow("ein Knoten") << QStringList({"A"});
+    QTest::addRow("drei Knoten") << QStringList({"A", "B", "C"});
+    QTest::addRow("umgebrochen") << QStringList({"1", "2", "3", "4", "5", "6", "7", "8", "9"});
+}
+
+void TstStrukturansicht::listeAnkerUndNull()
+{
+    QFETCH(QStringList, texte);
+    auto *view = zeige<LinkedListView>(liste(texte));
+    speichere(view, QStringLiteral("liste-") + QTest::currentDataTag());
+    const StructureView::Picture &bild = view->targetPicture();
+    const Figure *vorne = figur(bild, "vorne");
+    const Figure *hinten = figur(bild, "hinten");
+    QVERIFY(vorne && hinten);
+    const auto zeigtAuf = [](const Figure *marke, const QRectF &ziel) {
+        const QPointF p = spitze(marke);
+        return ziel.left() < p.x() && p.x() < ziel.right()
+               && (std::abs(p.y() - ziel.top()) <= 2 || std::abs(p.y() - ziel.bottom()) <= 2);
+    };
+    if (texte.isEmpty()) {
+        const Figure *null = figur(bild, "null");
+        QVERIFY2(null, "kein null für die leere Liste");
+        QVERIFY(zeigtAuf(vorne, null->rect));
+        QVERIFY(zeigtAuf(hinten, null->rect));
+        return;
+    }
+    QVERIFY(!figur(bild, "null"));
+    const QRectF erster = view->targetFigure(view->nodeKey(0))->rect;
+    const QRectF letzter = view->targetFigure(view->nodeKey(texte.size() - 1))->rect;
+    QVERIFY2(zeigtAuf(vorne, erster), "vorne zeigt nicht auf den ersten Knoten");
+    QVERIFY2(zeigtAuf(hinten, letzter), "hinten zeigt nicht auf den letzten Knoten");
+    // Each node's successor: an arrow to the next, null in the last.
+    for (int i = 0; i < texte.size(); ++i) {
+        const Figure *knoten = view->targetFigure(view->nodeKey(i));
+        QCOMPARE(knoten->text, texte.at(i));
+        QCOMPARE(knoten->nullSuccessor, i == texte.size() - 1);
+        const Figure *pfeil = figur(bild, QStringLiteral("a:") + view->nodeKey(i));
+        QCOMPARE(pfeil != nullptr, i > 0);
+        if (pfeil) {
+            QVERIFY(knoten->rect.contains(pfeil->path.last() + QPointF(2, 0)));
+            QVERIFY(view->targetFigure(view->nodeKey(i - 1))->rect.contains(pfeil->path.first()));
+        }
+        QVERIFY(view->rect().contains(knoten->rect.toAlignedRect()));
+    }
+}
+
+void TstStrukturansicht::listeLoserKnoten()
+{
+    // A new node over the place it is going to take, its successor null.
+    Zustand s = liste({"A", "B"});
+    s.loserKnoten = Zelle{2, "C", true};
+    s.aktiv = 2;
+    auto *view = zeige<LinkedListView>(s);
+    speichere(view, QStringLiteral("liste-neuer-knoten"));
+    const Figure *neu = view->targetFigure(view->nodeKey(2));
+    QVERIFY(neu);
+    QVERIFY(neu->nullSuccessor);
+    QCOMPARE(neu->letGo, 0.0);
+    const QRectF b = view->targetFigure(view->nodeKey(1))->rect;
+    QVERIFY(neu->rect.bottom() < b.top());
+    QVERIFY(neu->rect.left() > b.right());
+    QCOMPARE(vorgelesen(view).last().beschreibung, QStringLiteral("neuer Knoten, noch nicht verkettet"));
+    QCOMPARE(vorgelesen(view).size(), 3);
+
+    // Linked: the same figure moves down into the chain.
+    view->showState(liste({"A", "B", "C"}), 0);
+    QCOMPARE(view->targetFigure(view->nodeKey(2))->rect.top(), b.top());
+
+    // A node let go: greyed, apart, the rest from vorne.
+    Zustand weg = liste({"B", "C"});
+    weg.loserKnoten = Zelle{-1, "A", true};
+    view->showState(weg, 0);
+    speichere(view, QStringLiteral("liste-losgelassen"));
+    const Figure *alt = view->targetFigure(view->nodeKey(-1));
+    QVERIFY(alt);
+    QCOMPARE(alt->letGo, 1.0);
+    QCOMPARE(alt->active, 0.0);
+    QVERIFY(alt->rect.bottom() < view->targetFigure(view->nodeKey(0))->rect.top());
+    QCOMPARE(namen(vorgelesen(view)), QStringList({"B", "C", "A"}));
+    QCOMPARE(vorgelesen(view).last().beschreibung, QStringLiteral("losgelassen, nicht mehr in der Liste"));
+    // Greyed: no black in the let-go node.
+    const QImage pixel = view->grab().toImage();
+    QCOMPARE(zaehleFarbe(pixel, alt->rect.toAlignedRect(), Qt::black), 0);
+    QVERIFY(zaehleFarbe(pixel, view->targetFigure(view->nodeKey(0))->rect.toAlignedRect(), Qt::black) > 10);
+}
+
+void TstStrukturansicht::bewegungErreichtZiel()
+{
+    auto *view = zeige<RingBufferView>(ring(8, 0, 0, {"A", "", "", "", "", "", "", ""}));
+    const qreal von = spitze(figur(view->shownPicture(), "hinten")).x();
+    QElapsedTimer uhr;
+    uhr.start();
+    view->showState(ring(8, 0, 1, {"A", "B", "", "", "", "", "", ""}, 1), 300);
+    QCOMPARE(view->state().hinten, qint64(1)); // the state is the new one at once
+    QVERIFY(view->isMoving());
+    const qreal nach = spitze(view->targetFigure("hinten")).x();
+    QVERIFY(nach > von);
+    // It moves in between, frame by frame, and stops where the new state has it.
+    QTRY_VERIFY(spitze(figur(view->shownPicture(), "hinten")).x() > von + 1);
+    QVERIFY(spitze(figur(view->shownPicture(), "hinten")).x() < nach - 1 || !view->isMoving());
+    QTRY_VERIFY(!view->isMoving());
+    QVERIFY(uhr.elapsed() >= 290);
+    QCOMPARE(spitze(figur(view->shownPicture(), "hinten")).x(), nach);
+    QCOMPARE(figur(view->shownPicture(), RingBufferView::cellKey(1))->text, QStringLiteral("B"));
+    QCOMPARE(figur(view->shownPicture(), RingBufferView::cellKey(1))->textOpacity, 1.0);
+
+    // 0: at once.
+    view->showState(ring(8, 1, 1, {"", "B", "", "", "", "", "", ""}), 0);
+    QVERIFY(!view->isMoving());
+    QCOMPARE(spitze(figur(view->shownPicture(), "vorne")).x(), spitze(view->targetFigure("vorne")).x());
+}
+
+void TstStrukturansicht::unterbrocheneBewegung()
+{
+    auto *view = zeige<RingBufferView>(ring(8, 0, 0, {"A", "", "", "", "", "", "", ""}));
+    view->showState(ring(8, 0, 6, {"A", "B", "C", "D", "E", "F", "G", ""}), 1000);
+    QTRY_VERIFY(spitze(figur(view->shownPicture(), "hinten")).x()
+                > spitze(figur(view->targetPicture(), "hinten")).x() / 3);
+    QVERIFY(view->isMoving());
+    const qreal mitten = spitze(figur(view->shownPicture(), "hinten")).x();
+    // A new state during the move: it goes on from where the marker stands.
+    view->showState(ring(8, 0, 1, {"A", "B", "", "", "", "", "", ""}), 1000);
+    QVERIFY(view->isMoving());
+    QVERIFY(std::abs(spitze(figur(view->shownPicture(), "hinten")).x() - mitten) < 1);
+    QTest::qWait(100);
+    const qreal danach = spitze(figur(view->shownPicture(), "hinten")).x();
+    QVERIFY(danach < mitten);
+    QTRY_VERIFY_WITH_TIMEOUT(!view->isMoving(), 3000);
+    QCOMPARE(spitze(figur(view->shownPicture(), "hinten")).x(), spitze(view->targetFigure("hinten")).x());
+    // Nothing of the interrupted target is left.
+    QCOMPARE(view->shownPicture().size(), view->targetPicture().size());
+}
+
+void TstStrukturansicht::listeEntfernenSchiebtKnoten()
+{
+    auto *view = zeige<LinkedListView>(liste({"A", "B", "C"}));
+    const QString b = view->nodeKey(1);
+    const QRectF bVorher = view->targetFigure(b)->rect;
+    const QRectF aVorher = view->targetFigure(view->nodeKey(0))->rect;
+    Zustand weg = liste({"B", "C"});
+    weg.loserKnoten = Zelle{-1, "A", true};
+    view->showState(weg, 400);
+    // B keeps its figure: it is now at place 0 and moves there from place 1.
+    QCOMPARE(view->nodeKey(0), b);
+    QCOMPARE(figur(view->shownPicture(), b)->rect, bVorher);
+    QCOMPARE(view->targetFigure(b)->rect.left(), aVorher.left());
+    // A goes up from where it stood and turns grey.
+    QCOMPARE(figur(view->shownPicture(), view->nodeKey(-1))->rect, aVorher);
+    QTRY_VERIFY(!view->isMoving());
+    QCOMPARE(figur(view->shownPicture(), b)->rect, view->targetFigure(b)->rect);
+    QCOMPARE(figur(view->shownPicture(), view->nodeKey(-1))->letGo, 1.0);
+
+    // Texts re-formed: nothing moves.
+    view->showState(liste({"\"B\"", "\"C\""}), 0);
+    QCOMPARE(view->nodeKey(0), b);
+}
+
+void TstStrukturansicht::millionElemente_data()
+{
+    QTest::addColumn<bool>("ringpuffer");
+    QTest::addRow("Ringpuffer") << true;
+    QTest::addRow("Verkettete Liste") << false;
+}
+
+void TstStrukturansicht::millionElemente()
+{
+    QFETCH(bool, ringpuffer);
+    Zustand s = ringpuffer ? grosserRing() : grosseListe();
+    // An element of a hundred thousand characters: cut in the drawing, whole for the reader.
+    const QString lang = QString(100000, QLatin1Char('x')) + QStringLiteral("Ende");
+    s.zellen[3].text = lang;
+    StructureView *view = ringpuffer ? static_cast<StructureView *>(zeige<RingBufferView>(s, 900))
+                                     : zeige<LinkedListView>(s, 900);
+    speichere(view, ringpuffer ? QStringLiteral("ring-million") : QStringLiteral("liste-million"));
+    // The drawn ends and the gaps, not the million.
+    QCOMPARE(QAccessible::queryAccessibleInterface(view)->childCount(), ringpuffer ? 32 : 21);
+    const QList<Eintrag> eintraege = vorgelesen(view);
+    if (ringpuffer) {
+        QCOMPARE(eintraege.size(), 32);
+        QCOMPARE(eintraege.at(10).name, QStringLiteral("… 999 980 weitere …"));
+        QCOMPARE(eintraege.at(20).beschreibung, QStringLiteral("Index 999999, hinten"));
+        QCOMPARE(eintraege.at(31).name, QStringLiteral("… 48 566 weitere …"));
+    } else {
+        QCOMPARE(eintraege.size(), 21);
+        QCOMPARE(eintraege.at(10).name, QStringLiteral("… 999 980 weitere …"));
+        QCOMPARE(eintraege.at(20).beschreibung, QStringLiteral("Knoten 1 000 000, hinten"));
+    }
+    QCOMPARE(eintraege.at(0).beschreibung, ringpuffer ? QStringLiteral("Index 0, vorne") : QStringLiteral("Knoten 1, vorne"));
+    QCOMPARE(eintraege.at(3).name, lang);
+    const Figure *luecke = figur(view->targetPicture(), ringpuffer ? "zg:10" : "kg:10");
+    QVERIFY(luecke);
+    QCOMPARE(luecke->text, QStringLiteral("… 999 980 weitere …"));
+
+    // A frame's worth: a move to the next state and its painting.
+    QImage bild(view->size(), QImage::Format_ARGB32_Premultiplied);
+    QElapsedTimer uhr;
+    uhr.start();
+    const int runden = 30;
+    for (int i = 0; i < runden; ++i) {
+        s.aktiv = i % 2;
+        view->showState(s, 0);
+        QPainter maler(&bild);
+        view->render(&maler);
+    }
+    const double ms = double(uhr.nsecsElapsed()) / 1e6 / runden;
+    qInfo("%s bei einer Million Elementen: %.2f ms je Schritt und Bild", ringpuffer ? "Ringpuffer" : "Liste", ms);
+    QVERIFY2(ms < 16, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+}
+
+void TstStrukturansicht::nichtsAbgeschnitten_data()
+{
+    QTest::addColumn<bool>("ringpuffer");
+    QTest::addColumn<Zustand>("zustand");
+    QTest::addColumn<int>("breite");
+    Zustand verdoppeln = ring(8, 3, 2, {"6", "7", "8", "1", "2", "3", "4", "5"});
+    verdoppeln.neueKapazitaet = 16;
+    verdoppeln.kopiert = 8;
+    for (int i = 0; i < 8; ++i)
+        verdoppeln.neueZellen << Zelle{i, QString::number(i + 1), true};
+    Zustand neu = liste({"A", "B"});
+    neu.loserKnoten = Zelle{2, "C", true};
+    QTest::addRow("Ring voll") << true << ring(8, 3, 2, {"1", "2", "3", "4", "5", "6", "7", "8"}) << 640;
+    QTest::addRow("Ring verdoppelt") << true << verdoppeln << 640;
+    QTest::addRow("Ring Million") << true << grosserRing() << 640;
+    QTest::addRow("Ring schmal") << true << grosserRing() << 300;
+    QTest::addRow("Liste neuer Knoten") << false << neu << 640;
+    QTest::addRow("Liste Million") << false << grosseListe() << 640;
+    QTest::addRow("Liste schmal") << false << grosseListe() << 300;
+    QTest::addRow("keine Schlange") << false << Zustand() << 300;
+}
+
+void TstStrukturansicht::nichtsAbgeschnitten()
+{
+    // Every caption, label and gap shows whole and inside the view, at any scale.
+    QFETCH(bool, ringpuffer);
+    QFETCH(Zustand, zustand);
+    QFETCH(int, breite);
+    StructureView *view = ringpuffer ? static_cast<StructureView *>(zeige<RingBufferView>(zustand, breite))
+                                     : zeige<LinkedListView>(zustand, breite);
+    speichere(view, QStringLiteral("ganz-") + QTest::currentDataTag());
+    QFont fett = view->font();
+    fett.setBold(true);
+    for (const Figure &f : view->targetPicture()) {
+        const QString was = QStringLiteral("%1 \"%2\" bei %3,%4 %5x%6")
+                                .arg(f.key, f.text)
+                                .arg(f.rect.x())
+                                .arg(f.rect.y())
+                                .arg(f.rect.width())
+                                .arg(f.rect.height());
+        if (f.kind != Figure::Arrow)
+            QVERIFY2(QRectF(view->rect()).contains(f.rect), qPrintable(was + QStringLiteral(" ragt hinaus")));
+        for (const QPointF &p : f.path)
+            QVERIFY2(QRectF(view->rect()).contains(p), qPrintable(was + QStringLiteral(" Pfeil ragt hinaus")));
+        if (f.kind == Figure::Caption || f.kind == Figure::Gap || f.kind == Figure::Marker) {
+            const QFontMetrics m(f.kind == Figure::Marker ? fett : view->font());
+            QVERIFY2(m.horizontalAdvance(f.text) <= f.rect.width(), qPrintable(was + QStringLiteral(" zu schmal")));
+            QVERIFY2(m.height() <= f.rect.height(), qPrintable(was + QStringLiteral(" zu niedrig")));
+        }
+        if (f.kind == Figure::Cell) {
+            // The index under the cell, within the cell's width and the view's height.
+            const QFontMetrics klein(view->smallFont());
+            QVERIFY2(klein.horizontalAdvance(f.index) < f.rect.width(), qPrintable(was));
+            QVERIFY2(f.rect.bottom() + klein.height() <= view->height(), qPrintable(was + QStringLiteral(" Index unten abgeschnitten")));
+        }
+        // Nothing overlaps a caption or a label.
+        for (const Figure &g : view->targetPicture())
+            if (&g != &f && (f.kind == Figure::Caption || f.kind == Figure::Marker) && g.kind != Figure::Arrow)
+                QVERIFY2(!f.rect.intersects(g.rect), qPrintable(was + QStringLiteral(" überdeckt ") + g.key));
+    }
+}
+
+WARTOLIN_FENSTERTEST(TstStrukturansicht)
+#include "tst_strukturansicht.moc"
