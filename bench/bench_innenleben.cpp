@@ -3,31 +3,14 @@
 // elements, the one insertion that doubles a large ring, and the memory the
 // models and the history take at 10^6. Prints rows of bench_wartolin's table.
 #include "Innenleben.h"
+#include "Messung.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
-#include <QFile>
 
-#include <cstdio>
 #include <vector>
 
 namespace {
-
-long spitzenRssKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &zeile : status.readAll().split('\n'))
-        if (zeile.startsWith("VmHWM:"))
-            return zeile.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
-
-void zeile(const char *was, const char *groesse, double wert, const char *einheit)
-{
-    std::printf("| %-50s | %-12s | %12.1f %-6s |\n", was, groesse, wert, einheit);
-}
 
 // An element as the row holds it: its own heap string, which the queue's
 // report shares with the row.

@@ -6,6 +6,7 @@
 #include "CellRowView.h"
 #include "Fenster.h"
 #include "FreeSpinEdit.h"
+#include "Messung.h"
 
 #include <QAccessible>
 #include <QCheckBox>
@@ -21,17 +22,6 @@
 #include <functional>
 
 namespace {
-
-long spitzenRssKb()
-{
-    QFile status(QStringLiteral("/proc/self/status"));
-    if (!status.open(QIODevice::ReadOnly))
-        return -1;
-    for (const QByteArray &zeile : status.readAll().split('\n'))
-        if (zeile.startsWith("VmHWM:"))
-            return zeile.mid(6).trimmed().split(' ').first().toLong();
-    return -1;
-}
 
 // Nanoseconds per call of f, over n calls, with posted events handled every
 // hundred calls as the event loop would between a pupil's clicks.
@@ -80,11 +70,6 @@ struct Programm {
         return nsJe(200, [&] { zeile->viewport()->render(&bild); });
     }
 };
-
-void zeile(const char *was, const char *groesse, double wert, const char *einheit)
-{
-    std::printf("| %-50s | %-12s | %12.1f %-6s |\n", was, groesse, wert, einheit);
-}
 
 } // namespace
 

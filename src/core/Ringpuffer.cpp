@@ -3,91 +3,9 @@
 #include "Lehrtexte.h"
 
 #include <algorithm>
+#include <array>
 
 namespace {
-
-// The pseudocode of each operation, as the steps' `zeile` counts it.
-const QStringList &codeErzeugen()
-{
-    static const QStringList code {
-        zeileSchonErzeugt(),
-        QStringLiteral("feld ← neues Feld mit 8 leeren Zellen"),
-        QStringLiteral("vorne ← 0; anzahl ← 0; hinten ← keiner"),
-    };
-    return code;
-}
-
-const QStringList &codeEinfuegen()
-{
-    static const QStringList code {
-        QStringLiteral("wenn anzahl = kapazität:"),
-        QStringLiteral("    neu ← neues Feld mit 2 · kapazität leeren Zellen"),
-        QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität]"),
-        QStringLiteral("    feld ← neu; vorne ← 0"),
-        QStringLiteral("hinten ← (vorne + anzahl) mod kapazität"),
-        QStringLiteral("feld[hinten] ← x"),
-        QStringLiteral("anzahl ← anzahl + 1"),
-    };
-    return code;
-}
-
-const QStringList &codeEntfernen()
-{
-    static const QStringList code {
-        QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“"),
-        QStringLiteral("x ← feld[vorne]"),
-        QStringLiteral("feld[vorne] ← leer"),
-        QStringLiteral("vorne ← (vorne + 1) mod kapazität"),
-        QStringLiteral("anzahl ← anzahl − 1"),
-        QStringLiteral("wenn anzahl = 0: hinten ← keiner"),
-        QStringLiteral("gib x zurück"),
-    };
-    return code;
-}
-
-const QStringList &codeLeer()
-{
-    static const QStringList code {QStringLiteral("gib (anzahl = 0) zurück")};
-    return code;
-}
-
-const QStringList &codeVorne()
-{
-    static const QStringList code {
-        QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“"),
-        QStringLiteral("gib feld[vorne] zurück"),
-    };
-    return code;
-}
-
-const QStringList &codeHinten()
-{
-    static const QStringList code {
-        QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“"),
-        QStringLiteral("gib feld[hinten] zurück"),
-    };
-    return code;
-}
-
-const QStringList &codeNeubeginnen()
-{
-    static const QStringList code {QStringLiteral("feld ← keines (das Feld wird mit allen Elementen verworfen)")};
-    return code;
-}
-
-const QStringList &codeVon(Operationsart art)
-{
-    switch (art) {
-    case Operationsart::Erzeugen: return codeErzeugen();
-    case Operationsart::EinfuegenElement: return codeEinfuegen();
-    case Operationsart::EntfernenElement: return codeEntfernen();
-    case Operationsart::SchlangeLeer: return codeLeer();
-    case Operationsart::AnsehenVorne: return codeVorne();
-    case Operationsart::AnsehenHinten: return codeHinten();
-    case Operationsart::Neubeginnen: return codeNeubeginnen();
-    }
-    return codeLeer();
-}
 
 // The lines an operation carries out, each counted once, a doubling's copy
 // loop once per element.
@@ -183,54 +101,51 @@ void Ringpuffer::schritt(Ablauf &ablauf, int zeile, const QString &satz, qint64 
     ablauf.schritte.append({zeile, satz, bild(aktiv, hintenGezeigt)});
 }
 
-Ablauf Ringpuffer::wendeAn(const Operation &operation, bool mitSchritten)
+const QStringList &Ringpuffer::pseudocode(Operationsart art) const
 {
-    Ablauf ablauf;
-    ablauf.operation = operation;
-    if (mitSchritten) {
-        ablauf.titel = titelVon(operation);
-        ablauf.pseudocode = codeVon(operation.art);
-    }
-    if (operation.abgelehnt()) {
-        lehneAb(ablauf, mitSchritten);
-        return ablauf;
-    }
-    switch (operation.art) {
-    case Operationsart::Erzeugen: erzeuge(ablauf, mitSchritten); break;
-    case Operationsart::EinfuegenElement: fuegeEin(ablauf, operation.element, mitSchritten); break;
-    case Operationsart::EntfernenElement: entferne(ablauf, mitSchritten); break;
-    case Operationsart::SchlangeLeer:
-    case Operationsart::AnsehenVorne:
-    case Operationsart::AnsehenHinten: lies(ablauf, mitSchritten); break;
-    case Operationsart::Neubeginnen: beginneNeu(ablauf, mitSchritten); break;
-    }
-    return ablauf;
+    static const QString leerPruefen = QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“");
+    // In the order of Operationsart.
+    static const std::array<QStringList, 7> code {{
+        {
+            zeileSchonErzeugt(),
+            QStringLiteral("feld ← neues Feld mit 8 leeren Zellen"),
+            QStringLiteral("vorne ← 0; anzahl ← 0; hinten ← keiner"),
+        },
+        {
+            QStringLiteral("wenn anzahl = kapazität:"),
+            QStringLiteral("    neu ← neues Feld mit 2 · kapazität leeren Zellen"),
+            QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität]"),
+            QStringLiteral("    feld ← neu; vorne ← 0"),
+            QStringLiteral("hinten ← (vorne + anzahl) mod kapazität"),
+            QStringLiteral("feld[hinten] ← x"),
+            QStringLiteral("anzahl ← anzahl + 1"),
+        },
+        {
+            leerPruefen,
+            QStringLiteral("x ← feld[vorne]"),
+            QStringLiteral("feld[vorne] ← leer"),
+            QStringLiteral("vorne ← (vorne + 1) mod kapazität"),
+            QStringLiteral("anzahl ← anzahl − 1"),
+            QStringLiteral("wenn anzahl = 0: hinten ← keiner"),
+            QStringLiteral("gib x zurück"),
+        },
+        {QStringLiteral("gib (anzahl = 0) zurück")},
+        {leerPruefen, QStringLiteral("gib feld[vorne] zurück")},
+        {leerPruefen, QStringLiteral("gib feld[hinten] zurück")},
+        {QStringLiteral("feld ← keines (das Feld wird mit allen Elementen verworfen)")},
+    }};
+    return code[size_t(art)];
 }
 
-void Ringpuffer::lehneAb(Ablauf &ablauf, bool mit)
+QString Ringpuffer::grund(Ablehnung ablehnung) const
 {
-    ablauf.kosten = 1;
-    if (!mit)
-        return;
-    const QString name = nameImSatz(ablauf.operation.art);
-    QString satz;
-    switch (ablauf.operation.ablehnung) {
-    case Ablehnung::schonErzeugt:
-        satz = QStringLiteral("Das Feld existiert schon: %1 wird abgelehnt, nichts ändert sich.").arg(name);
-        break;
-    case Ablehnung::keineSchlange:
-        // The check comes before the operation's own lines.
-        ablauf.pseudocode.prepend(zeileKeineSchlange());
-        satz = QStringLiteral("Es gibt noch kein Feld, also keine Schlange: %1 wird abgelehnt, nichts ändert sich.")
-                   .arg(name);
-        break;
-    case Ablehnung::leer:
-        satz = QStringLiteral("anzahl ist 0, die Schlange ist leer: %1 wird abgelehnt, nichts ändert sich.").arg(name);
-        break;
+    switch (ablehnung) {
+    case Ablehnung::schonErzeugt: return QStringLiteral("Das Feld existiert schon");
+    case Ablehnung::keineSchlange: return QStringLiteral("Es gibt noch kein Feld, also keine Schlange");
+    case Ablehnung::leer: return QStringLiteral("anzahl ist 0, die Schlange ist leer");
     case Ablehnung::keine: break;
     }
-    ablauf.kostensatz = QStringLiteral("Die Ablehnung kostet 1 Schritt: nur die Prüfung, die scheitert.");
-    schritt(ablauf, 0, satz, -1, hinten());
+    return {};
 }
 
 void Ringpuffer::erzeuge(Ablauf &ablauf, bool mit)
@@ -424,8 +339,8 @@ void Ringpuffer::lies(Ablauf &ablauf, bool mit)
             QStringLiteral("%1 steht auf Index %2: dort steht %3, das ist die Antwort.")
                 .arg(ende, schreibeZahl(index), elementImSatz(m_feld[size_t(index)])),
             index, hinten());
-    ablauf.kostensatz =
-        QStringLiteral("%1 kostet 2 Schritte: %2 zeigt direkt auf die Zelle.").arg(nameImSatz(art), ende);
+    ablauf.kostensatz = QStringLiteral("%1 kostet 2 Schritte: %2 zeigt direkt auf die Zelle.")
+                            .arg(vorne ? QStringLiteral("AnsehenVorne") : QStringLiteral("AnsehenHinten"), ende);
 }
 
 void Ringpuffer::beginneNeu(Ablauf &ablauf, bool mit)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Lehrmodell.h"
+#include "Lehrmodellbasis.h"
 
 #include <vector>
 
@@ -8,7 +8,12 @@
 // the others behind it, wrapping from the last cell to cell 0. A full array
 // is replaced by one twice as large, into which the elements are copied in
 // order from the front.
-class Ringpuffer : public Lehrmodell
+//
+// In its states `vorne` is always an index (where the next front will be
+// while the ring is empty), `hinten` -1 while it is empty. While a copy is
+// shown, `aktiv` is the index in the old array copied from; the new array's
+// last filled cell is `kopiert` - 1.
+class Ringpuffer : public Lehrmodellbasis
 {
 public:
     static constexpr qint64 AnfangsKapazitaet = 8;
@@ -20,7 +25,6 @@ public:
     static constexpr qint64 EinzelnKopierenBis = 16;
 
     QString name() const override { return QStringLiteral("Ringpuffer"); }
-    Ablauf wendeAn(const Operation &operation, bool mitSchritten) override;
     void formeUm(const std::function<QString(const QString &)> &umformung) override;
 
     Zustand zustand() const override;
@@ -37,13 +41,14 @@ private:
     Zustand bild(qint64 aktiv, qint64 hintenGezeigt) const;
     void schritt(Ablauf &ablauf, int zeile, const QString &satz, qint64 aktiv, qint64 hintenGezeigt) const;
 
-    void erzeuge(Ablauf &ablauf, bool mit);
-    void fuegeEin(Ablauf &ablauf, const QString &element, bool mit);
+    const QStringList &pseudocode(Operationsart art) const override;
+    QString grund(Ablehnung ablehnung) const override;
+    void erzeuge(Ablauf &ablauf, bool mit) override;
+    void fuegeEin(Ablauf &ablauf, const QString &element, bool mit) override;
     void verdopple(Ablauf &ablauf, bool mit);
-    void entferne(Ablauf &ablauf, bool mit);
-    void lies(Ablauf &ablauf, bool mit);
-    void beginneNeu(Ablauf &ablauf, bool mit);
-    void lehneAb(Ablauf &ablauf, bool mit);
+    void entferne(Ablauf &ablauf, bool mit) override;
+    void lies(Ablauf &ablauf, bool mit) override;
+    void beginneNeu(Ablauf &ablauf, bool mit) override;
 
     bool m_vorhanden = false;
     // A cell holds an element exactly when its text is not null; an element

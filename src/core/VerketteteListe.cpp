@@ -2,83 +2,9 @@
 
 #include "Lehrtexte.h"
 
+#include <array>
+
 namespace {
-
-const QStringList &codeErzeugen()
-{
-    static const QStringList code {
-        zeileSchonErzeugt(),
-        QStringLiteral("vorne ← null; hinten ← null"),
-    };
-    return code;
-}
-
-const QStringList &codeEinfuegen()
-{
-    static const QStringList code {
-        QStringLiteral("neu ← neuer Knoten mit Inhalt x und Nachfolger null"),
-        QStringLiteral("wenn vorne = null: vorne ← neu"),
-        QStringLiteral("sonst: hinten.nächster ← neu"),
-        QStringLiteral("hinten ← neu"),
-    };
-    return code;
-}
-
-const QStringList &codeEntfernen()
-{
-    static const QStringList code {
-        QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“"),
-        QStringLiteral("x ← vorne.inhalt"),
-        QStringLiteral("vorne ← vorne.nächster"),
-        QStringLiteral("wenn vorne = null: hinten ← null"),
-        QStringLiteral("gib x zurück"),
-    };
-    return code;
-}
-
-const QStringList &codeLeer()
-{
-    static const QStringList code {QStringLiteral("gib (vorne = null) zurück")};
-    return code;
-}
-
-const QStringList &codeVorne()
-{
-    static const QStringList code {
-        QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“"),
-        QStringLiteral("gib vorne.inhalt zurück"),
-    };
-    return code;
-}
-
-const QStringList &codeHinten()
-{
-    static const QStringList code {
-        QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“"),
-        QStringLiteral("gib hinten.inhalt zurück"),
-    };
-    return code;
-}
-
-const QStringList &codeNeubeginnen()
-{
-    static const QStringList code {QStringLiteral("vorne ← null; hinten ← null (alle Knoten werden losgelassen)")};
-    return code;
-}
-
-const QStringList &codeVon(Operationsart art)
-{
-    switch (art) {
-    case Operationsart::Erzeugen: return codeErzeugen();
-    case Operationsart::EinfuegenElement: return codeEinfuegen();
-    case Operationsart::EntfernenElement: return codeEntfernen();
-    case Operationsart::SchlangeLeer: return codeLeer();
-    case Operationsart::AnsehenVorne: return codeVorne();
-    case Operationsart::AnsehenHinten: return codeHinten();
-    case Operationsart::Neubeginnen: return codeNeubeginnen();
-    }
-    return codeLeer();
-}
 
 // What each operation costs: its steps, each the same whatever the length.
 constexpr qint64 KostenErzeugen = 2;
@@ -131,54 +57,42 @@ void VerketteteListe::schritt(Ablauf &ablauf, int zeile, const QString &satz, qi
     ablauf.schritte.append({zeile, satz, bild(aktiv, hintenGezeigt, loserKnoten)});
 }
 
-Ablauf VerketteteListe::wendeAn(const Operation &operation, bool mitSchritten)
+const QStringList &VerketteteListe::pseudocode(Operationsart art) const
 {
-    Ablauf ablauf;
-    ablauf.operation = operation;
-    if (mitSchritten) {
-        ablauf.titel = titelVon(operation);
-        ablauf.pseudocode = codeVon(operation.art);
-    }
-    if (operation.abgelehnt()) {
-        lehneAb(ablauf, mitSchritten);
-        return ablauf;
-    }
-    switch (operation.art) {
-    case Operationsart::Erzeugen: erzeuge(ablauf, mitSchritten); break;
-    case Operationsart::EinfuegenElement: fuegeEin(ablauf, operation.element, mitSchritten); break;
-    case Operationsart::EntfernenElement: entferne(ablauf, mitSchritten); break;
-    case Operationsart::SchlangeLeer:
-    case Operationsart::AnsehenVorne:
-    case Operationsart::AnsehenHinten: lies(ablauf, mitSchritten); break;
-    case Operationsart::Neubeginnen: beginneNeu(ablauf, mitSchritten); break;
-    }
-    return ablauf;
+    static const QString leerPruefen = QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“");
+    // In the order of Operationsart.
+    static const std::array<QStringList, 7> code {{
+        {zeileSchonErzeugt(), QStringLiteral("vorne ← null; hinten ← null")},
+        {
+            QStringLiteral("neu ← neuer Knoten mit Inhalt x und Nachfolger null"),
+            QStringLiteral("wenn vorne = null: vorne ← neu"),
+            QStringLiteral("sonst: hinten.nächster ← neu"),
+            QStringLiteral("hinten ← neu"),
+        },
+        {
+            leerPruefen,
+            QStringLiteral("x ← vorne.inhalt"),
+            QStringLiteral("vorne ← vorne.nächster"),
+            QStringLiteral("wenn vorne = null: hinten ← null"),
+            QStringLiteral("gib x zurück"),
+        },
+        {QStringLiteral("gib (vorne = null) zurück")},
+        {leerPruefen, QStringLiteral("gib vorne.inhalt zurück")},
+        {leerPruefen, QStringLiteral("gib hinten.inhalt zurück")},
+        {QStringLiteral("vorne ← null; hinten ← null (alle Knoten werden losgelassen)")},
+    }};
+    return code[size_t(art)];
 }
 
-void VerketteteListe::lehneAb(Ablauf &ablauf, bool mit)
+QString VerketteteListe::grund(Ablehnung ablehnung) const
 {
-    ablauf.kosten = 1;
-    if (!mit)
-        return;
-    const QString name = nameImSatz(ablauf.operation.art);
-    QString satz;
-    switch (ablauf.operation.ablehnung) {
-    case Ablehnung::schonErzeugt:
-        satz = QStringLiteral("Die Liste existiert schon: %1 wird abgelehnt, nichts ändert sich.").arg(name);
-        break;
-    case Ablehnung::keineSchlange:
-        ablauf.pseudocode.prepend(zeileKeineSchlange());
-        satz = QStringLiteral("Es gibt noch keine Liste, also keine Schlange: %1 wird abgelehnt, nichts ändert sich.")
-                   .arg(name);
-        break;
-    case Ablehnung::leer:
-        satz =
-            QStringLiteral("vorne ist null, die Schlange ist leer: %1 wird abgelehnt, nichts ändert sich.").arg(name);
-        break;
+    switch (ablehnung) {
+    case Ablehnung::schonErzeugt: return QStringLiteral("Die Liste existiert schon");
+    case Ablehnung::keineSchlange: return QStringLiteral("Es gibt noch keine Liste, also keine Schlange");
+    case Ablehnung::leer: return QStringLiteral("vorne ist null, die Schlange ist leer");
     case Ablehnung::keine: break;
     }
-    ablauf.kostensatz = QStringLiteral("Die Ablehnung kostet 1 Schritt: nur die Prüfung, die scheitert.");
-    schritt(ablauf, 0, satz, -1, hinten());
+    return {};
 }
 
 void VerketteteListe::erzeuge(Ablauf &ablauf, bool mit)
@@ -293,8 +207,8 @@ void VerketteteListe::lies(Ablauf &ablauf, bool mit)
             QStringLiteral("%1 zeigt auf den Knoten mit dem Inhalt %2: das ist die Antwort.")
                 .arg(ende, elementImSatz(m_knoten[size_t(platz)])),
             platz, hinten());
-    ablauf.kostensatz =
-        QStringLiteral("%1 kostet 2 Schritte: %2 zeigt direkt auf den Knoten.").arg(nameImSatz(art), ende);
+    ablauf.kostensatz = QStringLiteral("%1 kostet 2 Schritte: %2 zeigt direkt auf den Knoten.")
+                            .arg(vorne ? QStringLiteral("AnsehenVorne") : QStringLiteral("AnsehenHinten"), ende);
 }
 
 void VerketteteListe::beginneNeu(Ablauf &ablauf, bool mit)

@@ -1,20 +1,23 @@
 #pragma once
 
-#include "Lehrmodell.h"
+#include "Lehrmodellbasis.h"
 
 #include <deque>
 
 // The queue as a chain of nodes, each with its content and its successor,
 // and two anchors: vorne at the first node, hinten at the last. Inside, the
 // chain is kept in a deque; what the steps tell is the chain of nodes.
-class VerketteteListe : public Lehrmodell
+//
+// In its states a node being made, not yet linked, is the `loserKnoten`
+// with the place it will take as its `nummer` (and `aktiv`); the node let
+// go at the front has `nummer` -1.
+class VerketteteListe : public Lehrmodellbasis
 {
 public:
     // Up to this length a state holds every node; beyond it, a few at each end.
     static constexpr qint64 AlleKnotenBis = 32;
 
     QString name() const override { return QStringLiteral("Verkettete Liste"); }
-    Ablauf wendeAn(const Operation &operation, bool mitSchritten) override;
     void formeUm(const std::function<QString(const QString &)> &umformung) override;
 
     Zustand zustand() const override;
@@ -29,12 +32,13 @@ private:
                  const std::optional<Zelle> &loserKnoten = {}) const;
     qint64 hinten() const { return anzahl() - 1; }
 
-    void erzeuge(Ablauf &ablauf, bool mit);
-    void fuegeEin(Ablauf &ablauf, const QString &element, bool mit);
-    void entferne(Ablauf &ablauf, bool mit);
-    void lies(Ablauf &ablauf, bool mit);
-    void beginneNeu(Ablauf &ablauf, bool mit);
-    void lehneAb(Ablauf &ablauf, bool mit);
+    const QStringList &pseudocode(Operationsart art) const override;
+    QString grund(Ablehnung ablehnung) const override;
+    void erzeuge(Ablauf &ablauf, bool mit) override;
+    void fuegeEin(Ablauf &ablauf, const QString &element, bool mit) override;
+    void entferne(Ablauf &ablauf, bool mit) override;
+    void lies(Ablauf &ablauf, bool mit) override;
+    void beginneNeu(Ablauf &ablauf, bool mit) override;
 
     bool m_vorhanden = false;
     std::deque<QString> m_knoten;

@@ -104,3 +104,12 @@ inline QStringList beschreibe(const Ablauf &ablauf)
         zeilen << QStringLiteral("%1 | %2 | %3").arg(s.zeile).arg(s.satz, beschreibe(s.zustand));
     return zeilen;
 }
+
+// The model's elements from the front.
+inline QStringList elementeVon(const Lehrmodell &modell)
+{
+    QStringList elemente;
+    for (qint64 k = 0; k < modell.anzahl(); ++k)
+        elemente << modell.element(k);
+    return elemente;
+}

@@ -70,14 +70,6 @@ struct Umgebung {
     }
 };
 
-QStringList elementeVon(const Lehrmodell &modell)
-{
-    QStringList elemente;
-    for (qint64 k = 0; k < modell.anzahl(); ++k)
-        elemente << modell.element(k);
-    return elemente;
-}
-
 // One operation's steps make sense on their own: each names a line of the
 // pseudocode and says something, and the last one shows what the model holds.
 void pruefeAblauf(const Ablauf &ablauf, const Lehrmodell &modell)

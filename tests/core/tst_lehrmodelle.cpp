@@ -35,14 +35,6 @@ QStringList schritteVon(const Ablauf &ablauf)
     return zeilen;
 }
 
-QString elementeVon(const Lehrmodell &modell)
-{
-    QStringList elemente;
-    for (qint64 k = 0; k < modell.anzahl(); ++k)
-        elemente << modell.element(k);
-    return elemente.join(QLatin1Char(' '));
-}
-
 // A state that stays small whatever the length: the cells in ascending order,
 // no more than a few around each end.
 void pruefeBeschraenkt(const Zustand &z, int hoechstens)
@@ -315,7 +307,7 @@ void TstLehrmodelle::schritte()
     QCOMPARE(beschreibe(letzter), beschreibe(m->zustand()));
     if (ablauf.operation.abgelehnt())
         QCOMPARE(beschreibe(m->zustand()), beschreibe(davor));
-    QCOMPARE(elementeVon(*m), QStringList(vorbild.elemente.begin(), vorbild.elemente.end()).join(QLatin1Char(' ')));
+    QCOMPARE(elementeVon(*m), QStringList(vorbild.elemente.begin(), vorbild.elemente.end()));
 }
 
 void TstLehrmodelle::verdopplung_data()
@@ -355,7 +347,7 @@ void TstLehrmodelle::verdopplung()
     const Zustand z = ring.zustand();
     QCOMPARE(z.vorne, qint64(0));
     QCOMPARE(z.hinten, qint64(elemente));
-    QCOMPARE(elementeVon(ring), QStringList(vorbild.elemente.begin(), vorbild.elemente.end()).join(QLatin1Char(' ')));
+    QCOMPARE(elementeVon(ring), QStringList(vorbild.elemente.begin(), vorbild.elemente.end()));
     QCOMPARE(ablauf.kostensatz,
              QStringLiteral("Diese Einfügung kostet %1 Schritte, weil die Verdopplung %2 Elemente kopiert; im Mittel "
                             "bleibt Einfügen trotzdem konstant, denn die %2 Kopien sind durch die %2 Einfügungen "

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "Lehrmodell.h"
+
+// What both teaching models do alike: they take the queue's report, play a
+// refusal as the check that fails, and hand every other operation to the
+// part of the model that carries it out.
+class Lehrmodellbasis : public Lehrmodell
+{
+public:
+    Ablauf wendeAn(const Operation &operation, bool mitSchritten) final;
+
+protected:
+    // The pseudocode of each operation, the lines the steps' `zeile` counts.
+    virtual const QStringList &pseudocode(Operationsart art) const = 0;
+    // Why a check failed, in the model's own words ("anzahl ist 0, die
+    // Schlange ist leer").
+    virtual QString grund(Ablehnung ablehnung) const = 0;
+
+    // Each carries out its operation, which the queue did; with `mit` it
+    // records its steps, its cost sentence, and its cost always.
+    virtual void erzeuge(Ablauf &ablauf, bool mit) = 0;
+    virtual void fuegeEin(Ablauf &ablauf, const QString &element, bool mit) = 0;
+    virtual void entferne(Ablauf &ablauf, bool mit) = 0;
+    // SchlangeLeer, AnsehenVorne and AnsehenHinten.
+    virtual void lies(Ablauf &ablauf, bool mit) = 0;
+    virtual void beginneNeu(Ablauf &ablauf, bool mit) = 0;
+};
