@@ -32,7 +32,9 @@ static double cpu_ms(pid_t pid)
     while ((e = readdir(aufgaben))) {
         if (e->d_name[0] == '.')
             continue;
-        char datei[128];
+        // Room for the longest name a directory entry can have, so that the
+        // compiler can see that nothing is cut off.
+        char datei[sizeof "/proc//task//schedstat" + 12 + sizeof e->d_name];
         snprintf(datei, sizeof datei, "/proc/%d/task/%s/schedstat", (int)pid, e->d_name);
         FILE *f = fopen(datei, "r");
         unsigned long long ns = 0;
