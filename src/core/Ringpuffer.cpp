@@ -218,10 +218,11 @@ void Ringpuffer::fuegeEin(Ablauf &ablauf, const QString &element, bool mit)
                                            "sind durch die %2 Einfügungen bezahlt, die das Feld gefüllt haben.")
                                 .arg(schreibeZahl(ablauf.kosten), schreibeZahl(kopien));
     } else {
-        ablauf.kostensatz = QStringLiteral("Einfügen kostet hier 4 Schritte, gleich wie viele Elemente die Schlange "
-                                           "hat; eine Verdopplung kopiert zwar alle n Elemente, doch erst nachdem n "
-                                           "Einfügungen das Feld gefüllt haben, die sie bezahlen, also bleibt "
-                                           "Einfügen im Mittel konstant.");
+        ablauf.kostensatz = QStringLiteral("Einfügen kostet hier %1 Schritte, gleich wie viele Elemente die Schlange "
+                                           "hat; eine Verdopplung kopiert zwar alle n Elemente, doch vor ihr haben n "
+                                           "Einfügungen das Feld gefüllt, die diese Kopien bezahlen, also bleibt "
+                                           "Einfügen im Mittel konstant.")
+                                .arg(KostenEinfuegen);
     }
 }
 
@@ -306,8 +307,9 @@ void Ringpuffer::entferne(Ablauf &ablauf, bool mit)
             -1, hinten());
     schritt(ablauf, 6, QStringLiteral("Die Antwort ist %1: dieses Element wurde vorne entfernt.").arg(elementImSatz(x)),
             -1, hinten());
-    ablauf.kostensatz = QStringLiteral("Entfernen kostet 7 Schritte, gleich wie viele Elemente die Schlange hat: "
-                                       "nur vorne rückt weiter, kein Element wird verschoben.");
+    ablauf.kostensatz = QStringLiteral("Entfernen kostet %1 Schritte, gleich wie viele Elemente die Schlange hat: "
+                                       "nur vorne rückt weiter, kein Element wird verschoben.")
+                            .arg(KostenEntfernen);
 }
 
 void Ringpuffer::lies(Ablauf &ablauf, bool mit)

@@ -137,8 +137,9 @@ void VerketteteListe::fuegeEin(Ablauf &ablauf, const QString &element, bool mit)
                     .arg(elementImSatz(m_knoten[size_t(n - 1)])),
                 n, n - 1);
     schritt(ablauf, 3, QStringLiteral("hinten zeigt jetzt auf den neuen Knoten %1.").arg(elementImSatz(text)), n, n);
-    ablauf.kostensatz = QStringLiteral("Einfügen kostet 3 Schritte, gleich wie lang die Liste ist: hinten zeigt "
-                                       "schon auf den letzten Knoten, niemand muss die Kette entlanglaufen.");
+    ablauf.kostensatz = QStringLiteral("Einfügen kostet %1 Schritte, gleich wie lang die Liste ist: hinten zeigt "
+                                       "schon auf den letzten Knoten, niemand muss die Kette entlanglaufen.")
+                            .arg(KostenEinfuegen);
 }
 
 void VerketteteListe::entferne(Ablauf &ablauf, bool mit)
@@ -177,8 +178,9 @@ void VerketteteListe::entferne(Ablauf &ablauf, bool mit)
     schritt(ablauf, 4,
             QStringLiteral("Die Antwort ist %1: sein Knoten gehört nicht mehr zur Liste.").arg(elementImSatz(x)), -1,
             hinten());
-    ablauf.kostensatz = QStringLiteral("Entfernen kostet 5 Schritte, gleich wie lang die Liste ist: nur vorne "
-                                       "rückt zum Nachfolger, kein anderer Knoten wird berührt.");
+    ablauf.kostensatz = QStringLiteral("Entfernen kostet %1 Schritte, gleich wie lang die Liste ist: nur vorne "
+                                       "rückt zum Nachfolger, kein anderer Knoten wird berührt.")
+                            .arg(KostenEntfernen);
 }
 
 void VerketteteListe::lies(Ablauf &ablauf, bool mit)

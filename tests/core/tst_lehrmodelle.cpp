@@ -56,6 +56,8 @@ class TstLehrmodelle : public QObject
 private slots:
     void schritte_data();
     void schritte();
+    void kostensaetze_data();
+    void kostensaetze();
     void verdopplung_data();
     void verdopplung();
     void grosseVerdopplungIstEinSchritt();
@@ -308,6 +310,54 @@ void TstLehrmodelle::schritte()
     if (ablauf.operation.abgelehnt())
         QCOMPARE(beschreibe(m->zustand()), beschreibe(davor));
     QCOMPARE(elementeVon(*m), QStringList(vorbild.elemente.begin(), vorbild.elemente.end()));
+}
+
+void TstLehrmodelle::kostensaetze_data()
+{
+    QTest::addColumn<Modell>("modell");
+    QTest::addColumn<QString>("vorher");
+    QTest::addColumn<QString>("aufruf");
+    QTest::addColumn<QString>("kostensatz");
+
+    QTest::newRow("Ringpuffer, Einfügen")
+        << Modell::Ring << QStringLiteral("E +A") << QStringLiteral("+B")
+        << QStringLiteral("Einfügen kostet hier 4 Schritte, gleich wie viele Elemente die Schlange hat; eine "
+                          "Verdopplung kopiert zwar alle n Elemente, doch vor ihr haben n Einfügungen das Feld "
+                          "gefüllt, die diese Kopien bezahlen, also bleibt Einfügen im Mittel konstant.");
+    QTest::newRow("Ringpuffer, Entfernen")
+        << Modell::Ring << QStringLiteral("E +A") << QStringLiteral("-")
+        << QStringLiteral("Entfernen kostet 7 Schritte, gleich wie viele Elemente die Schlange hat: nur vorne rückt "
+                          "weiter, kein Element wird verschoben.");
+    QTest::newRow("Ringpuffer, abgelehnt")
+        << Modell::Ring << QStringLiteral("E") << QStringLiteral("v")
+        << QStringLiteral("Die Ablehnung kostet 1 Schritt: nur die Prüfung, die scheitert.");
+    QTest::newRow("Liste, Einfügen")
+        << Modell::Liste << QStringLiteral("E +A") << QStringLiteral("+B")
+        << QStringLiteral("Einfügen kostet 3 Schritte, gleich wie lang die Liste ist: hinten zeigt schon auf den "
+                          "letzten Knoten, niemand muss die Kette entlanglaufen.");
+    QTest::newRow("Liste, Entfernen")
+        << Modell::Liste << QStringLiteral("E +A") << QStringLiteral("-")
+        << QStringLiteral("Entfernen kostet 5 Schritte, gleich wie lang die Liste ist: nur vorne rückt zum "
+                          "Nachfolger, kein anderer Knoten wird berührt.");
+    QTest::newRow("Liste, hinten ansehen")
+        << Modell::Liste << QStringLiteral("E +A") << QStringLiteral("h")
+        << QStringLiteral("AnsehenHinten kostet 2 Schritte: hinten zeigt direkt auf den Knoten.");
+}
+
+// Each operation says why it costs what it costs, and the number it names is its cost.
+void TstLehrmodelle::kostensaetze()
+{
+    QFETCH(Modell, modell);
+    QFETCH(QString, vorher);
+    QFETCH(QString, aufruf);
+    QFETCH(QString, kostensatz);
+
+    const auto m = baue(modell);
+    Vorbild vorbild;
+    spiele(*m, vorbild, vorher);
+    const Ablauf ablauf = m->wendeAn(vorbild.melde(aufruf), true);
+    QCOMPARE(ablauf.kostensatz, kostensatz);
+    QVERIFY(kostensatz.contains(QStringLiteral(" %1 Schritt").arg(ablauf.kosten)));
 }
 
 void TstLehrmodelle::verdopplung_data()
