@@ -5,23 +5,16 @@
 
 // The words both teaching models use in their sentences and pseudocode.
 
-// A count as German print writes it: from five digits on in groups of three,
-// separated by a narrow no-break space so a number never breaks over a line
-// ("999 990", "1 048 576", but "1024").
+// A count as German print writes it, in groups of three from the right
+// ("1 024", "999 990"), as the views write their gaps; the groups are
+// joined by a no-break space, which looks like a space, so that a number
+// in a sentence never breaks over two lines.
 inline QString schreibeZahl(qint64 zahl)
 {
-    const QString ziffern = QString::number(zahl < 0 ? -zahl : zahl);
-    QString text;
-    if (ziffern.size() < 5) {
-        text = ziffern;
-    } else {
-        for (int i = 0; i < ziffern.size(); ++i) {
-            if (i > 0 && (ziffern.size() - i) % 3 == 0)
-                text += QChar(0x202F);
-            text += ziffern.at(i);
-        }
-    }
-    return zahl < 0 ? QLatin1Char('-') + text : text;
+    QString ziffern = QString::number(zahl < 0 ? -zahl : zahl);
+    for (int i = int(ziffern.size()) - 3; i > 0; i -= 3)
+        ziffern.insert(i, QChar(0x00A0));
+    return zahl < 0 ? QLatin1Char('-') + ziffern : ziffern;
 }
 
 // An element as the row shows it, with its quotation marks when they are on;

@@ -427,8 +427,8 @@ void TstLehrmodelle::grosseVerdopplungIstEinSchritt()
     QCOMPARE(ablauf.schritte[2].zeile, 2);
     QCOMPARE(
         ablauf.schritte[2].satz,
-        QStringLiteral("Alle 131\u202F072 Elemente werden in einem Zug der Reihe nach kopiert: von vorne (Index 5) "
-                       "bis hinten (Index 4) des alten Feldes an Index 0 bis 131\u202F071 des neuen."));
+        QStringLiteral("Alle 131\u00A0072 Elemente werden in einem Zug der Reihe nach kopiert: von vorne (Index 5) "
+                       "bis hinten (Index 4) des alten Feldes an Index 0 bis 131\u00A0071 des neuen."));
     QCOMPARE(beschreibe(ablauf.schritte[2].zustand),
              QStringLiteral(
                  "n=131072 k=131072 v=5 h=4 [1:x x x x x x x x] neu=262144 kopiert=131072 [x x x x 131068:x x x x "
@@ -514,11 +514,12 @@ void TstLehrmodelle::schreibeZahl_data()
     QTest::addColumn<QString>("text");
 
     QTest::newRow("0") << qint64(0) << QStringLiteral("0");
-    QTest::newRow("vierstellig ungeteilt") << qint64(1024) << QStringLiteral("1024");
-    QTest::newRow("fuenfstellig") << qint64(10000) << QStringLiteral("10\u202F000");
-    QTest::newRow("sechsstellig") << qint64(999990) << QStringLiteral("999\u202F990");
-    QTest::newRow("siebenstellig") << qint64(1048576) << QStringLiteral("1\u202F048\u202F576");
-    QTest::newRow("negativ") << qint64(-12345) << QStringLiteral("-12\u202F345");
+    QTest::newRow("dreistellig") << qint64(999) << QStringLiteral("999");
+    QTest::newRow("vierstellig") << qint64(1024) << QStringLiteral("1\u00A0024");
+    QTest::newRow("fuenfstellig") << qint64(10000) << QStringLiteral("10\u00A0000");
+    QTest::newRow("sechsstellig") << qint64(999990) << QStringLiteral("999\u00A0990");
+    QTest::newRow("siebenstellig") << qint64(1048576) << QStringLiteral("1\u00A0048\u00A0576");
+    QTest::newRow("negativ") << qint64(-12345) << QStringLiteral("-12\u00A0345");
 }
 
 void TstLehrmodelle::schreibeZahl()
