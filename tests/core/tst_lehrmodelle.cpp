@@ -462,8 +462,14 @@ void TstLehrmodelle::millionElemente()
     const auto m = baue(modell);
     m->wendeAn({Operationsart::Erzeugen, Ablehnung::keine, {}, false}, false);
     constexpr qint64 n = 1000000;
+    Ablauf ohne;
     for (qint64 i = 0; i < n; ++i)
-        m->wendeAn({Operationsart::EinfuegenElement, Ablehnung::keine, QStringLiteral("e%1").arg(i), false}, false);
+        ohne =
+            m->wendeAn({Operationsart::EinfuegenElement, Ablehnung::keine, QStringLiteral("e%1").arg(i), false}, false);
+    // Without steps only the structure follows; the cost is counted all the same.
+    QVERIFY(ohne.schritte.isEmpty());
+    QVERIFY(ohne.titel.isEmpty());
+    QVERIFY(ohne.kosten > 0);
     QCOMPARE(m->anzahl(), n);
     QCOMPARE(m->element(0), QStringLiteral("e0"));
     QCOMPARE(m->element(543210), QStringLiteral("e543210"));
