@@ -6,7 +6,10 @@
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QScreen>
 #include <QtTest>
+
+#include <algorithm>
 
 Q_DECLARE_METATYPE(Zustand)
 
@@ -212,7 +215,10 @@ View *TstStrukturansicht::zeige(const Zustand &zustand, int breite)
         qFatal("window not exposed");
     view->showState(zustand, 0);
     view->resize(view->width(), view->heightForWidth(view->width()));
-    m_fenster->resize(view->size());
+    // A narrow view of many rows may be taller than the screen; a window
+    // manager (Windows' included) refuses a window that large, and the view
+    // needs none: it is checked and grabbed whole as a child.
+    m_fenster->resize(view->width(), std::min(view->height(), m_fenster->screen()->availableGeometry().height() / 2));
     return view;
 }
 
