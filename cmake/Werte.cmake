@@ -7,7 +7,8 @@
 
 set(_werte_main "${CMAKE_CURRENT_SOURCE_DIR}/src/forms/main.ui")
 set(_werte_opt "${CMAKE_CURRENT_SOURCE_DIR}/src/forms/Opt.ui")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_werte_main}" "${_werte_opt}")
+set(_werte_innen "${CMAKE_CURRENT_SOURCE_DIR}/src/forms/Innenansicht.ui")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_werte_main}" "${_werte_opt}" "${_werte_innen}")
 
 # The forms keep each geometry on one line after its widget's opening tag; a
 # child's place is relative to its parent, so the parents' offsets are added
@@ -74,6 +75,20 @@ if(NOT WERT_FELDBREITE_MIN OR NOT WERT_FELDBREITE_MAX OR NOT WERT_FELDBREITE)
   message(FATAL_ERROR "Werte.cmake: the width field's limits and value not found in ${_werte_opt}")
 endif()
 
+# The inside view's title and size, its form's first title and geometry.
+file(STRINGS "${_werte_innen}" _innen REGEX "name=\"(geometry|windowTitle)\"")
+foreach(_z IN LISTS _innen)
+  if(NOT WERT_INNENANSICHT_BREITE AND _z MATCHES "<width>([0-9]+)</width><height>([0-9]+)</height>")
+    set(WERT_INNENANSICHT_BREITE ${CMAKE_MATCH_1})
+    set(WERT_INNENANSICHT_HOEHE ${CMAKE_MATCH_2})
+  elseif(_z MATCHES "name=\"windowTitle\"><string>([^<]+)</string>")
+    set(WERT_INNENANSICHT_TITEL "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+if(NOT WERT_INNENANSICHT_BREITE OR NOT WERT_INNENANSICHT_TITEL)
+  message(FATAL_ERROR "Werte.cmake: the inside view's title and size not found in ${_werte_innen}")
+endif()
+
 function(_werte_sh name wert)
   string(REPLACE "'" "'\\''" wert "${wert}")
   string(APPEND _sh "${name}='${wert}'\n")
@@ -102,6 +117,9 @@ _werte_sh(WERT_KLIENT_HOEHE "${WERT_KLIENT_HOEHE}")
 _werte_sh(WERT_FELDBREITE "${WERT_FELDBREITE}")
 _werte_sh(WERT_FELDBREITE_MIN "${WERT_FELDBREITE_MIN}")
 _werte_sh(WERT_FELDBREITE_MAX "${WERT_FELDBREITE_MAX}")
+_werte_sh(WERT_INNENANSICHT_TITEL "${WERT_INNENANSICHT_TITEL}")
+_werte_sh(WERT_INNENANSICHT_BREITE "${WERT_INNENANSICHT_BREITE}")
+_werte_sh(WERT_INNENANSICHT_HOEHE "${WERT_INNENANSICHT_HOEHE}")
 set(_json_orte "")
 foreach(_n IN LISTS _namen)
   _werte_sh(WERT_${_n} "${_ort_${_n}}")
@@ -135,6 +153,7 @@ set(_json "{
   \"dateibeschreibung\": ${_j_DATEIBESCHREIBUNG},
   \"kennung\": ${_j_KENNUNG},
   \"klient\": {\"breite\": ${WERT_KLIENT_BREITE}, \"hoehe\": ${WERT_KLIENT_HOEHE}},
+  \"innenansicht\": {\"titel\": \"${WERT_INNENANSICHT_TITEL}\", \"breite\": ${WERT_INNENANSICHT_BREITE}, \"hoehe\": ${WERT_INNENANSICHT_HOEHE}},
   \"steuerelemente\": {
 ${_json_orte}
   },

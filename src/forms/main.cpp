@@ -56,6 +56,7 @@ THauptForm::THauptForm(const Optionen &optionen, QWidget *parent)
     connect(ui->MenueDatei_Beenden, &QAction::triggered, this, &THauptForm::SpBBeendenClick);
     connect(ui->MenueOptionen, &QAction::triggered, this, &THauptForm::MenueOptionenClick);
     connect(ui->MenueInfo, &QAction::triggered, this, &THauptForm::MenueInfoClick);
+    connect(ui->MenueInnenansicht, &QAction::triggered, this, &THauptForm::MenueInnenansichtClick);
     connect(ui->GridSchlange, &CellRowView::entered, this, &THauptForm::GridSchlangeEnter);
     new CharacterFilter(ui->EdFeld, [this](QChar &zeichen, const QString &davor) { EdFeldKeyPress(zeichen, davor); });
     connect(ui->EdFeld, &QLineEdit::textChanged, this, &THauptForm::EdFeldChange);
@@ -68,6 +69,11 @@ THauptForm::THauptForm(const Optionen &optionen, QWidget *parent)
 }
 
 THauptForm::~THauptForm() = default;
+
+void THauptForm::beobachteSchlange(Operationsbeobachter &beobachter)
+{
+    m_schlange->beobachte(beobachter);
+}
 
 void THauptForm::erstellePopupMenue()
 {
@@ -154,6 +160,11 @@ void THauptForm::MenueNeubeginnenClick()
 void THauptForm::MenueOptionenClick()
 {
     emit optionenAngefordert();
+}
+
+void THauptForm::MenueInnenansichtClick()
+{
+    emit innenansichtAngefordert();
 }
 
 void THauptForm::MenueInfoClick()

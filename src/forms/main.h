@@ -23,9 +23,15 @@ public:
     explicit THauptForm(const Optionen &optionen, QWidget *parent = nullptr);
     ~THauptForm() override;
 
+    // Lets `beobachter` follow every operation of the queue from now on; it
+    // must outlive the window.
+    void beobachteSchlange(Operationsbeobachter &beobachter);
+
 signals:
     // The pupil asked for the options dialog.
     void optionenAngefordert();
+    // The pupil asked for the inside view.
+    void innenansichtAngefordert();
 
 private slots:
     void SpBBeendenClick();
@@ -41,6 +47,7 @@ private slots:
     void SpBAnsehenVorneClick();
     void SpBAnsehenHintenClick();
     void MenueNeubeginnenClick();
+    void MenueInnenansichtClick();
 
 private:
     // Eingabefeld

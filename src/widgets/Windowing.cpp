@@ -50,6 +50,33 @@ void keepOnScreen(QWidget *window)
         window->move(x, y);
 }
 
+void placeBeside(QWidget *window, const QWidget *anchor)
+{
+    const QScreen *screen = anchor->screen();
+    if (!screen)
+        return;
+    const QRect area = screen->availableGeometry();
+    const QRect nextTo = anchor->frameGeometry();
+    // The frame is not known before the first showing; its inside is.
+    const QSize size = window->frameGeometry().size();
+    constexpr int gap = 8;
+    const QPoint candidates[] = {
+        {nextTo.right() + 1 + gap, nextTo.top()},
+        {nextTo.left() - gap - size.width(), nextTo.top()},
+        {nextTo.left(), nextTo.bottom() + 1 + gap},
+        {nextTo.left(), nextTo.top() - gap - size.height()},
+    };
+    for (const QPoint &place : candidates) {
+        if (area.contains(QRect(place, size))) {
+            window->move(place);
+            return;
+        }
+    }
+    const int x = std::max(area.left(), std::min(candidates[0].x(), area.right() + 1 - size.width()));
+    const int y = std::max(area.top(), std::min(candidates[0].y(), area.bottom() + 1 - size.height()));
+    window->move(x, y);
+}
+
 void keepWindowsOnScreen()
 {
     const auto keepAll = [] {

@@ -15,6 +15,11 @@ void centreOnScreen(QWidget *window, bool wholeDesktop = false);
 // than the screen keeps its title and menu in sight.
 void keepOnScreen(QWidget *window);
 
+// Puts `window` beside `anchor` where it fits whole on the anchor's screen:
+// to its right, else to its left, below or above; where it fits nowhere, as
+// near to the right as the screen allows.
+void placeBeside(QWidget *window, const QWidget *anchor);
+
 // Keeps every visible window on its screen whenever the screen changes size
 // (a tablet turned, the browser's window made smaller, the page zoomed): in
 // the browser the page is the screen, and nobody else moves the windows.

@@ -110,10 +110,97 @@ taste alt+d
 taste n
 pruefe "Zeile nach Neu beginnen verborgen" "$(wird_nicht 40 10 "$weiss")"
 
+schritt="Innenansicht"
+# innen_bild FILE: the inside view's window as it shows now, cut from a
+# screenshot (after getwindowgeometry with the prefix I).
+innen_bild() {
+  import -window root "$arbeit/innen-ganz.png"
+  convert "$arbeit/innen-ganz.png" -crop "${IWIDTH}x${IHEIGHT}+${IX}+${IY}" +repage "$1"
+}
+# innen_anders FILE: the inside view no longer shows what FILE holds.
+innen_anders() { warte_bis 5 _innen_anders "$1"; echo $?; }
+_innen_anders() {
+  innen_bild "$arbeit/innen-jetzt.png"
+  [ "$(compare -metric AE "$1" "$arbeit/innen-jetzt.png" null: 2>&1 || true)" != 0 ]
+}
+# Alt+S opens the inside view; the pupil goes on in the main window, and the
+# view plays each operation step by step.
+taste alt+s
+if innen=$(warte_auf_fenster "$WERT_INNENANSICHT_TITEL" 20); then
+  pruefe "Alt+S öffnet die Innenansicht" 0
+  eval "$(xdotool getwindowgeometry --shell "$innen" | sed 's/^/I/')"
+  pruefe "Innenansicht $WERT_INNENANSICHT_BREITE x $WERT_INNENANSICHT_HOEHE (gemessen $IWIDTH x $IHEIGHT)" \
+    "$([ "$IWIDTH" = "$WERT_INNENANSICHT_BREITE" ] && [ "$IHEIGHT" = "$WERT_INNENANSICHT_HOEHE" ]; echo $?)"
+  aufnahme
+  aktiviere "$fenster"
+  taste alt+e
+  tippe "Z1"; taste alt+f
+  innen_bild "$arbeit/innen-a.png"
+  pruefe "die Innenansicht spielt die Schritte" "$(innen_anders "$arbeit/innen-a.png")"
+  # Paused in the view, one step back changes what it shows.
+  aktiviere "$innen"
+  taste alt+p
+  aufnahme
+  innen_bild "$arbeit/innen-b.png"
+  taste alt+z
+  pruefe "Schritt zurück zeigt den Schritt davor" "$(innen_anders "$arbeit/innen-b.png")"
+  aufnahme
+  innen_bild "$bau/innenansicht-100.png"
+  taste Escape
+  pruefe "Esc schließt die Innenansicht" "$(warte_bis_zu "$WERT_INNENANSICHT_TITEL")"
+  aktiviere "$fenster"
+  taste alt+s
+  if innen=$(warte_auf_fenster "$WERT_INNENANSICHT_TITEL" 20); then
+    pruefe "Alt+S zeigt die Innenansicht wieder" 0
+    aktiviere "$innen"
+    taste Escape
+    warte_bis_zu "$WERT_INNENANSICHT_TITEL" >/dev/null
+  else
+    pruefe "Alt+S zeigt die Innenansicht wieder" 1
+  fi
+  aktiviere "$fenster"
+else
+  pruefe "Alt+S öffnet die Innenansicht" 1
+fi
+
 schritt="Programmende"
 # Programmende ends the process.
 taste alt+p
 pruefe "Programmende beendet das Programm" "$(endet "$apid" 20)"
 apid=""
 pruefe_stumm "$programm_log"
+
+# The inside view at the projector's scales, on a screen large enough for
+# it: its size and a picture of it for a look (build folder: innenansicht-N.png).
+starte_xvfb 2560x1600
+for prozent in 150 200; do
+  schritt="Innenansicht bei $prozent %"
+  QT_QPA_PLATFORM=xcb "$@" --zoom "$prozent" >"$programm_log" 2>&1 &
+  apid=$!
+  fenster=$(warte_auf_fenster "$WERT_TITEL" 60)
+  aktiviere "$fenster"
+  taste alt+e
+  for e in eins zwei drei; do tippe "$e"; taste alt+f; done
+  taste alt+s
+  if innen=$(warte_auf_fenster "$WERT_INNENANSICHT_TITEL" 20); then
+    eval "$(xdotool getwindowgeometry --shell "$innen" | sed 's/^/I/')"
+    breite=$((WERT_INNENANSICHT_BREITE * prozent / 100)); hoehe=$((WERT_INNENANSICHT_HOEHE * prozent / 100))
+    pruefe "Innenansicht bei $prozent %: $breite x $hoehe (gemessen $IWIDTH x $IHEIGHT)" \
+      "$([ "$(nahe "$IWIDTH" "$breite")" = 0 ] && [ "$(nahe "$IHEIGHT" "$hoehe")" = 0 ]; echo $?)"
+    # One more operation, seen in the middle of its steps.
+    aktiviere "$fenster"
+    tippe "vier"; taste alt+f
+    aktiviere "$innen"
+    taste alt+p
+    aufnahme
+    innen_bild "$bau/innenansicht-$prozent.png"
+  else
+    pruefe "Innenansicht bei $prozent % geöffnet" 1
+  fi
+  aktiviere "$fenster"
+  taste alt+p
+  pruefe "Programmende bei $prozent %" "$(endet "$apid" 20)"
+  apid=""
+  pruefe_stumm "$programm_log" "$prozent %"
+done
 exit $fehler

@@ -92,6 +92,7 @@ private slots:
     void einfuegenZeigtZeile();
     void zeileWirdGemalt();
     void zugriffstasten();
+    void zugriffstastenVerschieden();
     void klickAufZeileGibtFeldDenFokus();
     void popupMenue();
     void feldBehaeltDeutschesMenue();
@@ -189,8 +190,9 @@ void TstHauptForm::fensterRahmen()
     QStringList titel;
     for (const QAction *a : bar->actions())
         titel << a->text();
-    QCOMPARE(titel, QStringList({"&Datei", "&Optionen", "&Info"}));
+    QCOMPARE(titel, QStringList({"&Datei", "&Optionen", "&Info", "Innenan&sicht"}));
     QVERIFY(!kind<QAction>("MenueOptionen")->menu());
+    QVERIFY(!kind<QAction>("MenueInnenansicht")->menu());
     QCOMPARE(kind<QAction>("MenueNeubeginnen")->text(), QStringLiteral("&Neu beginnen"));
     QCOMPARE(kind<QAction>("MenueDatei_Beenden")->text(), QStringLiteral("&Beenden"));
 }
@@ -333,6 +335,32 @@ void TstHauptForm::zugriffstasten()
     QTRY_COMPARE(QApplication::focusWidget(), feld);
     QCOMPARE(feld->selectedText(), QStringLiteral("abc"));
     QCOMPARE(feld->text(), QStringLiteral("abc"));
+}
+
+void TstHauptForm::zugriffstastenVerschieden()
+{
+    // Every access key of the main window, its menu bar's included, once
+    // each; the menu "Datei" has its own two.
+    QStringList tasten;
+    const auto taste = [](const QString &beschriftung) {
+        return QKeySequence::mnemonic(beschriftung).toString().remove(QStringLiteral("Alt+"));
+    };
+    const auto merke = [&tasten, &taste](const QString &beschriftung) {
+        if (!taste(beschriftung).isEmpty())
+            tasten << taste(beschriftung);
+    };
+    for (const QAbstractButton *knopf : m_p->haupt.findChildren<QAbstractButton *>())
+        merke(knopf->text());
+    for (const QLabel *label : m_p->haupt.findChildren<QLabel *>())
+        merke(label->text());
+    for (const QAction *a : kind<QMenuBar>("MainMenu1")->actions())
+        merke(a->text());
+    tasten.sort();
+    QCOMPARE(tasten.join(QLatin1Char(' ')), QStringLiteral("A D E F H I L O P S T V"));
+    QStringList imMenue;
+    for (const QAction *a : kind<QMenu>("MenueDatei")->actions())
+        imMenue << taste(a->text());
+    QCOMPARE(imMenue, QStringList({"N", "B"}));
 }
 
 void TstHauptForm::klickAufZeileGibtFeldDenFokus()

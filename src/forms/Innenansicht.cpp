@@ -1,0 +1,445 @@
+#include "Innenansicht.h"
+
+#include "ui_Innenansicht.h"
+
+#include "Accessibility.h"
+#include "Edition.h"
+#include "Fensterskalierung.h"
+#include "ImmediateAccessKeys.h"
+#include "LinkedListView.h"
+#include "RingBufferView.h"
+
+#include <QAccessible>
+#include <QShortcut>
+#include <QShowEvent>
+
+#include <algorithm>
+
+namespace {
+
+// How long a step the pupil asked for takes to move into place.
+constexpr int BewegungAufWunsch = 300;
+
+} // namespace
+
+TInnenansichtForm::TInnenansichtForm(const Innenleben &innenleben, QWidget *parent)
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                          | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
+    , ui(std::make_unique<Ui::TInnenansichtForm>())
+    , m_innenleben(innenleben)
+{
+    ui->setupUi(this);
+    // Closing the main window ends the program even while this one shows.
+    setAttribute(Qt::WA_QuitOnClose, false);
+
+    m_ring = new RingBufferView(ui->StackAnsicht);
+    m_liste = new LinkedListView(ui->StackAnsicht);
+    ui->StackAnsicht->addWidget(m_ring);
+    ui->StackAnsicht->addWidget(m_liste);
+    // A reader finds the one drawing that shows, not the one put aside.
+    setOnlyVisibleChildrenAccessible(ui->StackAnsicht);
+
+    ui->ListPseudocode->setAccessibleName(accessibleNameOf(ui->LPseudocode->text()));
+    ui->ListVerlauf->setAccessibleName(accessibleNameOf(ui->LVerlauf->text()));
+    ui->TrackBarTempo->setAccessibleName(accessibleNameOf(ui->LTempo->text()));
+    ui->LSatz->setAccessibleName(QStringLiteral("Schritt"));
+    ui->ListPseudocode->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->ListVerlauf->setSelectionMode(QAbstractItemView::SingleSelection);
+    ui->ListPseudocode->installEventFilter(this);
+    ui->ListVerlauf->installEventFilter(this);
+    skaliereFenster(this);
+
+    connect(ui->RBRingpuffer, &QRadioButton::toggled, this, &TInnenansichtForm::RBRingpufferClick);
+    connect(ui->BtnAbspielen, &QPushButton::clicked, this, &TInnenansichtForm::BtnAbspielenClick);
+    connect(ui->BtnSchrittVor, &QPushButton::clicked, this, &TInnenansichtForm::BtnSchrittVorClick);
+    connect(ui->BtnSchrittZurueck, &QPushButton::clicked, this, &TInnenansichtForm::BtnSchrittZurueckClick);
+    connect(ui->BtnZumEnde, &QPushButton::clicked, this, &TInnenansichtForm::BtnZumEndeClick);
+    connect(ui->TrackBarTempo, &QSlider::valueChanged, this, &TInnenansichtForm::TrackBarTempoChange);
+    connect(ui->ListVerlauf, &QListWidget::itemClicked, this, &TInnenansichtForm::ListVerlaufClick);
+    connect(ui->ListVerlauf, &QListWidget::itemActivated, this, &TInnenansichtForm::ListVerlaufClick);
+    // Esc puts the window away, as the close box does.
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+    ImmediateAccessKeys::install(this);
+
+    Timer.setObjectName(QStringLiteral("Timer"));
+    Timer.setSingleShot(true);
+    connect(&Timer, &QTimer::timeout, this, &TInnenansichtForm::TimerTimer);
+    connect(&innenleben, &Innenleben::eintragHinzugefuegt, this, &TInnenansichtForm::eintragAngekommen);
+    connect(&innenleben, &Innenleben::umgeformt, this, &TInnenansichtForm::umgeformt);
+
+    for (const Innenleben::Eintrag &eintrag : innenleben.verlauf())
+        fuegeInVerlaufEin(eintrag);
+    zeigeAktuellenZustand();
+}
+
+TInnenansichtForm::~TInnenansichtForm() = default;
+
+void TInnenansichtForm::zeigen()
+{
+    show();
+    raise();
+    activateWindow();
+}
+
+void TInnenansichtForm::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    // Shown again by the pupil (not merely restored from the task bar), it
+    // shows where the queue stands now, not what waited while it was away.
+    if (!event->spontaneous())
+        zeigeAktuellenZustand();
+}
+
+bool TInnenansichtForm::eventFilter(QObject *watched, QEvent *event)
+{
+    // A list reached by its access key or Tab stands on its marked line (the
+    // current pseudocode line, the newest operation) and a reader hears that
+    // line, not only the list's name. Only then: a list that moves to a line
+    // while the focus is elsewhere makes a reader read it as if it had the
+    // focus, also in a hidden window.
+    if (event->type() == QEvent::FocusIn) {
+        auto *liste = static_cast<QListWidget *>(watched);
+        // Before the list takes its first line for want of a current one.
+        const int vorher = liste->currentRow();
+        QMetaObject::invokeMethod(
+            liste,
+            [this, liste, vorher] {
+                if (!liste->hasFocus())
+                    return;
+                int zeile = vorher;
+                if (liste == ui->ListPseudocode && !liste->selectedItems().isEmpty())
+                    zeile = liste->row(liste->selectedItems().constFirst());
+                else if (zeile < 0)
+                    zeile = liste->count() - 1;
+                if (zeile < 0)
+                    return;
+                if (zeile != liste->currentRow()) {
+                    liste->setCurrentRow(zeile, QItemSelectionModel::NoUpdate);
+                } else if (QAccessible::isActive()) {
+                    QAccessibleEvent fokus(liste, QAccessible::Focus);
+                    fokus.setChild(zeile);
+                    QAccessible::updateAccessibility(&fokus);
+                }
+            },
+            Qt::QueuedConnection);
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TInnenansichtForm::hideEvent(QHideEvent *event)
+{
+    QWidget::hideEvent(event);
+    if (event->spontaneous())
+        return;
+    Timer.stop();
+    emit verborgen();
+}
+
+const Lehrmodell &TInnenansichtForm::modell() const
+{
+    return ui->RBRingpuffer->isChecked() ? m_innenleben.ring() : m_innenleben.liste();
+}
+
+StructureView *TInnenansichtForm::ansicht() const
+{
+    return ui->RBRingpuffer->isChecked() ? m_ring : m_liste;
+}
+
+const Ablauf &TInnenansichtForm::ablauf() const
+{
+    return ui->RBRingpuffer->isChecked() ? m_aktuell->eintrag.ring : m_aktuell->eintrag.liste;
+}
+
+int TInnenansichtForm::schrittzahl() const
+{
+    return m_aktuell ? int(ablauf().schritte.size()) : 0;
+}
+
+bool TInnenansichtForm::amEnde() const
+{
+    return !m_aktuell || m_schritt >= schrittzahl() - 1;
+}
+
+int TInnenansichtForm::schrittdauer() const
+{
+    const int stufe = std::clamp(ui->TrackBarTempo->value(), 1, int(std::size(SchrittdauerJeTempo)));
+    return SchrittdauerJeTempo[stufe - 1];
+}
+
+int TInnenansichtForm::bewegungsdauer() const
+{
+    return std::min(schrittdauer() * 2 / 3, 600);
+}
+
+bool TInnenansichtForm::geheWeiter()
+{
+    if (!amEnde()) {
+        ++m_schritt;
+        return true;
+    }
+    if (m_warteschlange.empty())
+        return false;
+    m_aktuell = std::move(m_warteschlange.front());
+    m_warteschlange.pop_front();
+    m_schritt = 0;
+    return true;
+}
+
+void TInnenansichtForm::zeigeAktuellenZustand()
+{
+    Timer.stop();
+    m_warteschlange.clear();
+    const auto &verlauf = m_innenleben.verlauf();
+    if (verlauf.empty()) {
+        m_aktuell.reset();
+        m_schritt = 0;
+    } else {
+        m_aktuell = Auftrag {verlauf.back(), false};
+        m_schritt = std::max(0, schrittzahl() - 1);
+    }
+    zeigeSchritt(0, Ansage::keine);
+}
+
+void TInnenansichtForm::zeigeSchritt(int dauerMs, Ansage ansage)
+{
+    m_schrittAmEnde = amEnde();
+    if (!m_aktuell || schrittzahl() == 0) {
+        setzeTitel(m_aktuell ? ablauf().titel : QString());
+        setzePseudocode({}, -1);
+        ui->LSchritt->clear();
+        ui->LSatz->setText(m_aktuell ? QString()
+                                     : QStringLiteral("Jede Operation der Schlange erscheint hier Schritt für Schritt."));
+        ui->LKosten->clear();
+        ui->LKostensatz->clear();
+        ansicht()->showState(modell().zustand(), dauerMs);
+        return;
+    }
+    const Ablauf &a = ablauf();
+    const Schritt &schritt = a.schritte.at(m_schritt);
+    setzeTitel(m_aktuell->wiederholung ? QStringLiteral("Wiederholung: ") + a.titel : a.titel);
+    setzePseudocode(a.pseudocode, schritt.zeile);
+    ui->LSchritt->setText(QStringLiteral("Schritt %1 von %2").arg(m_schritt + 1).arg(a.schritte.size()));
+    ui->LSatz->setText(schritt.satz);
+    ui->LKosten->setText(a.kosten == 1 ? QStringLiteral("Kosten: 1 Schritt")
+                                       : QStringLiteral("Kosten: %1 Schritte").arg(StructureView::groupedNumber(a.kosten)));
+    ui->LKostensatz->setText(a.kostensatz);
+    // The texts changed with the options after this operation: its last
+    // step shows the elements as they read now.
+    const bool zuletzt = m_schrittAmEnde && m_warteschlange.empty() && !m_aktuell->wiederholung;
+    ansicht()->showState(zuletzt && m_umgeformt ? modell().zustand() : schritt.zustand, dauerMs);
+
+    if (ansage == Ansage::satz)
+        sageAn(schritt.satz);
+    else if (ansage == Ansage::zusammenfassung && m_schrittAmEnde)
+        sageAn(a.titel + QStringLiteral(": ") + schritt.satz);
+}
+
+void TInnenansichtForm::setzeTitel(const QString &titel)
+{
+    // An element may be as long as the pupil likes; the line keeps its
+    // place, and a reader and the tooltip have it whole.
+    QLabel *label = ui->LTitel;
+    label->setText(label->fontMetrics().elidedText(titel, Qt::ElideRight, label->width()));
+    label->setAccessibleName(titel);
+    label->setToolTip(titel == label->text() ? QString() : titel);
+}
+
+void TInnenansichtForm::setzePseudocode(const QStringList &zeilen, int aktuell)
+{
+    QListWidget *liste = ui->ListPseudocode;
+    if (zeilen != m_pseudocode) {
+        m_pseudocode = zeilen;
+        liste->clear();
+        liste->addItems(zeilen);
+    }
+    for (int i = 0; i < liste->count(); ++i) {
+        QListWidgetItem *item = liste->item(i);
+        QFont schrift = liste->font();
+        schrift.setBold(i == aktuell);
+        item->setFont(schrift);
+        // A reader names the marked line as the current one.
+        item->setData(Qt::AccessibleDescriptionRole, i == aktuell ? QStringLiteral("aktuelle Zeile") : QString());
+    }
+    // Marked by its selection; the list's own current line follows only
+    // while the pupil is in the list (see eventFilter).
+    for (int i = 0; i < liste->count(); ++i)
+        liste->item(i)->setSelected(i == aktuell);
+    if (aktuell >= 0 && aktuell < liste->count())
+        liste->scrollToItem(liste->item(aktuell));
+    if (liste->hasFocus() && aktuell >= 0 && aktuell < liste->count())
+        liste->setCurrentRow(aktuell, QItemSelectionModel::NoUpdate);
+}
+
+void TInnenansichtForm::sageAn(const QString &satz)
+{
+    if (satz.isEmpty())
+        return;
+    Edition::announce(satz);
+    emit angesagt(satz);
+}
+
+void TInnenansichtForm::setzeAbspielen(bool an)
+{
+    m_abspielen = an;
+    ui->BtnAbspielen->setText(an ? QStringLiteral("&Pause") : QStringLiteral("&Abspielen"));
+    if (!an)
+        Timer.stop();
+}
+
+void TInnenansichtForm::spieleNaechstenSchritt()
+{
+    if (!geheWeiter())
+        return;
+    // Slowly, each step is told; quickly, only what the operation did.
+    const bool jeden = schrittdauer() >= JedenSchrittAnsagenAb;
+    zeigeSchritt(bewegungsdauer(), jeden ? Ansage::satz : Ansage::zusammenfassung);
+    if (!amEnde() || !m_warteschlange.empty())
+        Timer.start(schrittdauer());
+}
+
+void TInnenansichtForm::TimerTimer()
+{
+    if (m_abspielen && isVisible())
+        spieleNaechstenSchritt();
+}
+
+void TInnenansichtForm::eintragAngekommen(const Innenleben::Eintrag &eintrag)
+{
+    fuegeInVerlaufEin(eintrag);
+    m_umgeformt = false;
+    if (!isVisible())
+        return;
+    m_warteschlange.push_back(Auftrag {eintrag, false});
+    // The queue never waits for the drawing: a new operation begins at once
+    // only when nothing plays, else it waits its turn.
+    if (m_abspielen && !Timer.isActive())
+        spieleNaechstenSchritt();
+}
+
+void TInnenansichtForm::umgeformt()
+{
+    m_umgeformt = true;
+    if (isVisible() && amEnde() && m_warteschlange.empty() && !(m_aktuell && m_aktuell->wiederholung))
+        ansicht()->showState(modell().zustand(), 0);
+}
+
+void TInnenansichtForm::fuegeInVerlaufEin(const Innenleben::Eintrag &eintrag)
+{
+    auto *item = new QListWidgetItem(
+        QStringLiteral("%1. %2 – %3").arg(eintrag.nummer).arg(eintrag.ring.titel, eintrag.antwort));
+    item->setData(Qt::UserRole, eintrag.nummer);
+    QListWidget *liste = ui->ListVerlauf;
+    // The list stands on the newest operation unless the pupil chose another.
+    const bool amNeuesten = liste->currentRow() < 0 || liste->currentRow() == liste->count() - 1;
+    liste->addItem(item);
+    // As long as the history the models keep, no longer.
+    while (liste->count() > Innenleben::VerlaufHoechstens)
+        delete liste->takeItem(0);
+    if (amNeuesten) {
+        if (liste->hasFocus())
+            liste->setCurrentItem(item, QItemSelectionModel::NoUpdate);
+        liste->scrollToBottom();
+    }
+}
+
+const Innenleben::Eintrag *TInnenansichtForm::eintragNummer(qint64 nummer) const
+{
+    const auto &verlauf = m_innenleben.verlauf();
+    if (verlauf.empty() || nummer < verlauf.front().nummer || nummer > verlauf.back().nummer)
+        return nullptr;
+    const Innenleben::Eintrag &eintrag = verlauf.at(size_t(nummer - verlauf.front().nummer));
+    return eintrag.nummer == nummer ? &eintrag : nullptr;
+}
+
+void TInnenansichtForm::RBRingpufferClick()
+{
+    ui->StackAnsicht->setCurrentWidget(ansicht());
+    // The other model takes other steps: an operation at its end stays at
+    // its end, one under way begins again.
+    if (m_aktuell)
+        m_schritt = m_schrittAmEnde ? std::max(0, schrittzahl() - 1) : 0;
+    zeigeSchritt(0, Ansage::keine);
+}
+
+void TInnenansichtForm::BtnAbspielenClick()
+{
+    if (m_abspielen) {
+        setzeAbspielen(false);
+        return;
+    }
+    setzeAbspielen(true);
+    // Played to its end with nothing waiting, the operation plays once more.
+    if (m_aktuell && amEnde() && m_warteschlange.empty()) {
+        m_schritt = 0;
+        zeigeSchritt(bewegungsdauer(),
+                     schrittdauer() >= JedenSchrittAnsagenAb ? Ansage::satz : Ansage::zusammenfassung);
+        if (!amEnde())
+            Timer.start(schrittdauer());
+        return;
+    }
+    spieleNaechstenSchritt();
+}
+
+void TInnenansichtForm::BtnSchrittVorClick()
+{
+    setzeAbspielen(false);
+    if (geheWeiter())
+        zeigeSchritt(BewegungAufWunsch, Ansage::satz);
+    else
+        sageAn(QStringLiteral("Kein weiterer Schritt."));
+}
+
+void TInnenansichtForm::BtnSchrittZurueckClick()
+{
+    setzeAbspielen(false);
+    if (m_aktuell && m_schritt > 0) {
+        --m_schritt;
+        zeigeSchritt(BewegungAufWunsch, Ansage::satz);
+        return;
+    }
+    // Back from the first step into the operation before, from the history;
+    // the one left waits in front, so that stepping on comes back to it.
+    const Innenleben::Eintrag *davor = m_aktuell ? eintragNummer(m_aktuell->eintrag.nummer - 1) : nullptr;
+    if (!davor) {
+        sageAn(QStringLiteral("Kein früherer Schritt."));
+        return;
+    }
+    m_warteschlange.push_front(std::move(*m_aktuell));
+    m_aktuell = Auftrag {*davor, true};
+    m_schritt = std::max(0, schrittzahl() - 1);
+    zeigeSchritt(BewegungAufWunsch, Ansage::satz);
+}
+
+void TInnenansichtForm::BtnZumEndeClick()
+{
+    if (!m_aktuell)
+        return;
+    m_schritt = std::max(0, schrittzahl() - 1);
+    zeigeSchritt(0, Ansage::satz);
+    if (m_abspielen && !m_warteschlange.empty())
+        Timer.start(schrittdauer());
+}
+
+void TInnenansichtForm::TrackBarTempoChange()
+{
+    if (Timer.isActive())
+        Timer.start(schrittdauer());
+}
+
+void TInnenansichtForm::ListVerlaufClick(QListWidgetItem *item)
+{
+    const Innenleben::Eintrag *eintrag = eintragNummer(item->data(Qt::UserRole).toLongLong());
+    if (!eintrag)
+        return;
+    // An operation under way is not lost: it plays after this one. (A click
+    // may also activate the line: the same replay is only begun anew.)
+    const bool dieselbe = m_aktuell && m_aktuell->wiederholung && m_aktuell->eintrag.nummer == eintrag->nummer;
+    if (m_aktuell && !amEnde() && !dieselbe)
+        m_warteschlange.push_front(std::move(*m_aktuell));
+    m_aktuell = Auftrag {*eintrag, true};
+    m_schritt = 0;
+    setzeAbspielen(true);
+    zeigeSchritt(bewegungsdauer(), schrittdauer() >= JedenSchrittAnsagenAb ? Ansage::satz : Ansage::zusammenfassung);
+    if (!amEnde() || !m_warteschlange.empty())
+        Timer.start(schrittdauer());
+}

@@ -1,0 +1,557 @@
+#include "CellRow.h"
+#include "Fensterskalierung.h"
+#include "Innenansicht.h"
+#include "Innenleben.h"
+#include "StructureView.h"
+#include "Testhilfen.h"
+#include "Windowing.h"
+
+#include <QAccessible>
+#include <QAction>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QSlider>
+#include <QStackedWidget>
+#include <QtTest>
+
+class TstInnenansicht : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+
+    void erstOnAufWunsch();
+    void oeffnen_data();
+    void oeffnen();
+    void schliessenVerbirgtNur();
+    void schnelleOperationenGehenNichtVerloren();
+    void schritteMitTasten();
+    void zurueckInDieOperationDavor();
+    void verlaufSpieltOhneSchlange();
+    void ansichtWechseln();
+    void ansagenBeimAbspielen_data();
+    void ansagenBeimAbspielen();
+    void kostenUndPseudocode();
+    void zugaenglicheNamen();
+    void zugriffstastenVerschieden();
+    void groesseUndBeschriftungen();
+    void stehtNebenDemHauptfenster();
+
+private:
+    // Opens the inside view through the main window's menu and waits until it is active.
+    TInnenansichtForm *oeffne();
+    template<typename T>
+    T *teil(const char *name) const
+    {
+        T *w = m_p->fenster.FormInnenansicht->findChild<T *>(QLatin1String(name));
+        if (!w)
+            qFatal("missing %s", name);
+        return w;
+    }
+    QString schrittText() const { return teil<QLabel>("LSchritt")->text(); }
+    const Innenleben &innenleben() const { return *m_p->fenster.innenleben; }
+    const Innenleben::Eintrag &letzter() const { return innenleben().verlauf().back(); }
+    void setzeTempo(int stufe) { teil<QSlider>("TrackBarTempo")->setValue(stufe); }
+    void taste(Qt::Key key) { QTest::keyClick(m_p->fenster.FormInnenansicht.get(), key, Qt::AltModifier); }
+
+    std::unique_ptr<Testprogramm> m_p;
+};
+
+void TstInnenansicht::init()
+{
+    verbieteQtMeldungen();
+    m_p = std::make_unique<Testprogramm>();
+    QVERIFY(m_p->zeige());
+}
+
+void TstInnenansicht::cleanup()
+{
+    m_p.reset();
+}
+
+TInnenansichtForm *TstInnenansicht::oeffne()
+{
+    m_p->kind<QAction>("MenueInnenansicht")->trigger();
+    TInnenansichtForm *innen = m_p->fenster.FormInnenansicht.get();
+    return innen && QTest::qWaitForWindowActive(innen) ? innen : nullptr;
+}
+
+void TstInnenansicht::erstOnAufWunsch()
+{
+    // Until the pupil asks, no window and no steps: the start and every
+    // operation cost what they cost without the inside view.
+    m_p->klicke("SpBErzeugen");
+    m_p->einfuegen(QStringLiteral("A"));
+    QVERIFY(!m_p->fenster.FormInnenansicht);
+    QVERIFY(!innenleben().schritteAufzeichnen());
+    QVERIFY(innenleben().verlauf().empty());
+    // The models followed all the same: opened now, the view shows the queue.
+    TInnenansichtForm *innen = oeffne();
+    QVERIFY(innen);
+    QVERIFY(innenleben().schritteAufzeichnen());
+    QCOMPARE(innenleben().ring().anzahl(), 1);
+    QCOMPARE(innenleben().liste().element(0), QStringLiteral("\"A\""));
+    const auto *ansicht = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
+    QVERIFY(ansicht);
+    QCOMPARE(ansicht->state().anzahl, 1);
+}
+
+void TstInnenansicht::oeffnen_data()
+{
+    QTest::addColumn<bool>("mitTaste");
+    QTest::newRow("Menü") << false;
+    QTest::newRow("Alt+S") << true;
+}
+
+void TstInnenansicht::oeffnen()
+{
+    QFETCH(bool, mitTaste);
+    if (mitTaste)
+        QTest::keyClick(m_p->feld(), Qt::Key_S, Qt::AltModifier);
+    else
+        m_p->kind<QAction>("MenueInnenansicht")->trigger();
+    TInnenansichtForm *innen = m_p->fenster.FormInnenansicht.get();
+    QVERIFY(innen);
+    QTRY_VERIFY(innen->isVisible());
+    QCOMPARE(innen->windowTitle(), QStringLiteral("Innenansicht"));
+    QVERIFY(innen->isWindow());
+    QVERIFY(!innen->isModal());
+    QCOMPARE(QApplication::activeModalWidget(), nullptr);
+    QVERIFY(QTest::qWaitForWindowActive(innen));
+    // Asked again, the same window comes to the front.
+    m_p->kind<QAction>("MenueInnenansicht")->trigger();
+    QCOMPARE(m_p->fenster.FormInnenansicht.get(), innen);
+    // Not modal: the main window works beside it.
+    m_p->klicke("SpBErzeugen");
+    m_p->einfuegen(QStringLiteral("x"));
+    QCOMPARE(verbindeZellen(m_p->zellen()), QStringLiteral("\"x\""));
+    QVERIFY(innen->isVisible());
+    QCOMPARE(int(innenleben().verlauf().size()), 2);
+}
+
+void TstInnenansicht::schliessenVerbirgtNur()
+{
+    TInnenansichtForm *innen = oeffne();
+    QVERIFY(innen);
+    m_p->klicke("SpBErzeugen");
+    QVERIFY(innen->close());
+    QVERIFY(!innen->isVisible());
+    QTRY_VERIFY(m_p->haupt.isActiveWindow()); // the keyboard goes back to the main window
+    // While it is away the operations go on and are kept.
+    for (const char *e : {"A", "B", "C"})
+        m_p->einfuegen(QString::fromLatin1(e));
+    m_p->klicke("SpBLoeschenElement");
+    QCOMPARE(int(innenleben().verlauf().size()), 5);
+
+    // Opened again: the same window, at once at the end of the last operation.
+    QCOMPARE(oeffne(), innen);
+    QCOMPARE(innen->wartend(), 0);
+    const qsizetype n = letzter().ring.schritte.size();
+    QCOMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(n));
+    QCOMPARE(teil<QLabel>("LTitel")->text(), letzter().ring.titel);
+    const auto *ansicht = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
+    QCOMPARE(ansicht->state().anzahl, 2);
+    QCOMPARE(ansicht->state().zellen, innenleben().ring().zustand().zellen);
+    QCOMPARE(teil<QListWidget>("ListVerlauf")->count(), 5);
+    // Esc puts it away as the close box does.
+    QTest::keyClick(innen, Qt::Key_Escape);
+    QVERIFY(!innen->isVisible());
+    QCOMPARE(m_p->fenster.FormInnenansicht.get(), innen);
+}
+
+void TstInnenansicht::schnelleOperationenGehenNichtVerloren()
+{
+    TInnenansichtForm *innen = oeffne();
+    QVERIFY(innen);
+    setzeTempo(5);
+    QSignalSpy ansagen(innen, &TInnenansichtForm::angesagt);
+    // Five operations at once: the row shows them at once, the view plays
+    // the first and keeps the others waiting, then plays each in turn.
+    QElapsedTimer uhr;
+    uhr.start();
+    m_p->klicke("SpBErzeugen");
+    for (const char *e : {"A", "B", "C", "D"})
+        m_p->einfuegen(QString::fromLatin1(e));
+    QVERIFY2(uhr.elapsed() < 1000, "the main window waited for the view");
+    QCOMPARE(verbindeZellen(m_p->zellen()), QStringLiteral("\"D\"|\"C\"|\"B\"|\"A\""));
+    QCOMPARE(innen->wartend(), 4);
+    QVERIFY(innen->spielt());
+    QTRY_COMPARE_WITH_TIMEOUT(ansagen.count(), 5, 20000);
+    QCOMPARE(innen->wartend(), 0);
+    QStringList titel;
+    for (const auto &eintrag : innenleben().verlauf())
+        titel << eintrag.ring.titel;
+    QStringList gehoert;
+    for (const auto &ansage : ansagen)
+        gehoert << ansage.at(0).toString().section(QStringLiteral(": "), 0, 0);
+    QCOMPARE(gehoert, titel);
+    QCOMPARE(teil<QLabel>("LTitel")->text(), titel.last());
+    QCOMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(letzter().ring.schritte.size()));
+}
+
+void TstInnenansicht::schritteMitTasten()
+{
+    TInnenansichtForm *innen = oeffne();
+    QVERIFY(innen);
+    // Paused by its access key; each operation then waits for the pupil.
+    taste(Qt::Key_P);
+    QVERIFY(!innen->spielt());
+    QCOMPARE(teil<QPushButton>("BtnAbspielen")->text(), QStringLiteral("&Abspielen"));
+    m_p->klicke("SpBErzeugen");
+    QCOMPARE(innen->wartend(), 1);
+    taste(Qt::Key_V);
+    taste(Qt::Key_E);
+    m_p->einfuegen(QStringLiteral("A"));
+    QCOMPARE(innen->wartend(), 1);
+    const qsizetype n = letzter().ring.schritte.size();
+    QVERIFY2(n >= 2, "an insertion takes more than one step");
+    QSignalSpy ansagen(innen, &TInnenansichtForm::angesagt);
+
+    taste(Qt::Key_V); // Schritt vor: the first step of the waiting operation
+    QCOMPARE(QApplication::focusWidget(), teil<QWidget>("BtnSchrittVor")); // the next press comes to it again
+    QCOMPARE(innen->wartend(), 0);
+    QCOMPARE(schrittText(), QStringLiteral("Schritt 1 von %1").arg(n));
+    QCOMPARE(teil<QLabel>("LSatz")->text(), letzter().ring.schritte.at(0).satz);
+    taste(Qt::Key_V);
+    QCOMPARE(schrittText(), QStringLiteral("Schritt 2 von %1").arg(n));
+    QCOMPARE(teil<QLabel>("LSatz")->text(), letzter().ring.schritte.at(1).satz);
+    const auto *ansicht = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
+    QCOMPARE(ansicht->state().zellen, letzter().ring.schritte.at(1).zustand.zellen);
+    taste(Qt::Key_Z); // Schritt zurück
+    QCOMPARE(schrittText(), QStringLiteral("Schritt 1 von %1").arg(n));
+    QCOMPARE(ansicht->state().zellen, letzter().ring.schritte.at(0).zustand.zellen);
+    taste(Qt::Key_E); // Zum Ende
+    QCOMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(n));
+    QCOMPARE(ansicht->state().zellen, innenleben().ring().zustand().zellen);
+    // Each step the pupil takes is told, once.
+    QCOMPARE(ansagen.count(), 4);
+    QCOMPARE(ansagen.at(1).at(0).toString(), letzter().ring.schritte.at(1).satz);
+    taste(Qt::Key_V);
+    QCOMPARE(ansagen.last().at(0).toString(), QStringLiteral("Kein weiterer Schritt."));
+    QCOMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(n));
+
+    // Played once more from its start, step by step, to its end.
+    taste(Qt::Key_A);
+    QVERIFY(innen->spielt());
+    QCOMPARE(schrittText(), QStringLiteral("Schritt 1 von %1").arg(n));
+    setzeTempo(5);
+    QTRY_COMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(n));
+}
+
+void TstInnenansicht::zurueckInDieOperationDavor()
+{
+    TInnenansichtForm *innen = oeffne();
+    QVERIFY(innen);
+    taste(Qt::Key_P);
+    m_p->klicke("SpBErzeugen");
+    m_p->einfuegen(QStringLiteral("A"));
+    taste(Qt::Key_V);
+    taste(Qt::Key_E); // Erzeugen played
+    taste(Qt::Key_V); // the insertion's first step
+    const Innenleben::Eintrag einfuegen = letzter();
+    const Innenleben::Eintrag erzeugen = innenleben().verlauf().front();
+    QCOMPARE(teil<QLabel>("LTitel")->text(), einfuegen.ring.titel);
+    // Back from the first step: the last step of the operation before.
+    taste(Qt::Key_Z);
+    QCOMPARE(teil<QLabel>("LTitel")->text(), QStringLiteral("Wiederholung: ") + erzeugen.ring.titel);
+    QCOMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(erzeugen.ring.schritte.size()));
+    // And on again into the insertion, which was not lost.
+    taste(Qt::Key_V);
+    QCOMPARE(teil<QLabel>("LTitel")->text(), einfuegen.ring.titel);
+    QCOMPARE(schrittText(), QStringLiteral("Schritt 1 von %1").arg(einfuegen.ring.schritte.size()));
+    // Nothing before the first operation.
+    taste(Qt::Key_Z);
+    const qsizetype n = erzeugen.ring.schritte.size();
+    for (qsizetype i = 0; i < n; ++i)
+        taste(Qt::Key_Z);
+    QCOMPARE(schrittText(), QStringLiteral("Schritt 1 von %1").arg(n));
+    QCOMPARE(teil<QLabel>("LTitel")->text(), QStringLiteral("Wiederholung: ") + erzeugen.ring.titel);
+}
+
+void TstInnenansicht::verlaufSpieltOhneSchlange()
+{
+    TInnenansichtForm *innen = oeffne();
+    QVERIFY(innen);
+    setzeTempo(5);
+    m_p->klicke("SpBErzeugen");
+    for (const char *e : {"A", "B", "C"})
+        m_p->einfuegen(QString::fromLatin1(e));
+    QTRY_COMPARE(innen->wartend(), 0);
+    QTRY_COMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(letzter().ring.schritte.size()));
+    auto *verlauf = teil<QListWidget>("ListVerlauf");
+    QCOMPARE(verlauf->count(), 4);
+    // The newest last, each with its number, its title and its answer.
+    for (int i = 0; i < 4; ++i) {
+        const Innenleben::Eintrag &e = innenleben().verlauf().at(size_t(i));
+        QCOMPARE(verlauf->item(i)->text(), QStringLiteral("%1. %2 – %3").arg(i + 1).arg(e.ring.titel, e.antwort));
+    }
+    const QString zeile = verbindeZellen(m_p->zellen());
+    const Zustand vorher = innenleben().ring().zustand();
+
+    // The insertion of "A" once more: its steps from the first, the queue as it is.
+    const Innenleben::Eintrag a = innenleben().verlauf().at(1);
+    taste(Qt::Key_U);
+    QCOMPARE(QApplication::focusWidget(), verlauf);
+    QTest::mouseClick(verlauf->viewport(), Qt::LeftButton, {}, verlauf->visualItemRect(verlauf->item(1)).center());
+    QCOMPARE(teil<QLabel>("LTitel")->text(), QStringLiteral("Wiederholung: ") + a.ring.titel);
+    QCOMPARE(teil<QLabel>("LSatz")->text(), a.ring.schritte.at(0).satz);
+    const auto *ansicht = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
+    QCOMPARE(ansicht->state().zellen, a.ring.schritte.at(0).zustand.zellen);
+    QTRY_COMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(a.ring.schritte.size()));
+    QCOMPARE(ansicht->state().zellen, a.ring.schritte.last().zustand.zellen);
+    QCOMPARE(verbindeZellen(m_p->zellen()), zeile);
+    QCOMPARE(innenleben().ring().zustand().zellen, vorher.zellen);
+    QCOMPARE(int(innenleben().verlauf().size()), 4);
+    QCOMPARE(verlauf->count(), 4);
+    // By keyboard too: Enter on a line plays it.
+    verlauf->setCurrentRow(0);
+    QTest::keyClick(verlauf, Qt::Key_Return);
+    QCOMPARE(teil<QLabel>("LTitel")->text(), QStringLiteral("Wiederholung: ") + innenleben().verlauf().front().ring.titel);
+    // A new operation waits for the replay, then plays as itself.
+    m_p->einfuegen(QStringLiteral("D"));
+    QCOMPARE(innen->wartend(), 1);
+    QTRY_COMPARE(teil<QLabel>("LTitel")->text(), letzter().ring.titel);
+}
+
+void TstInnenansicht::ansichtWechseln()
+{
+    TInnenansichtForm *innen = oeffne();
+    QVERIFY(innen);
+    taste(Qt::Key_P);
+    m_p->klicke("SpBErzeugen");
+    m_p->einfuegen(QStringLiteral("A"));
+    taste(Qt::Key_V);
+    taste(Qt::Key_E);
+    taste(Qt::Key_V);
+    auto *stapel = teil<QStackedWidget>("StackAnsicht");
+    const auto *ring = qobject_cast<StructureView *>(stapel->currentWidget());
+    QCOMPARE(QAccessible::queryAccessibleInterface(stapel->currentWidget())->text(QAccessible::Name),
+             QStringLiteral("Ringpuffer"));
+    QCOMPARE(schrittText(), QStringLiteral("Schritt 1 von %1").arg(letzter().ring.schritte.size()));
+
+    // The other model, by its access key: its own steps, from the first.
+    taste(Qt::Key_L);
+    QVERIFY(teil<QRadioButton>("RBVerketteteListe")->isChecked());
+    const auto *liste = qobject_cast<StructureView *>(stapel->currentWidget());
+    QVERIFY(liste && liste != ring);
+    QCOMPARE(QAccessible::queryAccessibleInterface(stapel->currentWidget())->text(QAccessible::Name),
+             QStringLiteral("Verkettete Liste"));
+    QCOMPARE(schrittText(), QStringLiteral("Schritt 1 von %1").arg(letzter().liste.schritte.size()));
+    QCOMPARE(teil<QLabel>("LSatz")->text(), letzter().liste.schritte.at(0).satz);
+    QCOMPARE(liste->state().zellen, letzter().liste.schritte.at(0).zustand.zellen);
+    QStringList zeilen;
+    for (int i = 0; i < teil<QListWidget>("ListPseudocode")->count(); ++i)
+        zeilen << teil<QListWidget>("ListPseudocode")->item(i)->text();
+    QCOMPARE(zeilen, letzter().liste.pseudocode);
+    // At its end in one, at its end in the other.
+    taste(Qt::Key_E);
+    taste(Qt::Key_R);
+    QCOMPARE(stapel->currentWidget(), ring);
+    QCOMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(letzter().ring.schritte.size()));
+    QCOMPARE(ring->state().zellen, innenleben().ring().zustand().zellen);
+    // Only the drawing that shows is in a reader's tree.
+    QAccessibleInterface *stapelZ = QAccessible::queryAccessibleInterface(stapel);
+    QStringList kinder;
+    for (int i = 0; i < stapelZ->childCount(); ++i)
+        kinder << stapelZ->child(i)->text(QAccessible::Name);
+    QCOMPARE(kinder, QStringList({"Ringpuffer"}));
+}
+
+void TstInnenansicht::ansagenBeimAbspielen_data()
+{
+    QTest::addColumn<int>("tempo");
+    QTest::addColumn<bool>("jederSchritt");
+    // Slowly each step once; quickly only the operation's summary, no flood.
+    QTest::newRow("Tempo 3") << 3 << true;
+    QTest::newRow("Tempo 4") << 4 << false;
+    QTest::newRow("Tempo 5") << 5 << false;
+}
+
+void TstInnenansicht::ansagenBeimAbspielen()
+{
+    QFETCH(int, tempo);
+    QFETCH(bool, jederSchritt);
+    TInnenansichtForm *innen = oeffne();
+    QVERIFY(innen);
+    setzeTempo(tempo);
+    m_p->klicke("SpBErzeugen");
+    QTRY_COMPARE_WITH_TIMEOUT(schrittText(), QStringLiteral("Schritt %1 von %1").arg(letzter().ring.schritte.size()),
+                              20000);
+    QSignalSpy ansagen(innen, &TInnenansichtForm::angesagt);
+    m_p->einfuegen(QStringLiteral("A"));
+    const Ablauf ablauf = letzter().ring;
+    QTRY_COMPARE_WITH_TIMEOUT(schrittText(), QStringLiteral("Schritt %1 von %1").arg(ablauf.schritte.size()), 20000);
+    QTest::qWait(100);
+    QStringList gehoert;
+    for (const auto &ansage : ansagen)
+        gehoert << ansage.at(0).toString();
+    QStringList erwartet;
+    if (jederSchritt) {
+        for (const Schritt &s : ablauf.schritte)
+            erwartet << s.satz;
+    } else {
+        erwartet << ablauf.titel + QStringLiteral(": ") + ablauf.schritte.last().satz;
+    }
+    QCOMPARE(gehoert, erwartet);
+}
+
+void TstInnenansicht::kostenUndPseudocode()
+{
+    TInnenansichtForm *innen = oeffne();
+    QVERIFY(innen);
+    taste(Qt::Key_P);
+    m_p->klicke("SpBErzeugen");
+    m_p->einfuegen(QStringLiteral("A"));
+    taste(Qt::Key_V);
+    taste(Qt::Key_E);
+    taste(Qt::Key_V);
+    const Ablauf &a = letzter().ring;
+    const QString kosten = a.kosten == 1 ? QStringLiteral("Kosten: 1 Schritt") : QStringLiteral("Kosten: %1 Schritte").arg(a.kosten);
+    QCOMPARE(teil<QLabel>("LKosten")->text(), kosten);
+    QCOMPARE(teil<QLabel>("LKostensatz")->text(), a.kostensatz);
+    // The current line is the one selected, and a reader hears it is the current one.
+    auto *pseudocode = teil<QListWidget>("ListPseudocode");
+    for (int k = 0; k < a.schritte.size(); ++k) {
+        const int zeile = a.schritte.at(k).zeile;
+        const auto gewaehlt = pseudocode->selectedItems();
+        QCOMPARE(gewaehlt.size(), zeile >= 0 ? 1 : 0);
+        if (zeile >= 0) {
+            QCOMPARE(gewaehlt.first(), pseudocode->item(zeile));
+            QVERIFY(pseudocode->item(zeile)->font().bold());
+            QAccessibleInterface *liste = QAccessible::queryAccessibleInterface(pseudocode);
+            QAccessibleInterface *aktuell = liste->child(zeile);
+            QVERIFY(aktuell && aktuell->state().selected);
+            QCOMPARE(aktuell->text(QAccessible::Name), a.pseudocode.at(zeile));
+            QCOMPARE(aktuell->text(QAccessible::Description), QStringLiteral("aktuelle Zeile"));
+        }
+        for (int i = 0; i < pseudocode->count(); ++i)
+            QCOMPARE(pseudocode->item(i)->font().bold(), i == zeile);
+        taste(Qt::Key_V);
+    }
+    // Reached by its access key, the list stands on the current line.
+    taste(Qt::Key_C);
+    QCOMPARE(QApplication::focusWidget(), pseudocode);
+    QTRY_COMPARE(pseudocode->currentRow(), a.schritte.last().zeile);
+    // The history on its newest line.
+    taste(Qt::Key_U);
+    QTRY_COMPARE(teil<QListWidget>("ListVerlauf")->currentRow(), 1);
+}
+
+void TstInnenansicht::zugaenglicheNamen()
+{
+    TInnenansichtForm *innen = oeffne();
+    QVERIFY(innen);
+    const QList<QPair<const char *, QString>> namen = {
+        {"RBRingpuffer", "Ringpuffer"},       {"RBVerketteteListe", "Verkettete Liste"},
+        {"ListPseudocode", "Pseudocode"},     {"BtnAbspielen", "Pause"},
+        {"BtnSchrittZurueck", "Schritt zurück"}, {"BtnSchrittVor", "Schritt vor"},
+        {"BtnZumEnde", "Zum Ende"},           {"TrackBarTempo", "Tempo"},
+        {"ListVerlauf", "Verlauf"},
+    };
+    // Every control the keyboard reaches, in this order, each named in German.
+    QStringList kette;
+    QWidget *w = innen->nextInFocusChain();
+    for (int i = 0; i < 50 && w != innen; ++i, w = w->nextInFocusChain()) {
+        if (w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus))
+            kette << w->objectName();
+    }
+    QStringList erwartet;
+    for (const auto &[name, text] : namen) {
+        // The two views are one stop, the chosen one; the arrows switch.
+        if (qstrcmp(name, "RBVerketteteListe") != 0)
+            erwartet << QLatin1String(name);
+        auto *steuer = teil<QWidget>(name);
+        QCOMPARE(QAccessible::queryAccessibleInterface(steuer)->text(QAccessible::Name), text);
+    }
+    QCOMPARE(kette.join(QLatin1Char(' ')), erwartet.join(QLatin1Char(' ')));
+    taste(Qt::Key_P);
+    QCOMPARE(QAccessible::queryAccessibleInterface(teil<QWidget>("BtnAbspielen"))->text(QAccessible::Name),
+             QStringLiteral("Abspielen"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(innen)->text(QAccessible::Name), QStringLiteral("Innenansicht"));
+}
+
+void TstInnenansicht::zugriffstastenVerschieden()
+{
+    TInnenansichtForm *innen = oeffne();
+    QVERIFY(innen);
+    QStringList tasten;
+    const auto merke = [&tasten](const QString &beschriftung) {
+        const QString taste = QKeySequence::mnemonic(beschriftung).toString().remove(QStringLiteral("Alt+"));
+        if (!taste.isEmpty())
+            tasten << taste;
+    };
+    for (const QAbstractButton *knopf : innen->findChildren<QAbstractButton *>())
+        merke(knopf->text());
+    for (const QLabel *label : innen->findChildren<QLabel *>())
+        merke(label->text());
+    merke(QStringLiteral("&Abspielen")); // the other face of Pause
+    tasten.sort();
+    QCOMPARE(tasten.join(QLatin1Char(' ')), QStringLiteral("A C E L P R T U V Z"));
+    // Each works: Alt+C and Alt+U to their lists, Alt+T to the speed.
+    for (const auto &[key, ziel] : QList<QPair<Qt::Key, const char *>>(
+             {{Qt::Key_C, "ListPseudocode"}, {Qt::Key_T, "TrackBarTempo"}, {Qt::Key_U, "ListVerlauf"}})) {
+        taste(key);
+        QCOMPARE(QApplication::focusWidget(), teil<QWidget>(ziel));
+    }
+}
+
+void TstInnenansicht::groesseUndBeschriftungen()
+{
+    TInnenansichtForm *innen = oeffne();
+    QVERIFY(innen);
+    // Laid out for 96 dpi and scaled as the other windows, at a fixed size.
+    QCOMPARE(innen->size(), QSize(m_p->px(640), m_p->px(500)));
+    QCOMPARE(innen->minimumSize(), innen->maximumSize());
+    QCOMPARE(teil<QWidget>("ListVerlauf")->geometry(), QRect(m_p->px(8), m_p->px(425), m_p->px(624), m_p->px(67)));
+    m_p->klicke("SpBErzeugen");
+    m_p->einfuegen(QStringLiteral("A"));
+    taste(Qt::Key_E);
+    const QStringList abgeschnitten = findeAbgeschnitteneBeschriftungen(innen);
+    QVERIFY2(abgeschnitten.isEmpty(), qPrintable(abgeschnitten.join(QLatin1String(", "))));
+}
+
+void TstInnenansicht::stehtNebenDemHauptfenster()
+{
+    TInnenansichtForm *innen = oeffne();
+    QVERIFY(innen);
+    const QRect platz = m_p->haupt.screen()->availableGeometry();
+    // Whole on the screen where it can be, its title in sight where not.
+    if (innen->frameGeometry().width() <= platz.width() && innen->frameGeometry().height() <= platz.height())
+        QVERIFY(platz.contains(innen->frameGeometry()));
+    else
+        QVERIFY(platz.contains(innen->frameGeometry().topLeft()));
+
+    // Where the screen has room: to the right of the window it belongs to,
+    // else to its left, else below; whole on the screen in any case.
+    QWidget anker;
+    anker.setGeometry(platz.left() + 300, platz.top() + 100, 200, 100);
+    anker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&anker));
+    QWidget neben;
+    neben.resize(150, 80);
+    const auto stelle = [&] {
+        placeBeside(&neben, &anker);
+        return neben.pos() - anker.frameGeometry().topLeft();
+    };
+    QCOMPARE(stelle(), QPoint(anker.frameGeometry().width() + 8, 0));
+    anker.move(platz.right() - anker.frameGeometry().width() - 20, platz.top() + 100);
+    QCOMPARE(stelle(), QPoint(-8 - 150, 0));
+    anker.setGeometry(platz.left() + 50, platz.top() + 10, platz.width() - 100, 100);
+    QCOMPARE(stelle(), QPoint(0, anker.frameGeometry().height() + 8));
+    neben.resize(platz.size() - QSize(10, 10));
+    placeBeside(&neben, &anker);
+    QVERIFY(platz.contains(QRect(neben.pos(), neben.size())));
+}
+
+WARTOLIN_FENSTERTEST(TstInnenansicht)
+
+#include "tst_innenansicht.moc"
