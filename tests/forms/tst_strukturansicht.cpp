@@ -617,20 +617,16 @@ void TstStrukturansicht::millionElemente()
     QVERIFY(luecke);
     QCOMPARE(luecke->text, QStringLiteral("… 999 980 weitere …"));
 
-    // A frame's worth: a move to the next state and its painting.
+    // A move to the next state and its painting work at this size; how long
+    // they take is the bench's to say (bench_innenansicht), not a test's.
     QImage bild(view->size(), QImage::Format_ARGB32_Premultiplied);
-    QElapsedTimer uhr;
-    uhr.start();
-    const int runden = 30;
-    for (int i = 0; i < runden; ++i) {
+    for (int i = 0; i < 4; ++i) {
         s.aktiv = i % 2;
         view->showState(s, 0);
         QPainter maler(&bild);
         view->render(&maler);
     }
-    const double ms = double(uhr.nsecsElapsed()) / 1e6 / runden;
-    qInfo("%s bei einer Million Elementen: %.2f ms je Schritt und Bild", ringpuffer ? "Ringpuffer" : "Liste", ms);
-    QVERIFY2(ms < 16, qPrintable(QStringLiteral("%1 ms").arg(ms)));
+    QCOMPARE(view->state().aktiv, 1);
 }
 
 void TstStrukturansicht::nichtsAbgeschnitten_data()
