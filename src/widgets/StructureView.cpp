@@ -5,11 +5,13 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -118,6 +120,8 @@ StructureView::StructureView(QWidget *parent)
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
+    // Reached by Tab, so that the cells can be walked with the arrow keys.
+    setFocusPolicy(Qt::StrongFocus);
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
     m_animation->setEasingCurve(QEasingCurve::InOutQuad);
@@ -244,6 +248,51 @@ void StructureView::showState(const Zustand &state, int durationMs)
     }
     updateGeometry();
     notifyAccessibility();
+    const int count = int(accessibleItems().size());
+    if (m_current >= count)
+        m_current = count - 1;
+    else if (m_current < 0 && hasFocus() && count > 0)
+        m_current = 0;
+}
+
+void StructureView::setCurrentItem(int index)
+{
+    const int count = int(accessibleItems().size());
+    if (count == 0)
+        return;
+    m_current = std::clamp(index, 0, count - 1);
+    update();
+    if (QAccessible::isActive() && hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(m_current);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void StructureView::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: setCurrentItem(std::max(0, m_current - 1)); break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: setCurrentItem(m_current + 1); break;
+    case Qt::Key_Home: setCurrentItem(0); break;
+    case Qt::Key_End: setCurrentItem(INT_MAX); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void StructureView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    setCurrentItem(std::max(0, m_current));
+}
+
+void StructureView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void StructureView::advance(qreal progress)
@@ -442,5 +491,23 @@ void StructureView::paintEvent(QPaintEvent *)
             painter.setFont(font());
             break;
         }
+    }
+
+    // Where the keyboard is: a dotted frame round that item, or round the
+    // whole view while it has none.
+    if (hasFocus()) {
+        painter.setOpacity(1);
+        painter.setRenderHint(QPainter::Antialiasing, false); // a crisp dotted line, as other controls have
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(text, line, Qt::DotLine));
+        const QList<Item> items = accessibleItems();
+        const Figure *current = nullptr;
+        if (m_current >= 0 && m_current < items.size())
+            for (const Figure &f : m_shown)
+                if (f.key == items.at(m_current).key)
+                    current = &f;
+        const int gap = scaled(3);
+        painter.drawRect(current ? current->rect.adjusted(-gap, -gap, gap, gap)
+                                 : QRectF(rect()).adjusted(line, line, -line, -line));
     }
 }

@@ -77,6 +77,9 @@ public:
     // screen reader lists them; and the whole list's description.
     virtual QList<Item> accessibleItems() const = 0;
     virtual QString accessibleSummary() const = 0;
+    // The item the keyboard is on (arrow keys, Home, End while the view has
+    // the focus), -1 while there is none; a screen reader reads it.
+    int currentItem() const { return m_current; }
 
     // "… 999 990 weitere …": what a gap of n left-out cells or nodes says.
     static QString gapText(qint64 n, bool masculine = false);
@@ -113,6 +116,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
     int scaled(int layoutPixels) const;
     double scale() const;
@@ -124,6 +130,7 @@ private:
     void relayOut();
     void advance(qreal progress);
     void notifyAccessibility();
+    void setCurrentItem(int index);
 
     Zustand m_state;
     Picture m_from;
@@ -131,6 +138,7 @@ private:
     Picture m_shown;
     QVariantAnimation *m_animation = nullptr;
     int m_laidOutWidth = -1;
+    int m_current = -1;
 };
 
 // Linear blend of two pictures: figures with the same key move from the

@@ -143,11 +143,29 @@ int zaehleFarbe(const QImage &bild, const QRect &bereich, const QColor &farbe)
 }
 
 QList<QPair<QAccessible::Event, QObject *>> ereignisse;
+QList<int> fokussiert; // the item each focus event names
 
 void merke(QAccessibleEvent *ereignis)
 {
-    ereignisse.append({ereignis->type(), ereignis->object()});
+    if (ereignis->type() == QAccessible::Focus)
+        fokussiert << ereignis->child();
+    else
+        ereignisse.append({ereignis->type(), ereignis->object()});
 }
+
+// Counts the frames a widget paints.
+class Bildzaehler : public QObject
+{
+public:
+    int bilder = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        bilder += ereignis->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 const QColor Vorne(0x00, 0x50, 0xA8);
 const QColor Hinten(0xA8, 0x2A, 0x00);
@@ -172,6 +190,7 @@ private slots:
     void ringVorgelesen();
     void listeVorgelesen();
     void baumFolgtDemZustand();
+    void tastaturGehtDurchDieZellen();
     void listeAnkerUndNull_data();
     void listeAnkerUndNull();
     void listeLoserKnoten();
@@ -418,6 +437,54 @@ void TstStrukturansicht::baumFolgtDemZustand()
     // Two states shown, then the view hidden.
     const auto alle = erwartet + erwartet + decltype(erwartet) {{QAccessible::ObjectHide, view}};
     QCOMPARE(ereignisse, alle);
+
+    // The item the keyboard moves to is the focus a reader follows.
+    view->show();
+    m_fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenster.get()));
+    view->showState(liste({"A", "B", "C"}), 0);
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    fokussiert.clear();
+    QAccessible::installUpdateHandler(merke);
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_End);
+    QAccessible::installUpdateHandler(nullptr);
+    QCOMPARE(fokussiert, QList<int>({1, 2}));
+}
+
+void TstStrukturansicht::tastaturGehtDurchDieZellen()
+{
+    auto *view = zeige<RingBufferView>(ring(8, 0, 7, {"A", "B", "C", "D", "E", "F", "G", "H"}));
+    m_fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenster.get()));
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    QCOMPARE(view->currentItem(), 0);
+    QAccessibleInterface *liste = QAccessible::queryAccessibleInterface(view);
+    const QList<QPair<Qt::Key, int>> schritte {{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_End, 7},
+                                               {Qt::Key_Right, 7}, {Qt::Key_Left, 6},  {Qt::Key_Home, 0},
+                                               {Qt::Key_Up, 0},    {Qt::Key_Down, 1}, {Qt::Key_Right, 2}};
+    for (const auto &[taste, ziel] : schritte) {
+        QTest::keyClick(view, taste);
+        QCOMPARE(view->currentItem(), ziel);
+    }
+    for (int i = 0; i < liste->childCount(); ++i)
+        QCOMPARE(bool(liste->child(i)->state().focused), i == 2);
+
+    // A dotted frame round the cell the keyboard is on, above it and not above another.
+    speichere(view, QStringLiteral("ring-tastatur"));
+    const QImage pixel = view->grab().toImage();
+    const auto ueber = [&](qint64 k) {
+        const QRect zelle = view->targetFigure(RingBufferView::cellKey(k))->rect.toAlignedRect();
+        return QRect(zelle.left() + px(4), zelle.top() - px(3), zelle.width() - px(8), 1);
+    };
+    QVERIFY(zaehleFarbe(pixel, ueber(2), Qt::black) > 3);
+    QCOMPARE(zaehleFarbe(pixel, ueber(4), Qt::black), 0);
+
+    // Fewer items: the keyboard stays on the last.
+    view->showState(ring(2, 0, 1, {"A", "B"}), 0);
+    QCOMPARE(view->currentItem(), 1);
 }
 
 void TstStrukturansicht::listeAnkerUndNull_data()
@@ -514,6 +581,8 @@ void TstStrukturansicht::bewegungErreichtZiel()
 {
     auto *view = zeige<RingBufferView>(ring(8, 0, 0, {"A", "", "", "", "", "", "", ""}));
     const qreal von = spitze(figur(view->shownPicture(), "hinten")).x();
+    Bildzaehler zaehler;
+    view->installEventFilter(&zaehler);
     QElapsedTimer uhr;
     uhr.start();
     view->showState(ring(8, 0, 1, {"A", "B", "", "", "", "", "", ""}, 1), 300);
@@ -526,6 +595,9 @@ void TstStrukturansicht::bewegungErreichtZiel()
     QVERIFY(spitze(figur(view->shownPicture(), "hinten")).x() < nach - 1 || !view->isMoving());
     QTRY_VERIFY(!view->isMoving());
     QVERIFY(uhr.elapsed() >= 290);
+    qInfo("%d Bilder in %lld ms", zaehler.bilder, qint64(uhr.elapsed()));
+    // Painted frame by frame: 18 at 60 per second; a busy machine may drop some.
+    QVERIFY2(zaehler.bilder >= 8, qPrintable(QStringLiteral("%1 Bilder in 300 ms").arg(zaehler.bilder)));
     QCOMPARE(spitze(figur(view->shownPicture(), "hinten")).x(), nach);
     QCOMPARE(figur(view->shownPicture(), RingBufferView::cellKey(1))->text, QStringLiteral("B"));
     QCOMPARE(figur(view->shownPicture(), RingBufferView::cellKey(1))->textOpacity, 1.0);
