@@ -253,6 +253,7 @@ void TstStrukturansicht::ringMarkenAnIhrenZellen_data()
 {
     QTest::addColumn<Zustand>("zustand");
     QTest::addRow("leer") << ring(8, 0, -1, {"", "", "", "", "", "", "", ""});
+    QTest::addRow("leer geworden") << ring(8, 5, -1, {"", "", "", "", "", "", "", ""});
     QTest::addRow("ein Element") << ring(8, 0, 0, {"A", "", "", "", "", "", "", ""});
     QTest::addRow("mitten") << ring(8, 2, 4, {"", "", "C", "D", "E", "", "", ""});
     // The back passed the last cell and goes on at 0.
@@ -301,7 +302,8 @@ void TstStrukturansicht::ringMarkenAnIhrenZellen()
                      qPrintable(QStringLiteral("%1: %2 Pixel über Zelle %3").arg(name).arg(n).arg(k)));
         }
     };
-    pruefeMarke(QStringLiteral("vorne"), zustand.anzahl > 0 ? zustand.vorne : -1, Vorne);
+    // vorne stays at its index while the ring is empty; hinten has none then.
+    pruefeMarke(QStringLiteral("vorne"), zustand.vorne, Vorne);
     pruefeMarke(QStringLiteral("hinten"), zustand.hinten, Hinten);
     if (zustand.anzahl > 0 && zustand.vorne == zustand.hinten)
         QVERIFY(figur(bild, "vorne")->rect.bottom() < figur(bild, "hinten")->rect.top());
@@ -719,6 +721,7 @@ void TstStrukturansicht::nichtsAbgeschnitten_data()
     neu.loserKnoten = Zelle{2, "C", true};
     QTest::addRow("Ring voll") << true << ring(8, 3, 2, {"1", "2", "3", "4", "5", "6", "7", "8"}) << 640;
     QTest::addRow("Ring verdoppelt") << true << verdoppeln << 640;
+    QTest::addRow("Ring verdoppelt schmal") << true << verdoppeln << 300;
     QTest::addRow("Ring Million") << true << grosserRing() << 640;
     QTest::addRow("Ring schmal") << true << grosserRing() << 300;
     QTest::addRow("Liste neuer Knoten") << false << neu << 640;
