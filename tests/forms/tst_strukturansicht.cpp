@@ -1,15 +1,19 @@
 #include "Fensterskalierung.h"
 #include "LinkedListView.h"
 #include "RingBufferView.h"
+#include "Ringpuffer.h"
 #include "Testhilfen.h"
+#include "VerketteteListe.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QtTest>
 
 #include <algorithm>
+#include <deque>
 
 Q_DECLARE_METATYPE(Zustand)
 
@@ -201,6 +205,8 @@ private slots:
     void millionElemente();
     void nichtsAbgeschnitten_data();
     void nichtsAbgeschnitten();
+    void folgtDenModellen_data();
+    void folgtDenModellen();
 
 private:
     template<typename View>
@@ -768,6 +774,94 @@ void TstStrukturansicht::nichtsAbgeschnitten()
             if (&g != &f && (f.kind == Figure::Caption || f.kind == Figure::Marker) && g.kind != Figure::Arrow)
                 QVERIFY2(!f.rect.intersects(g.rect), qPrintable(was + QStringLiteral(" überdeckt ") + g.key));
     }
+}
+
+void TstStrukturansicht::folgtDenModellen_data()
+{
+    QTest::addColumn<bool>("ringpuffer");
+    QTest::addRow("Ringpuffer") << true;
+    QTest::addRow("Verkettete Liste") << false;
+}
+
+void TstStrukturansicht::folgtDenModellen()
+{
+    // Random operations through the real models, every step shown: after
+    // each operation the view lists the model's elements where the model
+    // has them, the ends where it has them, and the gaps account for the rest.
+    QFETCH(bool, ringpuffer);
+    std::unique_ptr<Lehrmodell> modell;
+    StructureView *view;
+    if (ringpuffer) {
+        modell = std::make_unique<Ringpuffer>();
+        view = zeige<RingBufferView>(Zustand(), 900);
+    } else {
+        modell = std::make_unique<VerketteteListe>();
+        view = zeige<LinkedListView>(Zustand(), 900);
+    }
+    QRandomGenerator zufall(4711);
+    std::deque<QString> schlange;
+    bool erzeugt = false;
+    int naechstes = 1;
+    int luecken = 0;
+    for (int i = 0; i < 400; ++i) {
+        Operation op;
+        const int wurf = int(zufall.bounded(100));
+        if (!erzeugt || wurf < 1) {
+            op.art = erzeugt ? Operationsart::Neubeginnen : Operationsart::Erzeugen;
+            erzeugt = !erzeugt;
+            schlange.clear();
+        } else if (wurf < 65 || schlange.size() < 3) {
+            op.art = Operationsart::EinfuegenElement;
+            op.element = QString::number(naechstes++);
+            schlange.push_back(op.element);
+        } else if (wurf < 95) {
+            op.art = Operationsart::EntfernenElement;
+            op.ablehnung = schlange.empty() ? Ablehnung::leer : Ablehnung::keine;
+            if (!schlange.empty()) {
+                op.element = schlange.front();
+                schlange.pop_front();
+            }
+        } else {
+            op.art = Operationsart::AnsehenVorne;
+            op.ablehnung = schlange.empty() ? Ablehnung::leer : Ablehnung::keine;
+            op.element = schlange.empty() ? QString() : schlange.front();
+        }
+        const Ablauf ablauf = modell->wendeAn(op, true);
+        for (const Schritt &schritt : ablauf.schritte)
+            view->showState(schritt.zustand, 0);
+        const Zustand &s = view->state();
+        const QString wo = QStringLiteral("nach Operation %1 mit %2 Elementen").arg(i).arg(schlange.size());
+        QVERIFY2(s.anzahl == qint64(schlange.size()), qPrintable(wo));
+
+        const QList<StructureView::Item> eintraege = view->accessibleItems();
+        qint64 gezaehlt = 0;
+        for (const StructureView::Item &e : eintraege) {
+            static const QRegularExpression luecke(QStringLiteral("^… ([0-9 ]+) weitere[r]? …$"));
+            const QRegularExpressionMatch m = luecke.match(e.name);
+            if (m.hasMatch()) {
+                gezaehlt += m.captured(1).remove(QLatin1Char(' ')).toLongLong();
+                ++luecken;
+                continue;
+            }
+            if (e.description.contains(QLatin1String("losgelassen")) || e.description.contains(QLatin1String("neuer")))
+                continue;
+            // "Index 5, vorne" or "Knoten 3, hinten"
+            const QString nummer = e.description.section(QLatin1Char(','), 0, 0).section(QLatin1Char(' '), 1);
+            const qint64 k = QString(nummer).remove(QLatin1Char(' ')).toLongLong();
+            const qint64 platz = ringpuffer ? (k - s.vorne + s.kapazitaet) % s.kapazitaet : k - 1;
+            const bool belegt = platz < qint64(schlange.size());
+            QVERIFY2(e.name == (belegt ? schlange.at(size_t(platz)) : QStringLiteral("leer")),
+                     qPrintable(wo + QStringLiteral(": %1 ist \"%2\"").arg(e.description, e.name)));
+            QVERIFY2(e.description.contains(QLatin1String("vorne")) == (ringpuffer ? k == s.vorne : belegt && platz == 0),
+                     qPrintable(wo + QStringLiteral(": ") + e.description));
+            QVERIFY2(e.description.contains(QLatin1String("hinten")) == (belegt && platz == qint64(schlange.size()) - 1),
+                     qPrintable(wo + QStringLiteral(": ") + e.description));
+            ++gezaehlt;
+        }
+        QCOMPARE(gezaehlt, erzeugt ? (ringpuffer ? s.kapazitaet : s.anzahl) : qint64(0));
+        QCOMPARE(figur(view->targetPicture(), "hinten") != nullptr, erzeugt && (!ringpuffer || !schlange.empty()));
+    }
+    QVERIFY2(luecken > 100, "the sequence never made the structure large enough for gaps");
 }
 
 WARTOLIN_FENSTERTEST(TstStrukturansicht)
