@@ -251,8 +251,10 @@ void TstStrukturansicht::speichere(QWidget *w, const QString &name) const
 {
     // For looking at: WARTOLIN_BILDER names a folder for the pictures.
     const QString ordner = qEnvironmentVariable("WARTOLIN_BILDER");
-    if (!ordner.isEmpty())
-        w->grab().save(QStringLiteral("%1/%2-%3dpi.png").arg(ordner, name).arg(w->logicalDpiY()));
+    if (ordner.isEmpty())
+        return;
+    w->resize(w->width(), w->heightForWidth(w->width()));
+    w->grab().save(QStringLiteral("%1/%2-%3dpi.png").arg(ordner, name).arg(w->logicalDpiY()));
 }
 
 void TstStrukturansicht::ringMarkenAnIhrenZellen_data()
@@ -827,8 +829,12 @@ void TstStrukturansicht::folgtDenModellen()
             op.element = schlange.empty() ? QString() : schlange.front();
         }
         const Ablauf ablauf = modell->wendeAn(op, true);
-        for (const Schritt &schritt : ablauf.schritte)
-            view->showState(schritt.zustand, 0);
+        for (int j = 0; j < ablauf.schritte.size(); ++j) {
+            const Zustand &z = ablauf.schritte.at(j).zustand;
+            view->showState(z, 0);
+            if (z.neueKapazitaet == 32 || (z.loserKnoten && i < 20))
+                speichere(view, QStringLiteral("modell-%1-%2-%3").arg(QTest::currentDataTag()).arg(i).arg(j));
+        }
         const Zustand &s = view->state();
         const QString wo = QStringLiteral("nach Operation %1 mit %2 Elementen").arg(i).arg(schlange.size());
         QVERIFY2(s.anzahl == qint64(schlange.size()), qPrintable(wo));
