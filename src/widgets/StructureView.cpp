@@ -120,8 +120,6 @@ StructureView::StructureView(QWidget *parent)
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Base);
     setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Preferred);
-    // Reached by Tab, so that the cells can be walked with the arrow keys.
-    setFocusPolicy(Qt::StrongFocus);
     m_animation->setStartValue(0.0);
     m_animation->setEndValue(1.0);
     m_animation->setEasingCurve(QEasingCurve::InOutQuad);

@@ -78,7 +78,9 @@ public:
     virtual QList<Item> accessibleItems() const = 0;
     virtual QString accessibleSummary() const = 0;
     // The item the keyboard is on (arrow keys, Home, End while the view has
-    // the focus), -1 while there is none; a screen reader reads it.
+    // the focus), -1 while there is none; a screen reader reads it. The view
+    // takes no focus of its own: the window that wants its cells walked by
+    // keyboard gives it a focus policy and its place in the tab order.
     int currentItem() const { return m_current; }
 
     // "… 999 990 weitere …": what a gap of n left-out cells or nodes says.

@@ -449,6 +449,7 @@ void TstStrukturansicht::baumFolgtDemZustand()
     QCOMPARE(ereignisse, alle);
 
     // The item the keyboard moves to is the focus a reader follows.
+    view->setFocusPolicy(Qt::StrongFocus);
     view->show();
     m_fenster->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_fenster.get()));
@@ -466,6 +467,8 @@ void TstStrukturansicht::baumFolgtDemZustand()
 void TstStrukturansicht::tastaturGehtDurchDieZellen()
 {
     auto *view = zeige<RingBufferView>(ring(8, 0, 7, {"A", "B", "C", "D", "E", "F", "G", "H"}));
+    QCOMPARE(view->focusPolicy(), Qt::NoFocus); // the window decides whether Tab reaches it
+    view->setFocusPolicy(Qt::StrongFocus);
     m_fenster->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_fenster.get()));
     view->setFocus();
