@@ -100,8 +100,10 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
         const int returnBand = markers ? scaled(8) : 0;
         const int lineHeight = frontBand + cellHeight + indexBand + backBand + returnBand + scaled(LineSpacing);
         QRectF first, last;
-        const int cellWidth = std::max({scaled(44), smallMetrics.horizontalAdvance(QString::number(capacity)) + scaled(8),
-                                        boldMetrics.horizontalAdvance(QStringLiteral("hinten")) + scaled(6)});
+        // Sixteen cells side by side in a window's width; a marker's label may
+        // reach over the neighbours, whose labels stand in the other band.
+        const int cellWidth =
+            std::max(scaled(36), smallMetrics.horizontalAdvance(QString::number(capacity)) + scaled(8));
         const int gapSpace = scaled(6);
         int x = margin;
         int lineTop = top;

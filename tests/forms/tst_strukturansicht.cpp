@@ -157,6 +157,17 @@ void merke(QAccessibleEvent *ereignis)
         ereignisse.append({ereignis->type(), ereignis->object()});
 }
 
+// How many pixels in this part of the picture are dark, as text is in any face.
+int zaehleDunkle(const QImage &bild, const QRect &bereich)
+{
+    int n = 0;
+    const QRect r = bereich.intersected(bild.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += qGray(bild.pixel(x, y)) < 160;
+    return n;
+}
+
 // Counts the frames a widget paints.
 class Bildzaehler : public QObject
 {
@@ -322,16 +333,17 @@ void TstStrukturansicht::ringMarkenAnIhrenZellen()
 
 void TstStrukturansicht::ringLeereUndAktiveZelle()
 {
-    auto *view = zeige<RingBufferView>(ring(8, 1, 2, {"", "WWW", "WWW", "", "", "", "", ""}, 2));
+    auto *view = zeige<RingBufferView>(ring(8, 1, 2, {"", "M", "M", "", "", "", "", ""}, 2));
+    speichere(view, QStringLiteral("ring-leer-aktiv"));
     const QImage pixel = view->grab().toImage();
     const auto innen = [&](qint64 k) {
         return view->targetFigure(RingBufferView::cellKey(k))->rect.toAlignedRect().adjusted(px(3), px(3), -px(3),
                                                                                                -px(3));
     };
     // Text in the full cells, none in the empty ones.
-    QVERIFY(zaehleFarbe(pixel, innen(1), Qt::black) > 10);
-    QCOMPARE(zaehleFarbe(pixel, innen(0), Qt::black), 0);
-    QCOMPARE(zaehleFarbe(pixel, innen(3), Qt::black), 0);
+    QVERIFY(zaehleDunkle(pixel, innen(1)) > 10);
+    QCOMPARE(zaehleDunkle(pixel, innen(0)), 0);
+    QCOMPARE(zaehleDunkle(pixel, innen(3)), 0);
     // The cell the step works on stands out, the others are white.
     const QColor hervor(0xFF, 0xE0, 0x70);
     QVERIFY(zaehleFarbe(pixel, innen(2), hervor) > innen(2).width() * innen(2).height() / 2);
@@ -723,6 +735,7 @@ void TstStrukturansicht::nichtsAbgeschnitten_data()
     QTest::addColumn<bool>("ringpuffer");
     QTest::addColumn<Zustand>("zustand");
     QTest::addColumn<int>("breite");
+    QTest::addColumn<int>("hoehe"); // 0: as high as the view asks
     Zustand verdoppeln = ring(8, 3, 2, {"6", "7", "8", "1", "2", "3", "4", "5"});
     verdoppeln.neueKapazitaet = 16;
     verdoppeln.kopiert = 8;
@@ -730,15 +743,25 @@ void TstStrukturansicht::nichtsAbgeschnitten_data()
         verdoppeln.neueZellen << Zelle{i, QString::number(i + 1), true};
     Zustand neu = liste({"A", "B"});
     neu.loserKnoten = Zelle{2, "C", true};
-    QTest::addRow("Ring voll") << true << ring(8, 3, 2, {"1", "2", "3", "4", "5", "6", "7", "8"}) << 640;
-    QTest::addRow("Ring verdoppelt") << true << verdoppeln << 640;
-    QTest::addRow("Ring verdoppelt schmal") << true << verdoppeln << 300;
-    QTest::addRow("Ring Million") << true << grosserRing() << 640;
-    QTest::addRow("Ring schmal") << true << grosserRing() << 300;
-    QTest::addRow("Liste neuer Knoten") << false << neu << 640;
-    QTest::addRow("Liste Million") << false << grosseListe() << 640;
-    QTest::addRow("Liste schmal") << false << grosseListe() << 300;
-    QTest::addRow("keine Schlange") << false << Zustand() << 300;
+    QTest::addRow("Ring voll") << true << ring(8, 3, 2, {"1", "2", "3", "4", "5", "6", "7", "8"}) << 640 << 0;
+    QTest::addRow("Ring verdoppelt") << true << verdoppeln << 640 << 0;
+    QTest::addRow("Ring verdoppelt schmal") << true << verdoppeln << 300 << 0;
+    QTest::addRow("Ring Million") << true << grosserRing() << 640 << 0;
+    QTest::addRow("Ring schmal") << true << grosserRing() << 300 << 0;
+    QTest::addRow("Liste neuer Knoten") << false << neu << 640 << 0;
+    QTest::addRow("Liste Million") << false << grosseListe() << 640 << 0;
+    QTest::addRow("Liste schmal") << false << grosseListe() << 300 << 0;
+    QTest::addRow("keine Schlange") << false << Zustand() << 300 << 0;
+    // A box of fixed size, as a window gives: the picture is made smaller to fit it.
+    Zustand sechzehn = ring(16, 5, 4, QString("ABCDEFGHIJKLMNOP").split(QString(), Qt::SkipEmptyParts));
+    Zustand zweiunddreissig = ring(32, 0, 31, QString("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef").split(QString(), Qt::SkipEmptyParts));
+    Zustand acht = liste({"1", "2", "3", "4", "5", "6", "7"});
+    acht.loserKnoten = Zelle{7, "8", true};
+    QTest::addRow("Ring 16 im Kasten") << true << sechzehn << 624 << 150;
+    QTest::addRow("Ring verdoppelt im Kasten") << true << verdoppeln << 624 << 150;
+    QTest::addRow("Ring 32 im Kasten") << true << zweiunddreissig << 624 << 150;
+    QTest::addRow("Liste neuer Knoten im Kasten") << false << neu << 624 << 150;
+    QTest::addRow("Liste 8 im Kasten") << false << acht << 624 << 150;
 }
 
 void TstStrukturansicht::nichtsAbgeschnitten()
@@ -747,10 +770,21 @@ void TstStrukturansicht::nichtsAbgeschnitten()
     QFETCH(bool, ringpuffer);
     QFETCH(Zustand, zustand);
     QFETCH(int, breite);
+    QFETCH(int, hoehe);
     StructureView *view = ringpuffer ? static_cast<StructureView *>(zeige<RingBufferView>(zustand, breite))
                                      : zeige<LinkedListView>(zustand, breite);
-    speichere(view, QStringLiteral("ganz-") + QTest::currentDataTag());
-    QFont fett = view->font();
+    if (hoehe > 0)
+        view->resize(view->width(), px(hoehe));
+    else
+        speichere(view, QStringLiteral("ganz-") + QTest::currentDataTag());
+    // Texts at the size they are drawn in.
+    const qreal zoom = view->targetPicture().first().zoom;
+    QVERIFY2(zoom >= StructureView::MinimumZoom, qPrintable(QStringLiteral("verkleinert auf %1").arg(zoom)));
+    const auto verkleinert = [zoom](const QFont &f) { return StructureView::zoomedFont(f, zoom); };
+    if (hoehe > 0)
+        view->grab().save(qEnvironmentVariable("WARTOLIN_BILDER") + QStringLiteral("/ganz-%1-%2dpi.png").arg(QTest::currentDataTag()).arg(view->logicalDpiY()));
+    const QFont normal = verkleinert(view->font());
+    QFont fett = normal;
     fett.setBold(true);
     for (const Figure &f : view->targetPicture()) {
         const QString was = QStringLiteral("%1 \"%2\" bei %3,%4 %5x%6")
@@ -764,13 +798,13 @@ void TstStrukturansicht::nichtsAbgeschnitten()
         for (const QPointF &p : f.path)
             QVERIFY2(QRectF(view->rect()).contains(p), qPrintable(was + QStringLiteral(" Pfeil ragt hinaus")));
         if (f.kind == Figure::Caption || f.kind == Figure::Gap || f.kind == Figure::Marker) {
-            const QFontMetrics m(f.kind == Figure::Marker ? fett : view->font());
-            QVERIFY2(m.horizontalAdvance(f.text) <= f.rect.width(), qPrintable(was + QStringLiteral(" zu schmal")));
-            QVERIFY2(m.height() <= f.rect.height(), qPrintable(was + QStringLiteral(" zu niedrig")));
+            const QFontMetricsF m(f.kind == Figure::Marker ? fett : normal);
+            QVERIFY2(m.horizontalAdvance(f.text) <= f.rect.width() + 0.5, qPrintable(was + QStringLiteral(" zu schmal")));
+            QVERIFY2(m.height() <= f.rect.height() + 0.5, qPrintable(was + QStringLiteral(" zu niedrig")));
         }
         if (f.kind == Figure::Cell) {
             // The index under the cell, within the cell's width and the view's height.
-            const QFontMetrics klein(view->smallFont());
+            const QFontMetrics klein(verkleinert(view->smallFont()));
             QVERIFY2(klein.horizontalAdvance(f.index) < f.rect.width(), qPrintable(was));
             QVERIFY2(f.rect.bottom() + klein.height() <= view->height(), qPrintable(was + QStringLiteral(" Index unten abgeschnitten")));
         }
