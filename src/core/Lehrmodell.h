@@ -52,6 +52,8 @@ struct Zustand {
     qint64 kopiert = 0;
 
     // List: a node outside the chain, being made (not yet linked) or let go.
+    // Its nummer is the place a new node is going to take, -1 for one let go
+    // (it stood before vorne).
     std::optional<Zelle> loserKnoten;
 };
 

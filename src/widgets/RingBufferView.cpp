@@ -17,7 +17,8 @@ QString cellName(const Zelle &cell)
 
 QString endsOf(const Zustand &s, qint64 index)
 {
-    const bool front = s.anzahl > 0 && index == s.vorne;
+    // The front index stays where it is while the ring is empty; the back has none then.
+    const bool front = index == s.vorne;
     const bool back = index == s.hinten;
     if (front && back)
         return QStringLiteral(", vorne und hinten");
@@ -65,16 +66,28 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
         return int(f.rect.right());
     };
 
+    // Two captions side by side, the second under the first where the view is too narrow.
+    const auto captions = [&](const QString &key1, const QString &text1, const QString &key2, const QString &text2,
+                              int y) {
+        const int after = caption(key1, text1, margin, y);
+        const int x = after + scaled(24);
+        if (x + metrics.horizontalAdvance(text2) + scaled(2) <= width - margin) {
+            caption(key2, text2, x, y);
+        } else {
+            y += textHeight;
+            caption(key2, text2, margin, y);
+        }
+        return y + textHeight;
+    };
+
     int y = margin;
     if (!s.vorhanden) {
         caption(QStringLiteral("keine"), QStringLiteral("Keine Schlange erzeugt."), margin, y);
         return picture;
     }
-    const int afterCount =
-        caption(QStringLiteral("anzahl"), QStringLiteral("Anzahl: %1").arg(groupedNumber(s.anzahl)), margin, y);
-    caption(QStringLiteral("kapazitaet"), QStringLiteral("Kapazität: %1").arg(groupedNumber(s.kapazitaet)),
-            afterCount + scaled(24), y);
-    y += textHeight + scaled(6);
+    y = captions(QStringLiteral("anzahl"), QStringLiteral("Anzahl: %1").arg(groupedNumber(s.anzahl)),
+                 QStringLiteral("kapazitaet"), QStringLiteral("Kapazität: %1").arg(groupedNumber(s.kapazitaet)), y)
+        + scaled(6);
 
     // One array: its cells flow in lines, each line with room for the
     // markers above ("vorne") and below ("hinten") when it has them.
@@ -87,8 +100,10 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
         const int returnBand = markers ? scaled(8) : 0;
         const int lineHeight = frontBand + cellHeight + indexBand + backBand + returnBand + scaled(LineSpacing);
         QRectF first, last;
-        const int cellWidth = std::max({scaled(44), smallMetrics.horizontalAdvance(QString::number(capacity)) + scaled(8),
-                                        boldMetrics.horizontalAdvance(QStringLiteral("hinten")) + scaled(6)});
+        // Sixteen cells side by side in a window's width; a marker's label may
+        // reach over the neighbours, whose labels stand in the other band.
+        const int cellWidth =
+            std::max(scaled(36), smallMetrics.horizontalAdvance(QString::number(capacity)) + scaled(8));
         const int gapSpace = scaled(6);
         int x = margin;
         int lineTop = top;
@@ -127,7 +142,7 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
             if (!markers || slot.gap)
                 continue;
             const qreal centre = box.center().x();
-            if (s.anzahl > 0 && slot.cell.nummer == s.vorne) {
+            if (slot.cell.nummer == s.vorne) {
                 Figure m;
                 m.kind = Figure::Marker;
                 m.key = QStringLiteral("vorne");
@@ -168,13 +183,11 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
     y = layRow(slotsOf(s.zellen, s.kapazitaet), QStringLiteral("z"), s.kapazitaet, true, y);
 
     if (s.neueKapazitaet > 0) {
-        const int afterNew =
-            caption(QStringLiteral("neu"), QStringLiteral("Neues Feld, Kapazität: %1").arg(groupedNumber(s.neueKapazitaet)),
-                    margin, y);
-        caption(QStringLiteral("kopiert"),
-                QStringLiteral("kopiert: %1 von %2").arg(groupedNumber(s.kopiert), groupedNumber(s.anzahl)),
-                afterNew + scaled(24), y);
-        y += textHeight + scaled(4);
+        y = captions(QStringLiteral("neu"),
+                     QStringLiteral("Neues Feld, Kapazität: %1").arg(groupedNumber(s.neueKapazitaet)),
+                     QStringLiteral("kopiert"),
+                     QStringLiteral("kopiert: %1 von %2").arg(groupedNumber(s.kopiert), groupedNumber(s.anzahl)), y)
+            + scaled(4);
         layRow(slotsOf(s.neueZellen, s.neueKapazitaet, NewCellsDrawn), QStringLiteral("n"), s.neueKapazitaet, false,
                y);
     }

@@ -3,7 +3,7 @@
 #include "StructureView.h"
 
 // The ring buffer's array as a row of cells in index order, each index under
-// its cell, "vorne" above the front element's cell and "hinten" under the
+// its cell, "vorne" above the cell of the front index and "hinten" under the
 // back element's, so that the back passing the last cell and going on at 0
 // shows as it is. While the array doubles, the new one stands below it and
 // fills as the elements are copied.

@@ -5,11 +5,13 @@
 #include <QAccessible>
 #include <QEvent>
 #include <QHash>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
 
 #include <algorithm>
+#include <climits>
 #include <cmath>
 #include <vector>
 
@@ -84,6 +86,7 @@ StructureView::Picture blendPictures(const StructureView::Picture &from, const S
             f.path = mix(old.path, target.path, t);
             f.active = mix(old.active, target.active, t);
             f.letGo = mix(old.letGo, target.letGo, t);
+            f.zoom = mix(old.zoom, target.zoom, t);
             f.opacity = mix(old.opacity, target.opacity, t);
             if (old.text != target.text || old.empty != target.empty) {
                 // The old text fades out, then the new one in: a cell filling.
@@ -145,6 +148,38 @@ QFont StructureView::smallFont() const
         f.setPixelSize(std::max(8, int(std::lround(f.pixelSize() * 0.85))));
     else
         f.setPointSizeF(std::max(6.0, f.pointSizeF() * 0.85));
+    return f;
+}
+
+QFont StructureView::zoomedFont(const QFont &font, qreal zoom)
+{
+    if (zoom >= 1)
+        return font;
+    const QString probe = QStringLiteral("Kapazität: 0123456789 vorne hinten");
+    const QFontMetricsF original(font);
+    const qreal height = original.height() * zoom;
+    const qreal width = original.horizontalAdvance(probe) * zoom;
+    QFont f = font;
+    const bool pixels = font.pixelSize() > 0;
+    if (pixels)
+        f.setPixelSize(std::max(5, int(font.pixelSize() * zoom)));
+    else
+        f.setPointSizeF(std::max(4.0, font.pointSizeF() * zoom));
+    // A font's height does not shrink in proportion (hinting, leading): smaller until it fits.
+    for (int i = 0; i < 20; ++i) {
+        const QFontMetricsF m(f);
+        if (m.height() <= height && m.horizontalAdvance(probe) <= width)
+            break;
+        if (pixels) {
+            if (f.pixelSize() <= 5)
+                break;
+            f.setPixelSize(f.pixelSize() - 1);
+        } else {
+            if (f.pointSizeF() <= 4.0)
+                break;
+            f.setPointSizeF(f.pointSizeF() - 0.25);
+        }
+    }
     return f;
 }
 
@@ -229,8 +264,8 @@ void StructureView::showState(const Zustand &state, int durationMs)
     Picture shown = m_shown;
     prepareMove(old, m_state, shown);
     m_animation->stop();
-    m_target = layOut(m_state, width());
-    m_laidOutWidth = width();
+    m_target = fitted(m_state);
+    m_laidOutSize = size();
     // A hidden view has nobody to show the move to.
     if (durationMs <= 0 || !isVisible()) {
         m_from.clear();
@@ -244,6 +279,51 @@ void StructureView::showState(const Zustand &state, int durationMs)
     }
     updateGeometry();
     notifyAccessibility();
+    const int count = int(accessibleItems().size());
+    if (m_current >= count)
+        m_current = count - 1;
+    else if (m_current < 0 && hasFocus() && count > 0)
+        m_current = 0;
+}
+
+void StructureView::setCurrentItem(int index)
+{
+    const int count = int(accessibleItems().size());
+    if (count == 0)
+        return;
+    m_current = std::clamp(index, 0, count - 1);
+    update();
+    if (QAccessible::isActive() && hasFocus()) {
+        QAccessibleEvent focus(this, QAccessible::Focus);
+        focus.setChild(m_current);
+        QAccessible::updateAccessibility(&focus);
+    }
+}
+
+void StructureView::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Up: setCurrentItem(std::max(0, m_current - 1)); break;
+    case Qt::Key_Right:
+    case Qt::Key_Down: setCurrentItem(m_current + 1); break;
+    case Qt::Key_Home: setCurrentItem(0); break;
+    case Qt::Key_End: setCurrentItem(INT_MAX); break;
+    default: QWidget::keyPressEvent(event); return;
+    }
+    event->accept();
+}
+
+void StructureView::focusInEvent(QFocusEvent *event)
+{
+    QWidget::focusInEvent(event);
+    setCurrentItem(std::max(0, m_current));
+}
+
+void StructureView::focusOutEvent(QFocusEvent *event)
+{
+    QWidget::focusOutEvent(event);
+    update();
 }
 
 void StructureView::advance(qreal progress)
@@ -259,10 +339,10 @@ void StructureView::advance(qreal progress)
 
 void StructureView::relayOut()
 {
-    if (m_laidOutWidth == width())
+    if (m_laidOutSize == size())
         return;
-    m_target = layOut(m_state, width());
-    m_laidOutWidth = width();
+    m_target = fitted(m_state);
+    m_laidOutSize = size();
     if (isMoving())
         advance(m_animation->currentValue().toReal());
     else
@@ -280,15 +360,14 @@ void StructureView::changeEvent(QEvent *event)
 {
     QWidget::changeEvent(event);
     if (event->type() == QEvent::FontChange || event->type() == QEvent::StyleChange) {
-        m_laidOutWidth = -1;
+        m_laidOutSize = QSize();
         relayOut();
         updateGeometry();
     }
 }
 
-int StructureView::heightForWidth(int width) const
+int StructureView::neededHeight(const Picture &picture) const
 {
-    const Picture picture = layOut(m_state, width);
     const int indexHeight = QFontMetrics(smallFont()).height() + scaled(1);
     qreal bottom = 0;
     for (const Figure &f : picture) {
@@ -297,6 +376,33 @@ int StructureView::heightForWidth(int width) const
             bottom = std::max(bottom, f.path.boundingRect().bottom());
     }
     return int(std::ceil(bottom)) + scaled(Margin);
+}
+
+int StructureView::heightForWidth(int width) const
+{
+    return neededHeight(layOut(m_state, width));
+}
+
+StructureView::Picture StructureView::fitted(const Zustand &state) const
+{
+    Picture picture = layOut(state, width());
+    if (height() <= 0 || neededHeight(picture) <= height())
+        return picture;
+    // Laid out wider, the lines get fewer; made smaller, it fits the height.
+    qreal zoom = 1;
+    while (zoom > MinimumZoom + 0.001) {
+        zoom = std::max(MinimumZoom, zoom - 0.05);
+        picture = layOut(state, int(width() / zoom));
+        if (neededHeight(picture) * zoom <= height())
+            break;
+    }
+    for (Figure &f : picture) {
+        f.rect = QRectF(f.rect.x() * zoom, f.rect.y() * zoom, f.rect.width() * zoom, f.rect.height() * zoom);
+        for (QPointF &p : f.path)
+            p *= zoom;
+        f.zoom = zoom;
+    }
+    return picture;
 }
 
 QSize StructureView::sizeHint() const
@@ -327,11 +433,13 @@ void StructureView::paintEvent(QPaintEvent *)
     painter.setRenderHint(QPainter::Antialiasing);
     const QColor text = palette().color(QPalette::Text);
     const QColor base = palette().color(QPalette::Base);
-    const QFontMetrics metrics(font());
-    const QFont small = smallFont();
-    const QFontMetrics smallMetrics(small);
-    const qreal line = std::max(1.0, scale());
-    const qreal head = scaled(5);
+    // Fonts and lines as large as the figure's zoom; made anew only when it changes.
+    qreal fontZoom = -1;
+    QFont normal, small, bold;
+    QFontMetrics metrics(font()), smallMetrics(font()), boldMetrics(font());
+    const auto zoomed = &StructureView::zoomedFont;
+    qreal line = 1;
+    qreal head = 1;
 
     QList<const Figure *> order;
     order.reserve(m_shown.size());
@@ -343,6 +451,19 @@ void StructureView::paintEvent(QPaintEvent *)
     for (const Figure *f : std::as_const(order)) {
         if (f->opacity <= 0.001)
             continue;
+        if (f->zoom != fontZoom) {
+            fontZoom = f->zoom;
+            normal = f->zoom < 1 ? zoomed(font(), f->zoom) : font();
+            small = f->zoom < 1 ? zoomed(smallFont(), f->zoom) : smallFont();
+            bold = normal;
+            bold.setBold(true);
+            metrics = QFontMetrics(normal);
+            smallMetrics = QFontMetrics(small);
+            boldMetrics = QFontMetrics(bold);
+            line = std::max(1.0, scale() * f->zoom);
+            head = scaled(5) * f->zoom;
+        }
+        painter.setFont(normal);
         painter.setOpacity(f->opacity * (1 - 0.5 * f->letGo));
         const QColor ink = f->key == QLatin1String("vorne")    ? FrontColor
                            : f->key == QLatin1String("hinten") ? BackColor
@@ -381,7 +502,7 @@ void StructureView::paintEvent(QPaintEvent *)
                 if (f->nullSuccessor) {
                     painter.setFont(small);
                     drawText(successor.adjusted(1, 0, -1, 0), QStringLiteral("null"), smallMetrics, Qt::AlignCenter);
-                    painter.setFont(font());
+                    painter.setFont(normal);
                 } else {
                     painter.setBrush(ink);
                     painter.drawEllipse(successor.center(), scaled(2), scaled(2));
@@ -393,7 +514,7 @@ void StructureView::paintEvent(QPaintEvent *)
                 painter.setFont(small);
                 const QRectF below(r.left(), r.bottom() + scaled(1), r.width(), smallMetrics.height());
                 drawText(below, f->index, smallMetrics, Qt::AlignHCenter | Qt::AlignTop);
-                painter.setFont(font());
+                painter.setFont(normal);
             }
             break;
         }
@@ -405,11 +526,9 @@ void StructureView::paintEvent(QPaintEvent *)
             drawText(r, f->text, metrics, Qt::AlignCenter);
             break;
         case Figure::Marker: {
-            QFont bold = font();
-            bold.setBold(true);
             painter.setFont(bold);
-            drawText(r, f->text, QFontMetrics(bold), Qt::AlignCenter);
-            painter.setFont(font());
+            drawText(r, f->text, boldMetrics, Qt::AlignCenter);
+            painter.setFont(normal);
             [[fallthrough]];
         }
         case Figure::Arrow: {
@@ -439,8 +558,26 @@ void StructureView::paintEvent(QPaintEvent *)
         case Figure::Null:
             painter.setFont(small);
             drawText(r, f->text, smallMetrics, Qt::AlignCenter);
-            painter.setFont(font());
+            painter.setFont(normal);
             break;
         }
+    }
+
+    // Where the keyboard is: a dotted frame round that item, or round the
+    // whole view while it has none.
+    if (hasFocus()) {
+        painter.setOpacity(1);
+        painter.setRenderHint(QPainter::Antialiasing, false); // a crisp dotted line, as other controls have
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(text, line, Qt::DotLine));
+        const QList<Item> items = accessibleItems();
+        const Figure *current = nullptr;
+        if (m_current >= 0 && m_current < items.size())
+            for (const Figure &f : m_shown)
+                if (f.key == items.at(m_current).key)
+                    current = &f;
+        const int gap = scaled(3);
+        painter.drawRect(current ? current->rect.adjusted(-gap, -gap, gap, gap)
+                                 : QRectF(rect()).adjusted(line, line, -line, -line));
     }
 }

@@ -29,6 +29,8 @@ public:
     static constexpr int CellHeight = 32;
     static constexpr int ArrowLength = 12;
     static constexpr int LineSpacing = 10;
+    // How small a picture may be made to fit its view; below, it is cut.
+    static constexpr qreal MinimumZoom = 0.6;
 
     struct Figure {
         enum Kind { Cell, Node, Gap, Marker, Arrow, Caption, Null };
@@ -45,6 +47,7 @@ public:
         qreal letGo = 0;      // 1: greyed, let go
         qreal opacity = 1;
         qreal textOpacity = 1;
+        qreal zoom = 1; // the picture made smaller to fit the view: text and lines too
     };
     using Picture = QList<Figure>;
 
@@ -77,6 +80,11 @@ public:
     // screen reader lists them; and the whole list's description.
     virtual QList<Item> accessibleItems() const = 0;
     virtual QString accessibleSummary() const = 0;
+    // The item the keyboard is on (arrow keys, Home, End while the view has
+    // the focus), -1 while there is none; a screen reader reads it. The view
+    // takes no focus of its own: the window that wants its cells walked by
+    // keyboard gives it a focus policy and its place in the tab order.
+    int currentItem() const { return m_current; }
 
     // "… 999 990 weitere …": what a gap of n left-out cells or nodes says.
     static QString gapText(qint64 n, bool masculine = false);
@@ -85,6 +93,9 @@ public:
 
     // The font of the indices under the cells and of "null".
     QFont smallFont() const;
+    // A font for a picture made smaller by `zoom`: its text no higher and no
+    // wider than the original's times zoom, so it stays in its box.
+    static QFont zoomedFont(const QFont &font, qreal zoom);
 
     QSize sizeHint() const override;
     QSize minimumSizeHint() const override;
@@ -113,6 +124,9 @@ protected:
     void paintEvent(QPaintEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
     int scaled(int layoutPixels) const;
     double scale() const;
@@ -121,16 +135,22 @@ protected:
     QString elided(const QString &text, const QFontMetrics &metrics, int width) const;
 
 private:
+    // The state laid out for this view's size: as it is where it fits, else
+    // laid out wider and made smaller until it fits (down to MinimumZoom).
+    Picture fitted(const Zustand &state) const;
+    int neededHeight(const Picture &picture) const;
     void relayOut();
     void advance(qreal progress);
     void notifyAccessibility();
+    void setCurrentItem(int index);
 
     Zustand m_state;
     Picture m_from;
     Picture m_target;
     Picture m_shown;
     QVariantAnimation *m_animation = nullptr;
-    int m_laidOutWidth = -1;
+    QSize m_laidOutSize;
+    int m_current = -1;
 };
 
 // Linear blend of two pictures: figures with the same key move from the

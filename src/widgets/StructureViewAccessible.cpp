@@ -153,6 +153,8 @@ QAccessible::State StructureItemAccessible::state() const
     }
     s.readOnly = true;
     s.invisible = !m_list->view()->isVisible();
+    s.focusable = true;
+    s.focused = m_list->view()->hasFocus() && m_list->view()->currentItem() == m_index;
     return s;
 }
 

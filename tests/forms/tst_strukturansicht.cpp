@@ -1,15 +1,19 @@
 #include "Fensterskalierung.h"
 #include "LinkedListView.h"
 #include "RingBufferView.h"
+#include "Ringpuffer.h"
 #include "Testhilfen.h"
+#include "VerketteteListe.h"
 
 #include <QAccessible>
 #include <QElapsedTimer>
 #include <QPainter>
+#include <QRandomGenerator>
 #include <QScreen>
 #include <QtTest>
 
 #include <algorithm>
+#include <deque>
 
 Q_DECLARE_METATYPE(Zustand)
 
@@ -143,11 +147,40 @@ int zaehleFarbe(const QImage &bild, const QRect &bereich, const QColor &farbe)
 }
 
 QList<QPair<QAccessible::Event, QObject *>> ereignisse;
+QList<int> fokussiert; // the item each focus event names
 
 void merke(QAccessibleEvent *ereignis)
 {
-    ereignisse.append({ereignis->type(), ereignis->object()});
+    if (ereignis->type() == QAccessible::Focus)
+        fokussiert << ereignis->child();
+    else
+        ereignisse.append({ereignis->type(), ereignis->object()});
 }
+
+// How many pixels in this part of the picture are dark, as text is in any face.
+int zaehleDunkle(const QImage &bild, const QRect &bereich)
+{
+    int n = 0;
+    const QRect r = bereich.intersected(bild.rect());
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            n += qGray(bild.pixel(x, y)) < 160;
+    return n;
+}
+
+// Counts the frames a widget paints.
+class Bildzaehler : public QObject
+{
+public:
+    int bilder = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *ereignis) override
+    {
+        bilder += ereignis->type() == QEvent::Paint;
+        return false;
+    }
+};
 
 const QColor Vorne(0x00, 0x50, 0xA8);
 const QColor Hinten(0xA8, 0x2A, 0x00);
@@ -172,6 +205,7 @@ private slots:
     void ringVorgelesen();
     void listeVorgelesen();
     void baumFolgtDemZustand();
+    void tastaturGehtDurchDieZellen();
     void listeAnkerUndNull_data();
     void listeAnkerUndNull();
     void listeLoserKnoten();
@@ -182,6 +216,8 @@ private slots:
     void millionElemente();
     void nichtsAbgeschnitten_data();
     void nichtsAbgeschnitten();
+    void folgtDenModellen_data();
+    void folgtDenModellen();
 
 private:
     template<typename View>
@@ -226,14 +262,17 @@ void TstStrukturansicht::speichere(QWidget *w, const QString &name) const
 {
     // For looking at: WARTOLIN_BILDER names a folder for the pictures.
     const QString ordner = qEnvironmentVariable("WARTOLIN_BILDER");
-    if (!ordner.isEmpty())
-        w->grab().save(QStringLiteral("%1/%2-%3dpi.png").arg(ordner, name).arg(w->logicalDpiY()));
+    if (ordner.isEmpty())
+        return;
+    w->resize(w->width(), w->heightForWidth(w->width()));
+    w->grab().save(QStringLiteral("%1/%2-%3dpi.png").arg(ordner, name).arg(w->logicalDpiY()));
 }
 
 void TstStrukturansicht::ringMarkenAnIhrenZellen_data()
 {
     QTest::addColumn<Zustand>("zustand");
     QTest::addRow("leer") << ring(8, 0, -1, {"", "", "", "", "", "", "", ""});
+    QTest::addRow("leer geworden") << ring(8, 5, -1, {"", "", "", "", "", "", "", ""});
     QTest::addRow("ein Element") << ring(8, 0, 0, {"A", "", "", "", "", "", "", ""});
     QTest::addRow("mitten") << ring(8, 2, 4, {"", "", "C", "D", "E", "", "", ""});
     // The back passed the last cell and goes on at 0.
@@ -282,7 +321,8 @@ void TstStrukturansicht::ringMarkenAnIhrenZellen()
                      qPrintable(QStringLiteral("%1: %2 Pixel über Zelle %3").arg(name).arg(n).arg(k)));
         }
     };
-    pruefeMarke(QStringLiteral("vorne"), zustand.anzahl > 0 ? zustand.vorne : -1, Vorne);
+    // vorne stays at its index while the ring is empty; hinten has none then.
+    pruefeMarke(QStringLiteral("vorne"), zustand.vorne, Vorne);
     pruefeMarke(QStringLiteral("hinten"), zustand.hinten, Hinten);
     if (zustand.anzahl > 0 && zustand.vorne == zustand.hinten)
         QVERIFY(figur(bild, "vorne")->rect.bottom() < figur(bild, "hinten")->rect.top());
@@ -293,16 +333,17 @@ void TstStrukturansicht::ringMarkenAnIhrenZellen()
 
 void TstStrukturansicht::ringLeereUndAktiveZelle()
 {
-    auto *view = zeige<RingBufferView>(ring(8, 1, 2, {"", "WWW", "WWW", "", "", "", "", ""}, 2));
+    auto *view = zeige<RingBufferView>(ring(8, 1, 2, {"", "M", "M", "", "", "", "", ""}, 2));
+    speichere(view, QStringLiteral("ring-leer-aktiv"));
     const QImage pixel = view->grab().toImage();
     const auto innen = [&](qint64 k) {
         return view->targetFigure(RingBufferView::cellKey(k))->rect.toAlignedRect().adjusted(px(3), px(3), -px(3),
                                                                                                -px(3));
     };
     // Text in the full cells, none in the empty ones.
-    QVERIFY(zaehleFarbe(pixel, innen(1), Qt::black) > 10);
-    QCOMPARE(zaehleFarbe(pixel, innen(0), Qt::black), 0);
-    QCOMPARE(zaehleFarbe(pixel, innen(3), Qt::black), 0);
+    QVERIFY(zaehleDunkle(pixel, innen(1)) > 10);
+    QCOMPARE(zaehleDunkle(pixel, innen(0)), 0);
+    QCOMPARE(zaehleDunkle(pixel, innen(3)), 0);
     // The cell the step works on stands out, the others are white.
     const QColor hervor(0xFF, 0xE0, 0x70);
     QVERIFY(zaehleFarbe(pixel, innen(2), hervor) > innen(2).width() * innen(2).height() / 2);
@@ -418,6 +459,57 @@ void TstStrukturansicht::baumFolgtDemZustand()
     // Two states shown, then the view hidden.
     const auto alle = erwartet + erwartet + decltype(erwartet) {{QAccessible::ObjectHide, view}};
     QCOMPARE(ereignisse, alle);
+
+    // The item the keyboard moves to is the focus a reader follows.
+    view->setFocusPolicy(Qt::StrongFocus);
+    view->show();
+    m_fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenster.get()));
+    view->showState(liste({"A", "B", "C"}), 0);
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    fokussiert.clear();
+    QAccessible::installUpdateHandler(merke);
+    QTest::keyClick(view, Qt::Key_Right);
+    QTest::keyClick(view, Qt::Key_End);
+    QAccessible::installUpdateHandler(nullptr);
+    QCOMPARE(fokussiert, QList<int>({1, 2}));
+}
+
+void TstStrukturansicht::tastaturGehtDurchDieZellen()
+{
+    auto *view = zeige<RingBufferView>(ring(8, 0, 7, {"A", "B", "C", "D", "E", "F", "G", "H"}));
+    QCOMPARE(view->focusPolicy(), Qt::NoFocus); // the window decides whether Tab reaches it
+    view->setFocusPolicy(Qt::StrongFocus);
+    m_fenster->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_fenster.get()));
+    view->setFocus();
+    QTRY_VERIFY(view->hasFocus());
+    QCOMPARE(view->currentItem(), 0);
+    QAccessibleInterface *liste = QAccessible::queryAccessibleInterface(view);
+    const QList<QPair<Qt::Key, int>> schritte {{Qt::Key_Right, 1}, {Qt::Key_Right, 2}, {Qt::Key_End, 7},
+                                               {Qt::Key_Right, 7}, {Qt::Key_Left, 6},  {Qt::Key_Home, 0},
+                                               {Qt::Key_Up, 0},    {Qt::Key_Down, 1}, {Qt::Key_Right, 2}};
+    for (const auto &[taste, ziel] : schritte) {
+        QTest::keyClick(view, taste);
+        QCOMPARE(view->currentItem(), ziel);
+    }
+    for (int i = 0; i < liste->childCount(); ++i)
+        QCOMPARE(bool(liste->child(i)->state().focused), i == 2);
+
+    // A dotted frame round the cell the keyboard is on, above it and not above another.
+    speichere(view, QStringLiteral("ring-tastatur"));
+    const QImage pixel = view->grab().toImage();
+    const auto ueber = [&](qint64 k) {
+        const QRect zelle = view->targetFigure(RingBufferView::cellKey(k))->rect.toAlignedRect();
+        return QRect(zelle.left() + px(4), zelle.top() - px(3), zelle.width() - px(8), 1);
+    };
+    QVERIFY(zaehleFarbe(pixel, ueber(2), Qt::black) > 3);
+    QCOMPARE(zaehleFarbe(pixel, ueber(4), Qt::black), 0);
+
+    // Fewer items: the keyboard stays on the last.
+    view->showState(ring(2, 0, 1, {"A", "B"}), 0);
+    QCOMPARE(view->currentItem(), 1);
 }
 
 void TstStrukturansicht::listeAnkerUndNull_data()
@@ -514,6 +606,8 @@ void TstStrukturansicht::bewegungErreichtZiel()
 {
     auto *view = zeige<RingBufferView>(ring(8, 0, 0, {"A", "", "", "", "", "", "", ""}));
     const qreal von = spitze(figur(view->shownPicture(), "hinten")).x();
+    Bildzaehler zaehler;
+    view->installEventFilter(&zaehler);
     QElapsedTimer uhr;
     uhr.start();
     view->showState(ring(8, 0, 1, {"A", "B", "", "", "", "", "", ""}, 1), 300);
@@ -526,6 +620,9 @@ void TstStrukturansicht::bewegungErreichtZiel()
     QVERIFY(spitze(figur(view->shownPicture(), "hinten")).x() < nach - 1 || !view->isMoving());
     QTRY_VERIFY(!view->isMoving());
     QVERIFY(uhr.elapsed() >= 290);
+    qInfo("%d Bilder in %lld ms", zaehler.bilder, qint64(uhr.elapsed()));
+    // Painted frame by frame: 18 at 60 per second; a busy machine may drop some.
+    QVERIFY2(zaehler.bilder >= 8, qPrintable(QStringLiteral("%1 Bilder in 300 ms").arg(zaehler.bilder)));
     QCOMPARE(spitze(figur(view->shownPicture(), "hinten")).x(), nach);
     QCOMPARE(figur(view->shownPicture(), RingBufferView::cellKey(1))->text, QStringLiteral("B"));
     QCOMPARE(figur(view->shownPicture(), RingBufferView::cellKey(1))->textOpacity, 1.0);
@@ -634,6 +731,7 @@ void TstStrukturansicht::nichtsAbgeschnitten_data()
     QTest::addColumn<bool>("ringpuffer");
     QTest::addColumn<Zustand>("zustand");
     QTest::addColumn<int>("breite");
+    QTest::addColumn<int>("hoehe"); // 0: as high as the view asks
     Zustand verdoppeln = ring(8, 3, 2, {"6", "7", "8", "1", "2", "3", "4", "5"});
     verdoppeln.neueKapazitaet = 16;
     verdoppeln.kopiert = 8;
@@ -641,14 +739,25 @@ void TstStrukturansicht::nichtsAbgeschnitten_data()
         verdoppeln.neueZellen << Zelle{i, QString::number(i + 1), true};
     Zustand neu = liste({"A", "B"});
     neu.loserKnoten = Zelle{2, "C", true};
-    QTest::addRow("Ring voll") << true << ring(8, 3, 2, {"1", "2", "3", "4", "5", "6", "7", "8"}) << 640;
-    QTest::addRow("Ring verdoppelt") << true << verdoppeln << 640;
-    QTest::addRow("Ring Million") << true << grosserRing() << 640;
-    QTest::addRow("Ring schmal") << true << grosserRing() << 300;
-    QTest::addRow("Liste neuer Knoten") << false << neu << 640;
-    QTest::addRow("Liste Million") << false << grosseListe() << 640;
-    QTest::addRow("Liste schmal") << false << grosseListe() << 300;
-    QTest::addRow("keine Schlange") << false << Zustand() << 300;
+    QTest::addRow("Ring voll") << true << ring(8, 3, 2, {"1", "2", "3", "4", "5", "6", "7", "8"}) << 640 << 0;
+    QTest::addRow("Ring verdoppelt") << true << verdoppeln << 640 << 0;
+    QTest::addRow("Ring verdoppelt schmal") << true << verdoppeln << 300 << 0;
+    QTest::addRow("Ring Million") << true << grosserRing() << 640 << 0;
+    QTest::addRow("Ring schmal") << true << grosserRing() << 300 << 0;
+    QTest::addRow("Liste neuer Knoten") << false << neu << 640 << 0;
+    QTest::addRow("Liste Million") << false << grosseListe() << 640 << 0;
+    QTest::addRow("Liste schmal") << false << grosseListe() << 300 << 0;
+    QTest::addRow("keine Schlange") << false << Zustand() << 300 << 0;
+    // A box of fixed size, as a window gives: the picture is made smaller to fit it.
+    Zustand sechzehn = ring(16, 5, 4, QString("ABCDEFGHIJKLMNOP").split(QString(), Qt::SkipEmptyParts));
+    Zustand zweiunddreissig = ring(32, 0, 31, QString("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef").split(QString(), Qt::SkipEmptyParts));
+    Zustand acht = liste({"1", "2", "3", "4", "5", "6", "7"});
+    acht.loserKnoten = Zelle{7, "8", true};
+    QTest::addRow("Ring 16 im Kasten") << true << sechzehn << 624 << 150;
+    QTest::addRow("Ring verdoppelt im Kasten") << true << verdoppeln << 624 << 150;
+    QTest::addRow("Ring 32 im Kasten") << true << zweiunddreissig << 624 << 150;
+    QTest::addRow("Liste neuer Knoten im Kasten") << false << neu << 624 << 150;
+    QTest::addRow("Liste 8 im Kasten") << false << acht << 624 << 150;
 }
 
 void TstStrukturansicht::nichtsAbgeschnitten()
@@ -657,10 +766,21 @@ void TstStrukturansicht::nichtsAbgeschnitten()
     QFETCH(bool, ringpuffer);
     QFETCH(Zustand, zustand);
     QFETCH(int, breite);
+    QFETCH(int, hoehe);
     StructureView *view = ringpuffer ? static_cast<StructureView *>(zeige<RingBufferView>(zustand, breite))
                                      : zeige<LinkedListView>(zustand, breite);
-    speichere(view, QStringLiteral("ganz-") + QTest::currentDataTag());
-    QFont fett = view->font();
+    if (hoehe > 0)
+        view->resize(view->width(), px(hoehe));
+    else
+        speichere(view, QStringLiteral("ganz-") + QTest::currentDataTag());
+    // Texts at the size they are drawn in.
+    const qreal zoom = view->targetPicture().first().zoom;
+    QVERIFY2(zoom >= StructureView::MinimumZoom, qPrintable(QStringLiteral("verkleinert auf %1").arg(zoom)));
+    const auto verkleinert = [zoom](const QFont &f) { return StructureView::zoomedFont(f, zoom); };
+    if (hoehe > 0)
+        view->grab().save(qEnvironmentVariable("WARTOLIN_BILDER") + QStringLiteral("/ganz-%1-%2dpi.png").arg(QTest::currentDataTag()).arg(view->logicalDpiY()));
+    const QFont normal = verkleinert(view->font());
+    QFont fett = normal;
     fett.setBold(true);
     for (const Figure &f : view->targetPicture()) {
         const QString was = QStringLiteral("%1 \"%2\" bei %3,%4 %5x%6")
@@ -674,13 +794,13 @@ void TstStrukturansicht::nichtsAbgeschnitten()
         for (const QPointF &p : f.path)
             QVERIFY2(QRectF(view->rect()).contains(p), qPrintable(was + QStringLiteral(" Pfeil ragt hinaus")));
         if (f.kind == Figure::Caption || f.kind == Figure::Gap || f.kind == Figure::Marker) {
-            const QFontMetrics m(f.kind == Figure::Marker ? fett : view->font());
-            QVERIFY2(m.horizontalAdvance(f.text) <= f.rect.width(), qPrintable(was + QStringLiteral(" zu schmal")));
-            QVERIFY2(m.height() <= f.rect.height(), qPrintable(was + QStringLiteral(" zu niedrig")));
+            const QFontMetricsF m(f.kind == Figure::Marker ? fett : normal);
+            QVERIFY2(m.horizontalAdvance(f.text) <= f.rect.width() + 0.5, qPrintable(was + QStringLiteral(" zu schmal")));
+            QVERIFY2(m.height() <= f.rect.height() + 0.5, qPrintable(was + QStringLiteral(" zu niedrig")));
         }
         if (f.kind == Figure::Cell) {
             // The index under the cell, within the cell's width and the view's height.
-            const QFontMetrics klein(view->smallFont());
+            const QFontMetrics klein(verkleinert(view->smallFont()));
             QVERIFY2(klein.horizontalAdvance(f.index) < f.rect.width(), qPrintable(was));
             QVERIFY2(f.rect.bottom() + klein.height() <= view->height(), qPrintable(was + QStringLiteral(" Index unten abgeschnitten")));
         }
@@ -689,6 +809,98 @@ void TstStrukturansicht::nichtsAbgeschnitten()
             if (&g != &f && (f.kind == Figure::Caption || f.kind == Figure::Marker) && g.kind != Figure::Arrow)
                 QVERIFY2(!f.rect.intersects(g.rect), qPrintable(was + QStringLiteral(" überdeckt ") + g.key));
     }
+}
+
+void TstStrukturansicht::folgtDenModellen_data()
+{
+    QTest::addColumn<bool>("ringpuffer");
+    QTest::addRow("Ringpuffer") << true;
+    QTest::addRow("Verkettete Liste") << false;
+}
+
+void TstStrukturansicht::folgtDenModellen()
+{
+    // Random operations through the real models, every step shown: after
+    // each operation the view lists the model's elements where the model
+    // has them, the ends where it has them, and the gaps account for the rest.
+    QFETCH(bool, ringpuffer);
+    std::unique_ptr<Lehrmodell> modell;
+    StructureView *view;
+    if (ringpuffer) {
+        modell = std::make_unique<Ringpuffer>();
+        view = zeige<RingBufferView>(Zustand(), 900);
+    } else {
+        modell = std::make_unique<VerketteteListe>();
+        view = zeige<LinkedListView>(Zustand(), 900);
+    }
+    QRandomGenerator zufall(4711);
+    std::deque<QString> schlange;
+    bool erzeugt = false;
+    int naechstes = 1;
+    int luecken = 0;
+    for (int i = 0; i < 400; ++i) {
+        Operation op;
+        const int wurf = int(zufall.bounded(100));
+        if (!erzeugt || wurf < 1) {
+            op.art = erzeugt ? Operationsart::Neubeginnen : Operationsart::Erzeugen;
+            erzeugt = !erzeugt;
+            schlange.clear();
+        } else if (wurf < 65 || schlange.size() < 3) {
+            op.art = Operationsart::EinfuegenElement;
+            op.element = QString::number(naechstes++);
+            schlange.push_back(op.element);
+        } else if (wurf < 95) {
+            op.art = Operationsart::EntfernenElement;
+            op.ablehnung = schlange.empty() ? Ablehnung::leer : Ablehnung::keine;
+            if (!schlange.empty()) {
+                op.element = schlange.front();
+                schlange.pop_front();
+            }
+        } else {
+            op.art = Operationsart::AnsehenVorne;
+            op.ablehnung = schlange.empty() ? Ablehnung::leer : Ablehnung::keine;
+            op.element = schlange.empty() ? QString() : schlange.front();
+        }
+        const Ablauf ablauf = modell->wendeAn(op, true);
+        for (int j = 0; j < ablauf.schritte.size(); ++j) {
+            const Zustand &z = ablauf.schritte.at(j).zustand;
+            view->showState(z, 0);
+            if (z.neueKapazitaet == 32 || (z.loserKnoten && i < 20))
+                speichere(view, QStringLiteral("modell-%1-%2-%3").arg(QTest::currentDataTag()).arg(i).arg(j));
+        }
+        const Zustand &s = view->state();
+        const QString wo = QStringLiteral("nach Operation %1 mit %2 Elementen").arg(i).arg(schlange.size());
+        QVERIFY2(s.anzahl == qint64(schlange.size()), qPrintable(wo));
+
+        const QList<StructureView::Item> eintraege = view->accessibleItems();
+        qint64 gezaehlt = 0;
+        for (const StructureView::Item &e : eintraege) {
+            static const QRegularExpression luecke(QStringLiteral("^… ([0-9 ]+) weitere[r]? …$"));
+            const QRegularExpressionMatch m = luecke.match(e.name);
+            if (m.hasMatch()) {
+                gezaehlt += m.captured(1).remove(QLatin1Char(' ')).toLongLong();
+                ++luecken;
+                continue;
+            }
+            if (e.description.contains(QLatin1String("losgelassen")) || e.description.contains(QLatin1String("neuer")))
+                continue;
+            // "Index 5, vorne" or "Knoten 3, hinten"
+            const QString nummer = e.description.section(QLatin1Char(','), 0, 0).section(QLatin1Char(' '), 1);
+            const qint64 k = QString(nummer).remove(QLatin1Char(' ')).toLongLong();
+            const qint64 platz = ringpuffer ? (k - s.vorne + s.kapazitaet) % s.kapazitaet : k - 1;
+            const bool belegt = platz < qint64(schlange.size());
+            QVERIFY2(e.name == (belegt ? schlange.at(size_t(platz)) : QStringLiteral("leer")),
+                     qPrintable(wo + QStringLiteral(": %1 ist \"%2\"").arg(e.description, e.name)));
+            QVERIFY2(e.description.contains(QLatin1String("vorne")) == (ringpuffer ? k == s.vorne : belegt && platz == 0),
+                     qPrintable(wo + QStringLiteral(": ") + e.description));
+            QVERIFY2(e.description.contains(QLatin1String("hinten")) == (belegt && platz == qint64(schlange.size()) - 1),
+                     qPrintable(wo + QStringLiteral(": ") + e.description));
+            ++gezaehlt;
+        }
+        QCOMPARE(gezaehlt, erzeugt ? (ringpuffer ? s.kapazitaet : s.anzahl) : qint64(0));
+        QCOMPARE(figur(view->targetPicture(), "hinten") != nullptr, erzeugt && (!ringpuffer || !schlange.empty()));
+    }
+    QVERIFY2(luecken > 100, "the sequence never made the structure large enough for gaps");
 }
 
 WARTOLIN_FENSTERTEST(TstStrukturansicht)
