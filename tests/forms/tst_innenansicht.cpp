@@ -143,14 +143,16 @@ void TstInnenansicht::schliessenVerbirgtNur()
     TInnenansichtForm *innen = oeffne();
     QVERIFY(innen);
     m_p->klicke("SpBErzeugen");
+    m_p->einfuegen(QStringLiteral("A"));
+    QCOMPARE(innen->wartend(), 1);
     QVERIFY(innen->close());
     QVERIFY(!innen->isVisible());
     QTRY_VERIFY(m_p->haupt.isActiveWindow()); // the keyboard goes back to the main window
     // While it is away the operations go on and are kept.
-    for (const char *e : {"A", "B", "C"})
+    for (const char *e : {"B", "C", "D"})
         m_p->einfuegen(QString::fromLatin1(e));
     m_p->klicke("SpBLoeschenElement");
-    QCOMPARE(int(innenleben().verlauf().size()), 5);
+    QCOMPARE(int(innenleben().verlauf().size()), 6);
 
     // Opened again: the same window, at once at the end of the last operation.
     QCOMPARE(oeffne(), innen);
@@ -159,9 +161,9 @@ void TstInnenansicht::schliessenVerbirgtNur()
     QCOMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(n));
     QCOMPARE(teil<QLabel>("LTitel")->text(), letzter().ring.titel);
     const auto *ansicht = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
-    QCOMPARE(ansicht->state().anzahl, 2);
+    QCOMPARE(ansicht->state().anzahl, 3);
     QCOMPARE(ansicht->state().zellen, innenleben().ring().zustand().zellen);
-    QCOMPARE(teil<QListWidget>("ListVerlauf")->count(), 5);
+    QCOMPARE(teil<QListWidget>("ListVerlauf")->count(), 6);
     // Esc puts it away as the close box does.
     QTest::keyClick(innen, Qt::Key_Escape);
     QVERIFY(!innen->isVisible());
