@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -38,6 +39,7 @@ private slots:
     void zurueckInDieOperationDavor();
     void verlaufSpieltOhneSchlange();
     void ansichtWechseln();
+    void optionenFormenUm();
     void ansagenBeimAbspielen_data();
     void ansagenBeimAbspielen();
     void kostenUndPseudocode();
@@ -366,6 +368,27 @@ void TstInnenansicht::ansichtWechseln()
     for (int i = 0; i < stapelZ->childCount(); ++i)
         kinder << stapelZ->child(i)->text(QAccessible::Name);
     QCOMPARE(kinder, QStringList({"Ringpuffer"}));
+}
+
+void TstInnenansicht::optionenFormenUm()
+{
+    TInnenansichtForm *innen = oeffne();
+    QVERIFY(innen);
+    setzeTempo(5);
+    m_p->klicke("SpBErzeugen");
+    m_p->einfuegen(QStringLiteral("A"));
+    QTRY_COMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(letzter().ring.schritte.size()));
+    // Quotation marks off: the drawing shows the elements as the row does, at once.
+    m_p->kind<QCheckBox>("CBAnfuehrungszeichen")->click();
+    QCOMPARE(verbindeZellen(m_p->zellen()), QStringLiteral("A"));
+    const auto *ansicht = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
+    QCOMPARE(ansicht->state().zellen, innenleben().ring().zustand().zellen);
+    QCOMPARE(ansicht->state().zellen.value(0).text, QStringLiteral("A"));
+    // And so does the other drawing, chosen now.
+    taste(Qt::Key_L);
+    const auto *liste = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
+    QCOMPARE(liste->state().zellen, innenleben().liste().zustand().zellen);
+    QCOMPARE(liste->state().zellen.value(0).text, QStringLiteral("A"));
 }
 
 void TstInnenansicht::ansagenBeimAbspielen_data()
