@@ -33,11 +33,19 @@ TInnenansichtForm::TInnenansichtForm(const Innenleben &innenleben, QWidget *pare
     setAttribute(Qt::WA_QuitOnClose, false);
 
     m_ring = new RingBufferView(ui->StackAnsicht);
+    m_ring->setObjectName(QStringLiteral("AnsichtRingpuffer"));
     m_liste = new LinkedListView(ui->StackAnsicht);
+    m_liste->setObjectName(QStringLiteral("AnsichtVerketteteListe"));
     ui->StackAnsicht->addWidget(m_ring);
     ui->StackAnsicht->addWidget(m_liste);
-    // A reader finds the one drawing that shows, not the one put aside.
+    // A reader finds the one drawing that shows, not the one put aside; Tab
+    // reaches it after the two choices, so that a reader can read its list.
     setOnlyVisibleChildrenAccessible(ui->StackAnsicht);
+    for (StructureView *ansicht : {m_ring, m_liste})
+        ansicht->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(ui->RBVerketteteListe, m_ring);
+    setTabOrder(m_ring, m_liste);
+    setTabOrder(m_liste, ui->ListPseudocode);
 
     ui->ListPseudocode->setAccessibleName(accessibleNameOf(ui->LPseudocode->text()));
     ui->ListVerlauf->setAccessibleName(accessibleNameOf(ui->LVerlauf->text()));

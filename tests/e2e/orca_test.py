@@ -157,6 +157,9 @@ LEKTION = [
     # The pseudocode read on its current line, the history on its newest.
     (("taste", "alt+c"), ["Pseudocode.", OhneSchlusspunkt("anzahl ← anzahl + 1"), "aktuelle Zeile."], [ANSAGE]),
     (("taste", "alt+u"), ["Verlauf.", OhneSchlusspunkt("14. EinfuegenElement 7 – eingefügt")], [ANSAGE]),
+    # The drawing, after the choice of the view, as a list with what it holds.
+    (("taste", "alt+r"), ["Ringpuffer."], [ANSAGE]),
+    (("taste", "Tab"), ["Ringpuffer.", OhneSchlusspunkt("Anzahl: 1, Kapazität: 8")], [ANSAGE]),
     (("taste", "Escape"), HAUPTFENSTER, []),
     # Menus still speak when the pupil opens them: Alt alone, and the mouse.
     (("taste", "alt"), ["Datei."], []),

@@ -477,12 +477,14 @@ void TstInnenansicht::zugaenglicheNamen()
     QVERIFY(innen);
     const QList<QPair<const char *, QString>> namen = {
         {"RBRingpuffer", "Ringpuffer"},       {"RBVerketteteListe", "Verkettete Liste"},
+        {"AnsichtRingpuffer", "Ringpuffer"},
         {"ListPseudocode", "Pseudocode"},     {"BtnAbspielen", "Pause"},
         {"BtnSchrittZurueck", "Schritt zurück"}, {"BtnSchrittVor", "Schritt vor"},
         {"BtnZumEnde", "Zum Ende"},           {"TrackBarTempo", "Tempo"},
         {"ListVerlauf", "Verlauf"},
     };
-    // Every control the keyboard reaches, in this order, each named in German.
+    // Every control the keyboard reaches, in this order, each named in German;
+    // the drawing too, so that a reader can read its list.
     QStringList kette;
     QWidget *w = innen->nextInFocusChain();
     for (int i = 0; i < 50 && w != innen; ++i, w = w->nextInFocusChain()) {
