@@ -36,6 +36,7 @@ private slots:
     void schliessenVerbirgtNur();
     void schnelleOperationenGehenNichtVerloren();
     void schritteMitTasten();
+    void wartendeSoLangWieDerVerlauf();
     void zurueckInDieOperationDavor();
     void verlaufSpieltOhneSchlange();
     void ansichtWechseln();
@@ -249,6 +250,25 @@ void TstInnenansicht::schritteMitTasten()
     QCOMPARE(schrittText(), QStringLiteral("Schritt 1 von %1").arg(n));
     setzeTempo(5);
     QTRY_COMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(n));
+}
+
+void TstInnenansicht::wartendeSoLangWieDerVerlauf()
+{
+    // A key held down makes operations faster than they play: they wait,
+    // as far back as the history keeps them, and play from its oldest on.
+    TInnenansichtForm *innen = oeffne();
+    QVERIFY(innen);
+    taste(Qt::Key_P);
+    m_p->klicke("SpBErzeugen");
+    const int mehr = Innenleben::VerlaufHoechstens + 5;
+    for (int i = 0; i < mehr; ++i)
+        m_p->einfuegen(QString::number(i));
+    QCOMPARE(innenleben().verlauf().size(), size_t(Innenleben::VerlaufHoechstens));
+    QCOMPARE(teil<QListWidget>("ListVerlauf")->count(), Innenleben::VerlaufHoechstens);
+    taste(Qt::Key_V);
+    QCOMPARE(teil<QLabel>("LTitel")->text(), QStringLiteral("EinfuegenElement \"5\""));
+    QCOMPARE(innen->wartend(), Innenleben::VerlaufHoechstens - 1);
+    QVERIFY(teil<QListWidget>("ListVerlauf")->item(0)->text().startsWith(QStringLiteral("7. EinfuegenElement \"5\"")));
 }
 
 void TstInnenansicht::zurueckInDieOperationDavor()
