@@ -33,11 +33,19 @@ TInnenansichtForm::TInnenansichtForm(const Innenleben &innenleben, QWidget *pare
     setAttribute(Qt::WA_QuitOnClose, false);
 
     m_ring = new RingBufferView(ui->StackAnsicht);
+    m_ring->setObjectName(QStringLiteral("AnsichtRingpuffer"));
     m_liste = new LinkedListView(ui->StackAnsicht);
+    m_liste->setObjectName(QStringLiteral("AnsichtVerketteteListe"));
     ui->StackAnsicht->addWidget(m_ring);
     ui->StackAnsicht->addWidget(m_liste);
-    // A reader finds the one drawing that shows, not the one put aside.
+    // A reader finds the one drawing that shows, not the one put aside; Tab
+    // reaches it after the two choices, so that a reader can read its list.
     setOnlyVisibleChildrenAccessible(ui->StackAnsicht);
+    for (StructureView *ansicht : {m_ring, m_liste})
+        ansicht->setFocusPolicy(Qt::TabFocus);
+    setTabOrder(ui->RBVerketteteListe, m_ring);
+    setTabOrder(m_ring, m_liste);
+    setTabOrder(m_liste, ui->ListPseudocode);
 
     ui->ListPseudocode->setAccessibleName(accessibleNameOf(ui->LPseudocode->text()));
     ui->ListVerlauf->setAccessibleName(accessibleNameOf(ui->LVerlauf->text()));
@@ -177,12 +185,16 @@ bool TInnenansichtForm::geheWeiter()
         ++m_schritt;
         return true;
     }
-    if (m_warteschlange.empty())
-        return false;
-    m_aktuell = std::move(m_warteschlange.front());
-    m_warteschlange.pop_front();
-    m_schritt = 0;
-    return true;
+    while (!m_warteschlange.empty()) {
+        const Wartend naechster = m_warteschlange.front();
+        m_warteschlange.pop_front();
+        if (const Innenleben::Eintrag *eintrag = eintragNummer(naechster.nummer)) {
+            m_aktuell = Auftrag {*eintrag, naechster.wiederholung};
+            m_schritt = 0;
+            return true;
+        }
+    }
+    return false;
 }
 
 void TInnenansichtForm::zeigeAktuellenZustand()
@@ -309,7 +321,7 @@ void TInnenansichtForm::eintragAngekommen(const Innenleben::Eintrag &eintrag)
     m_umgeformt = false;
     if (!isVisible())
         return;
-    m_warteschlange.push_back(Auftrag {eintrag, false});
+    m_warteschlange.push_back(Wartend {eintrag.nummer, false});
     // The queue never waits for the drawing: a new operation begins at once
     // only when nothing plays, else it waits its turn.
     if (m_abspielen && !Timer.isActive())
@@ -404,7 +416,7 @@ void TInnenansichtForm::BtnSchrittZurueckClick()
         sageAn(QStringLiteral("Kein früherer Schritt."));
         return;
     }
-    m_warteschlange.push_front(std::move(*m_aktuell));
+    m_warteschlange.push_front(Wartend {m_aktuell->eintrag.nummer, m_aktuell->wiederholung});
     m_aktuell = Auftrag {*davor, true};
     m_schritt = std::max(0, schrittzahl() - 1);
     zeigeSchritt(BewegungAufWunsch, Ansage::satz);
@@ -435,7 +447,7 @@ void TInnenansichtForm::ListVerlaufClick(QListWidgetItem *item)
     // may also activate the line: the same replay is only begun anew.)
     const bool dieselbe = m_aktuell && m_aktuell->wiederholung && m_aktuell->eintrag.nummer == eintrag->nummer;
     if (m_aktuell && !amEnde() && !dieselbe)
-        m_warteschlange.push_front(std::move(*m_aktuell));
+        m_warteschlange.push_front(Wartend {m_aktuell->eintrag.nummer, m_aktuell->wiederholung});
     m_aktuell = Auftrag {*eintrag, true};
     m_schritt = 0;
     setzeAbspielen(true);

@@ -72,6 +72,14 @@ private:
         Innenleben::Eintrag eintrag;
         bool wiederholung = false;
     };
+    // One waiting: by its number, as the history holds it. A pupil who keeps
+    // a key pressed makes operations faster than they play; what waits costs
+    // no more than the history does, and what the history has let go of is
+    // passed over.
+    struct Wartend {
+        qint64 nummer = 0;
+        bool wiederholung = false;
+    };
     enum class Ansage { keine, satz, zusammenfassung };
 
     // The chosen model, its drawing, and the current operation in it.
@@ -100,7 +108,7 @@ private:
     const Innenleben &m_innenleben;
     StructureView *m_ring = nullptr;
     StructureView *m_liste = nullptr;
-    std::deque<Auftrag> m_warteschlange;
+    std::deque<Wartend> m_warteschlange;
     std::optional<Auftrag> m_aktuell;
     int m_schritt = 0;
     bool m_schrittAmEnde = true; // the step shown last was its operation's last

@@ -11,7 +11,7 @@ import time
 
 # The harness's Python companion lies beside its shell library.
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from pruefstand import Ansage, Knopf, Protokoll, enthaelt_in_folge, pruefe, tue  # noqa: E402
+from pruefstand import Ansage, Knopf, Protokoll, enthaelt_in_folge, passt, pruefe, tue  # noqa: E402
 
 LOG = os.environ["WARTOLIN_ORCA_LOG"]
 PROGRAMM_PID = int(os.environ["WARTOLIN_PROGRAMM_PID"])
@@ -54,7 +54,7 @@ class OhneSchlusspunkt:
 
 HAUPTFENSTER = [Fenster(FENSTER), "Eintrag: text."]
 # Names of menus: heard only when the pupil opens a menu.
-MENUENAMEN = ["Datei.", "Optionen.", "Info."]
+MENUENAMEN = ["Datei.", "Optionen.", "Info.", "Innenansicht."]
 # Stands in a list of what must not be heard for: any announcement at all.
 ANSAGE = "eine Ansage"
 OK = Knopf("OK")
@@ -137,6 +137,30 @@ LEKTION = [
     (("taste", "Insert+KP_Begin"), [WERTE["webadresse"] + " link."], []),
     (("taste", "KP_Subtract"), ["Leaving flat review."], []),
     (("taste", "alt+s"), HAUPTFENSTER, []),
+    # The inside view: opened once, it keeps each operation's steps from then
+    # on; closed, the keyboard is back in the main window.
+    (("taste", "alt+s"), [Fenster("Innenansicht"), "Ringpuffer."], []),
+    (("taste", "Escape"), HAUPTFENSTER, []),
+    (("taste", "alt+e"), [Ansage("Eine leere Schlange wurde erzeugt.")], MENUENAMEN),
+    (("tippe", "7"), ["7"], MENUENAMEN),
+    (("taste", "alt+f"),
+     [Ansage('Das Element 7 wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.')], MENUENAMEN),
+    # Opened again at the end of the insertion: a step back and forth, each
+    # step's sentence heard once, nothing of the steps not taken.
+    (("taste", "alt+s"), [Fenster("Innenansicht"), "Ringpuffer."], [ANSAGE]),
+    (("taste", "alt+z"),
+     [Knopf("Schritt zurück"), Ansage("Das Element 7 wird in die Zelle mit Index 0 geschrieben.")],
+     MENUENAMEN + [Ansage("anzahl steigt von 0 auf 1: 7 ist jetzt das hintere Element.")]),
+    (("taste", "alt+v"),
+     [Knopf("Schritt vor"), Ansage("anzahl steigt von 0 auf 1: 7 ist jetzt das hintere Element.")],
+     MENUENAMEN + [Ansage("Das Element 7 wird in die Zelle mit Index 0 geschrieben.")]),
+    # The pseudocode read on its current line, the history on its newest.
+    (("taste", "alt+c"), ["Pseudocode.", OhneSchlusspunkt("anzahl ← anzahl + 1"), "aktuelle Zeile."], [ANSAGE]),
+    (("taste", "alt+u"), ["Verlauf.", OhneSchlusspunkt("14. EinfuegenElement 7 – eingefügt")], [ANSAGE]),
+    # The drawing, after the choice of the view, as a list with what it holds.
+    (("taste", "alt+r"), ["Ringpuffer."], [ANSAGE]),
+    (("taste", "Tab"), ["Ringpuffer.", OhneSchlusspunkt("Anzahl: 1, Kapazität: 8")], [ANSAGE]),
+    (("taste", "Escape"), HAUPTFENSTER, []),
     # Menus still speak when the pupil opens them: Alt alone, and the mouse.
     (("taste", "alt"), ["Datei."], []),
     (("taste", "Escape"), ["Eintrag: text."], []),
@@ -175,7 +199,7 @@ def main():
     for nummer, (aktion, erwartet, verboten) in enumerate(LEKTION, 1):
         teil = PROTOKOLL.hoere_nach(lambda: tue(aktion, FENSTER), erwartet, 5.0)
         name = f"{nummer:2} {' '.join(map(str, aktion))}"
-        falsch = [z for z in teil if any(z == v or (v == ANSAGE and ist_ansage(z)) for v in verboten)]
+        falsch = [z for z in teil if any(ist_ansage(z) if v == ANSAGE else passt(v, z) for v in verboten)]
         pruefe(name, enthaelt_in_folge(teil, erwartet) and not falsch,
                f"erwartet: {erwartet}", f"verboten und gehört: {falsch}", f"gehört: {teil}")
 

@@ -8,6 +8,7 @@
 
 #include <QAccessible>
 #include <QAction>
+#include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,9 +36,11 @@ private slots:
     void schliessenVerbirgtNur();
     void schnelleOperationenGehenNichtVerloren();
     void schritteMitTasten();
+    void wartendeSoLangWieDerVerlauf();
     void zurueckInDieOperationDavor();
     void verlaufSpieltOhneSchlange();
     void ansichtWechseln();
+    void optionenFormenUm();
     void ansagenBeimAbspielen_data();
     void ansagenBeimAbspielen();
     void kostenUndPseudocode();
@@ -143,14 +146,16 @@ void TstInnenansicht::schliessenVerbirgtNur()
     TInnenansichtForm *innen = oeffne();
     QVERIFY(innen);
     m_p->klicke("SpBErzeugen");
+    m_p->einfuegen(QStringLiteral("A"));
+    QCOMPARE(innen->wartend(), 1);
     QVERIFY(innen->close());
     QVERIFY(!innen->isVisible());
     QTRY_VERIFY(m_p->haupt.isActiveWindow()); // the keyboard goes back to the main window
     // While it is away the operations go on and are kept.
-    for (const char *e : {"A", "B", "C"})
+    for (const char *e : {"B", "C", "D"})
         m_p->einfuegen(QString::fromLatin1(e));
     m_p->klicke("SpBLoeschenElement");
-    QCOMPARE(int(innenleben().verlauf().size()), 5);
+    QCOMPARE(int(innenleben().verlauf().size()), 6);
 
     // Opened again: the same window, at once at the end of the last operation.
     QCOMPARE(oeffne(), innen);
@@ -159,9 +164,9 @@ void TstInnenansicht::schliessenVerbirgtNur()
     QCOMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(n));
     QCOMPARE(teil<QLabel>("LTitel")->text(), letzter().ring.titel);
     const auto *ansicht = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
-    QCOMPARE(ansicht->state().anzahl, 2);
+    QCOMPARE(ansicht->state().anzahl, 3);
     QCOMPARE(ansicht->state().zellen, innenleben().ring().zustand().zellen);
-    QCOMPARE(teil<QListWidget>("ListVerlauf")->count(), 5);
+    QCOMPARE(teil<QListWidget>("ListVerlauf")->count(), 6);
     // Esc puts it away as the close box does.
     QTest::keyClick(innen, Qt::Key_Escape);
     QVERIFY(!innen->isVisible());
@@ -245,6 +250,25 @@ void TstInnenansicht::schritteMitTasten()
     QCOMPARE(schrittText(), QStringLiteral("Schritt 1 von %1").arg(n));
     setzeTempo(5);
     QTRY_COMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(n));
+}
+
+void TstInnenansicht::wartendeSoLangWieDerVerlauf()
+{
+    // A key held down makes operations faster than they play: they wait,
+    // as far back as the history keeps them, and play from its oldest on.
+    TInnenansichtForm *innen = oeffne();
+    QVERIFY(innen);
+    taste(Qt::Key_P);
+    m_p->klicke("SpBErzeugen");
+    const int mehr = Innenleben::VerlaufHoechstens + 5;
+    for (int i = 0; i < mehr; ++i)
+        m_p->einfuegen(QString::number(i));
+    QCOMPARE(innenleben().verlauf().size(), size_t(Innenleben::VerlaufHoechstens));
+    QCOMPARE(teil<QListWidget>("ListVerlauf")->count(), Innenleben::VerlaufHoechstens);
+    taste(Qt::Key_V);
+    QCOMPARE(teil<QLabel>("LTitel")->text(), QStringLiteral("EinfuegenElement \"5\""));
+    QCOMPARE(innen->wartend(), Innenleben::VerlaufHoechstens - 1);
+    QVERIFY(teil<QListWidget>("ListVerlauf")->item(0)->text().startsWith(QStringLiteral("7. EinfuegenElement \"5\"")));
 }
 
 void TstInnenansicht::zurueckInDieOperationDavor()
@@ -366,6 +390,27 @@ void TstInnenansicht::ansichtWechseln()
     QCOMPARE(kinder, QStringList({"Ringpuffer"}));
 }
 
+void TstInnenansicht::optionenFormenUm()
+{
+    TInnenansichtForm *innen = oeffne();
+    QVERIFY(innen);
+    setzeTempo(5);
+    m_p->klicke("SpBErzeugen");
+    m_p->einfuegen(QStringLiteral("A"));
+    QTRY_COMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(letzter().ring.schritte.size()));
+    // Quotation marks off: the drawing shows the elements as the row does, at once.
+    m_p->kind<QCheckBox>("CBAnfuehrungszeichen")->click();
+    QCOMPARE(verbindeZellen(m_p->zellen()), QStringLiteral("A"));
+    const auto *ansicht = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
+    QCOMPARE(ansicht->state().zellen, innenleben().ring().zustand().zellen);
+    QCOMPARE(ansicht->state().zellen.value(0).text, QStringLiteral("A"));
+    // And so does the other drawing, chosen now.
+    taste(Qt::Key_L);
+    const auto *liste = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
+    QCOMPARE(liste->state().zellen, innenleben().liste().zustand().zellen);
+    QCOMPARE(liste->state().zellen.value(0).text, QStringLiteral("A"));
+}
+
 void TstInnenansicht::ansagenBeimAbspielen_data()
 {
     QTest::addColumn<int>("tempo");
@@ -452,12 +497,14 @@ void TstInnenansicht::zugaenglicheNamen()
     QVERIFY(innen);
     const QList<QPair<const char *, QString>> namen = {
         {"RBRingpuffer", "Ringpuffer"},       {"RBVerketteteListe", "Verkettete Liste"},
+        {"AnsichtRingpuffer", "Ringpuffer"},
         {"ListPseudocode", "Pseudocode"},     {"BtnAbspielen", "Pause"},
         {"BtnSchrittZurueck", "Schritt zurück"}, {"BtnSchrittVor", "Schritt vor"},
         {"BtnZumEnde", "Zum Ende"},           {"TrackBarTempo", "Tempo"},
         {"ListVerlauf", "Verlauf"},
     };
-    // Every control the keyboard reaches, in this order, each named in German.
+    // Every control the keyboard reaches, in this order, each named in German;
+    // the drawing too, so that a reader can read its list.
     QStringList kette;
     QWidget *w = innen->nextInFocusChain();
     for (int i = 0; i < 50 && w != innen; ++i, w = w->nextInFocusChain()) {
