@@ -57,8 +57,12 @@ void placeBeside(QWidget *window, const QWidget *anchor)
         return;
     const QRect area = screen->availableGeometry();
     const QRect nextTo = anchor->frameGeometry();
-    // The frame is not known before the first showing; its inside is.
-    const QSize size = window->frameGeometry().size();
+    // Before its first showing a window knows only its inside; its frame
+    // will be as thick as the anchor's (none on X without a window manager,
+    // a title bar and borders on Windows).
+    QSize size = window->frameGeometry().size();
+    if (size == window->size())
+        size += anchor->frameGeometry().size() - anchor->size();
     constexpr int gap = 8;
     const QPoint candidates[] = {
         {nextTo.right() + 1 + gap, nextTo.top()},

@@ -583,6 +583,9 @@ void TstInnenansicht::stehtNebenDemHauptfenster()
     anker.setGeometry(platz.left() + 300, platz.top() + 100, 200, 100);
     anker.show();
     QVERIFY(QTest::qWaitForWindowExposed(&anker));
+    // Not shown yet, it will get the frame its anchor has (none on X
+    // without a window manager, a title bar and borders on Windows).
+    const QSize rahmen = anker.frameGeometry().size() - anker.size();
     QWidget neben;
     neben.resize(150, 80);
     const auto stelle = [&] {
@@ -591,12 +594,12 @@ void TstInnenansicht::stehtNebenDemHauptfenster()
     };
     QCOMPARE(stelle(), QPoint(anker.frameGeometry().width() + 8, 0));
     anker.move(platz.right() - anker.frameGeometry().width() - 20, platz.top() + 100);
-    QCOMPARE(stelle(), QPoint(-8 - 150, 0));
+    QCOMPARE(stelle(), QPoint(-8 - 150 - rahmen.width(), 0));
     anker.setGeometry(platz.left() + 50, platz.top() + 10, platz.width() - 100, 100);
     QCOMPARE(stelle(), QPoint(0, anker.frameGeometry().height() + 8));
-    neben.resize(platz.size() - QSize(10, 10));
+    neben.resize(platz.size() - QSize(10, 10) - rahmen);
     placeBeside(&neben, &anker);
-    QVERIFY(platz.contains(QRect(neben.pos(), neben.size())));
+    QVERIFY(platz.contains(QRect(neben.pos(), neben.size() + rahmen)));
 }
 
 WARTOLIN_FENSTERTEST(TstInnenansicht)
