@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (Release) and prints one table: operation costs at
 # growing queue sizes, painting, re-forming, memory per element, the inside
-# view's models with and without steps, and the start-up time (wall and CPU)
-# against bare Qt Widgets windows on Xvfb, as paired ratios over 41
-# interleaved rounds.
+# view's models with and without steps, the inside view's window (opening,
+# steps, operations with it open and closed, memory), and the start-up time
+# (wall and CPU) against bare Qt Widgets windows on Xvfb, as paired ratios
+# over 41 interleaved rounds.
 #   scripts/bench.sh           everything
 #   scripts/bench.sh --start   only the start-up figures
 set -euo pipefail
@@ -21,6 +22,10 @@ cmake --build build-bench -j"$(nproc)" >/dev/null
 $nur_start || build-bench/bench/bench_wartolin 2>/dev/null
 # The inside view's models, in a process of their own for their memory.
 $nur_start || build-bench/bench/bench_innenleben 2>/dev/null
+# The inside view through the real windows: opening, steps, the main window's
+# operations with it never opened, open and closed, memory beside the program
+# without it.
+$nur_start || build-bench/bench/bench_innenansicht 2>/dev/null
 
 # Every X server started here is stopped on the way out, also on a failure or Ctrl+C.
 . tests/pruefstand.sh
