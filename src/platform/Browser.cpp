@@ -181,11 +181,28 @@ QString listEntry(const QString &name, const QString &description)
     return name + QChar(0x1f) + description;
 }
 
-void mirrorList(QObject *list, const QString &name, const QStringList &items, const QList<QRect> &places,
+void mirrorList(QObject *list, QAccessibleInterface *iface, const QStringList &items, const QList<QRect> &places,
                 val element)
 {
     setAttribute(element, "role", QStringLiteral("list"));
-    setAttribute(element, "aria-label", name);
+    setAttribute(element, "aria-label", iface->text(QAccessible::Name));
+    // Qt describes the list once; its description (how many it holds) follows it here.
+    setAttribute(element, "aria-description", iface->text(QAccessible::Description));
+    // Qt lays an element of its own beside the list for each of the list's
+    // children it knows of, under the list's id, and never changes it: the
+    // list's items here stand for them, and a reader must not meet both.
+    const val container = element["parentElement"];
+    if (!container.isNull() && !container.isUndefined()) {
+        const val siblings = container["children"];
+        const std::string id = element["id"].as<std::string>();
+        for (int i = 0, n = siblings["length"].as<int>(); i < n; ++i) {
+            val sibling = siblings[i];
+            if (!sibling.strictlyEquals(element) && sibling["id"].as<std::string>() == id) {
+                sibling.call<void>("setAttribute", val("aria-hidden"), val("true"));
+                sibling["style"].set("display", val("none"));
+            }
+        }
+    }
     // Qt writes the list's name into the element whenever the list is shown:
     // the items are then laid anew.
     auto &mirrors = listMirrors();
@@ -258,7 +275,7 @@ void mirrorRow(CellRowView *view, QAccessibleInterface *iface, const val &elemen
         places << (local.isEmpty() ? QRect()
                                    : QRect(view->viewport()->mapToGlobal(local.topLeft()) - origin, local.size()));
     }
-    mirrorList(view, iface->text(QAccessible::Name), items, places, element);
+    mirrorList(view, iface, items, places, element);
 }
 
 // Any other list: its children, as many as a reader could walk through.
@@ -276,7 +293,7 @@ void mirrorChildren(QAccessibleInterface *iface, const val &element)
         const QRect global = child->rect();
         places << (global.isEmpty() ? QRect() : global.translated(-origin));
     }
-    mirrorList(iface->object(), iface->text(QAccessible::Name), items, places, element);
+    mirrorList(iface->object(), iface, items, places, element);
 }
 
 // A link's press, or a button's the program supplied, from its element in the page.
@@ -499,13 +516,14 @@ EMSCRIPTEN_BINDINGS(wartolin_accessibility)
 }
 
 // The browser's mirror, switched on, tries to place the application itself,
-// which has no window and no place, and says so.
+// which has no window and no place, and each item of a list of items, whose
+// interface names no window; it says so. The list's items are placed above.
 QtMessageHandler previousMessageHandler = nullptr;
 
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtWarningMsg && message.startsWith(QLatin1String("Unable to find window for"))
-        && message.contains(QLatin1String("role=Application")))
+        && (message.contains(QLatin1String("role=Application")) || message.contains(QLatin1String("role=ListItem"))))
         return;
     previousMessageHandler(type, context, message);
 }
