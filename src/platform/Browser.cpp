@@ -14,6 +14,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QHash>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -87,10 +88,10 @@ private:
 // In the browser Qt mirrors each window as HTML elements with ARIA roles once
 // the pupil has turned on its screen reader switch, each element placed over
 // what it stands for. The mirror names a button by its content, but an entry
-// field or a check box is an input element, which has none: they get their
-// name as a label. It never follows a change of the cell row and shows a link
-// as plain text; and it has no place for a sentence that nothing on the
-// screen shows. The pieces below fill those gaps; they find Qt's element for
+// field, a check box or a radio button is an input element, which has none:
+// they get their name as a label. It never follows a change of a list and
+// shows a link as plain text; and it has no place for a sentence that nothing
+// on the screen shows. The pieces below fill those gaps; they find Qt's element for
 // an interface by the id Qt gives it.
 
 using emscripten::val;
@@ -147,37 +148,73 @@ val cssPixels(int layoutPixels)
     return jsString(QString::number(layoutPixels * pagePixelsPerLayoutPixel(), 'f', 2) + QLatin1String("px"));
 }
 
-// The cell row as a list of its cells, back first, each a list item named by
-// its text, the ends described as on the desktop, each over its cell while it
-// is in view. Only what changed is touched: an insertion at the back or a
-// removal at the front changes one item and the places of those in view.
-struct RowMirror
+// A list as HTML: the list element Qt made, with one list item per entry,
+// named by its text and described as its interface describes it, each over
+// its entry while that is in view. The cell row's entries are its cells,
+// back first, which the program keeps in the page itself (Qt's mirror would
+// place each cell once and never follow a change of the row); any other list
+// (the inside view's ring buffer and linked list, a list of items) gives its
+// entries as its accessible children. Only what changed is touched: an
+// insertion at the back or a removal at the front changes one item and the
+// places of those in view.
+struct ListMirror
 {
-    QPointer<CellRowView> view;
     QStringList items; // name and description of each item as the page has it
-    QList<QRect> boxes; // each item's place relative to the row, empty out of view
+    QList<QRect> boxes; // each item's place relative to the list, empty out of view
 };
 
-void mirrorRow(CellRowView *view, QAccessibleInterface *iface, val element)
+// The lists mirrored now, by their widget; their painting may move their entries.
+QHash<QObject *, ListMirror> &listMirrors()
 {
-    static RowMirror mirror;
+    static QHash<QObject *, ListMirror> mirrors;
+    return mirrors;
+}
+
+bool isMirroredList(QObject *object)
+{
+    return object && listMirrors().contains(object);
+}
+
+// An entry's name and description in one string, as the page compares them.
+QString listEntry(const QString &name, const QString &description)
+{
+    return name + QChar(0x1f) + description;
+}
+
+void mirrorList(QObject *list, QAccessibleInterface *iface, const QStringList &items, const QList<QRect> &places,
+                val element)
+{
     setAttribute(element, "role", QStringLiteral("list"));
     setAttribute(element, "aria-label", iface->text(QAccessible::Name));
-    // Qt writes the row's name into the element whenever the row is shown:
+    // Qt describes the list once; its description (how many it holds) follows it here.
+    setAttribute(element, "aria-description", iface->text(QAccessible::Description));
+    // Qt lays an element of its own beside the list for each of the list's
+    // children it knows of, under the list's id, and never changes it: the
+    // list's items here stand for them, and a reader must not meet both.
+    const val container = element["parentElement"];
+    if (!container.isNull() && !container.isUndefined()) {
+        const val siblings = container["children"];
+        const std::string id = element["id"].as<std::string>();
+        for (int i = 0, n = siblings["length"].as<int>(); i < n; ++i) {
+            val sibling = siblings[i];
+            if (!sibling.strictlyEquals(element) && sibling["id"].as<std::string>() == id) {
+                sibling.call<void>("setAttribute", val("aria-hidden"), val("true"));
+                sibling["style"].set("display", val("none"));
+            }
+        }
+    }
+    // Qt writes the list's name into the element whenever the list is shown:
     // the items are then laid anew.
+    auto &mirrors = listMirrors();
+    if (!mirrors.contains(list))
+        QObject::connect(list, &QObject::destroyed, qApp, [list] { listMirrors().remove(list); });
+    ListMirror &mirror = mirrors[list];
     const val first = element["firstChild"];
-    if (mirror.view != view || (!first.isNull() && first["nodeType"].as<int>() != 1)
+    if ((!first.isNull() && first["nodeType"].as<int>() != 1)
         || element["childNodes"]["length"].as<int>() != mirror.items.size()) {
         element.set("textContent", val(""));
-        mirror = RowMirror{view, {}, {}};
+        mirror = ListMirror();
     }
-
-    const CellRow *row = view->model();
-    const qint64 count = view->isVisible() && row ? row->itemCount() : 0;
-    QStringList items;
-    items.reserve(count);
-    for (qint64 k = 0; k < count; ++k)
-        items << accessibleCellName(row, k) + QChar(0x1f) + accessibleCellPlace(k, count);
 
     qsizetype head = 0;
     while (head < items.size() && head < mirror.items.size() && items.at(head) == mirror.items.at(head))
@@ -208,13 +245,9 @@ void mirrorRow(CellRowView *view, QAccessibleInterface *iface, val element)
     boxes += mirror.boxes.mid(mirror.boxes.size() - tail);
     mirror.items = items;
 
-    // Places: the few cells in view, and those that just left it.
-    const QPoint origin = view->mapToGlobal(QPoint(0, 0));
-    for (qint64 k = 0; k < count; ++k) {
-        const QRect local = view->cellRect(k);
-        const QRect box = local.isEmpty()
-                              ? QRect()
-                              : QRect(view->viewport()->mapToGlobal(local.topLeft()) - origin, local.size());
+    // Places: the few entries in view, and those that just left it.
+    for (qsizetype k = 0; k < items.size(); ++k) {
+        const QRect box = places.value(k);
         if (box == boxes.at(k))
             continue;
         boxes[k] = box;
@@ -225,6 +258,42 @@ void mirrorRow(CellRowView *view, QAccessibleInterface *iface, val element)
         style.set("height", cssPixels(box.height()));
     }
     mirror.boxes = boxes;
+}
+
+void mirrorRow(CellRowView *view, QAccessibleInterface *iface, const val &element)
+{
+    const CellRow *row = view->model();
+    const qint64 count = view->isVisible() && row ? row->itemCount() : 0;
+    QStringList items;
+    QList<QRect> places;
+    items.reserve(count);
+    places.reserve(count);
+    const QPoint origin = view->mapToGlobal(QPoint(0, 0));
+    for (qint64 k = 0; k < count; ++k) {
+        items << listEntry(accessibleCellName(row, k), accessibleCellPlace(k, count));
+        const QRect local = view->cellRect(k);
+        places << (local.isEmpty() ? QRect()
+                                   : QRect(view->viewport()->mapToGlobal(local.topLeft()) - origin, local.size()));
+    }
+    mirrorList(view, iface, items, places, element);
+}
+
+// Any other list: its children, as many as a reader could walk through.
+void mirrorChildren(QAccessibleInterface *iface, const val &element)
+{
+    const int count = std::min(iface->childCount(), 1000);
+    const QPoint origin = iface->rect().topLeft();
+    QStringList items;
+    QList<QRect> places;
+    for (int k = 0; k < count; ++k) {
+        QAccessibleInterface *child = iface->child(k);
+        if (!child || child->state().invisible)
+            continue;
+        items << listEntry(child->text(QAccessible::Name), child->text(QAccessible::Description));
+        const QRect global = child->rect();
+        places << (global.isEmpty() ? QRect() : global.translated(-origin));
+    }
+    mirrorList(iface->object(), iface, items, places, element);
 }
 
 // A link's press, or a button's the program supplied, from its element in the page.
@@ -335,16 +404,18 @@ void completeMirror(QAccessibleInterface *iface, const val &root, int depth)
         else if (!element.isNull())
             placeElement(iface, element);
     }
-    if (role == QAccessible::EditableText || role == QAccessible::CheckBox || role == QAccessible::List
-        || role == QAccessible::Link) {
+    if (role == QAccessible::EditableText || role == QAccessible::CheckBox || role == QAccessible::RadioButton
+        || role == QAccessible::List || role == QAccessible::Link) {
         const val element = root.call<val>("getElementById", jsString(mirrorId(iface)));
         if (element.isNull())
             return;
         if (auto *view = qobject_cast<CellRowView *>(iface->object()))
             mirrorRow(view, iface, element);
+        else if (role == QAccessible::List)
+            mirrorChildren(iface, element);
         else if (role == QAccessible::Link)
             mirrorLink(iface, element);
-        else if (role != QAccessible::List)
+        else
             setAttribute(element, "aria-label", iface->text(QAccessible::Name));
         return;
     }
@@ -377,8 +448,8 @@ void completeMirrorsSoon()
 }
 
 // Whatever may have changed the mirror: a widget shown (a window opening,
-// the row appearing), the row painted anew (its cells or their places
-// changed).
+// the row appearing), a mirrored list or its viewport painted anew (its
+// entries or their places changed).
 class MirrorWatcher : public QObject
 {
 public:
@@ -388,7 +459,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show
-            || (event->type() == QEvent::Paint && qobject_cast<CellRowView *>(watched->parent())))
+            || (event->type() == QEvent::Paint && (isMirroredList(watched) || isMirroredList(watched->parent()))))
             completeMirrorsSoon();
         return QObject::eventFilter(watched, event);
     }
@@ -445,13 +516,14 @@ EMSCRIPTEN_BINDINGS(wartolin_accessibility)
 }
 
 // The browser's mirror, switched on, tries to place the application itself,
-// which has no window and no place, and says so.
+// which has no window and no place, and each item of a list of items, whose
+// interface names no window; it says so. The list's items are placed above.
 QtMessageHandler previousMessageHandler = nullptr;
 
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtWarningMsg && message.startsWith(QLatin1String("Unable to find window for"))
-        && message.contains(QLatin1String("role=Application")))
+        && (message.contains(QLatin1String("role=Application")) || message.contains(QLatin1String("role=ListItem"))))
         return;
     previousMessageHandler(type, context, message);
 }
