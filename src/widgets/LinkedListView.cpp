@@ -58,6 +58,10 @@ StructureView::Picture LinkedListView::layOut(const Zustand &s, int width) const
     const int nodeHeight = scaled(CellHeight);
     const int arrow = scaled(ArrowLength);
     const int right = std::max(width - margin, margin + scaled(100));
+    // A label centred over its cell or node, but inside the view where it is wider.
+    const auto labelLeft = [&](qreal centre, int labelWidth) {
+        return std::clamp(centre - labelWidth / 2.0, qreal(scaled(2)), qreal(std::max(scaled(2), width - scaled(2) - labelWidth)));
+    };
     const int nodeWidth = scaled(64) + int(nodeHeight * 0.8);
     const int link = scaled(28); // room for the arrow between two nodes
 
@@ -175,11 +179,11 @@ StructureView::Picture LinkedListView::layOut(const Zustand &s, int width) const
                                                          : target.center().x();
         if (above) {
             const qreal top = target.top() - frontBand;
-            m.rect = QRectF(centre - labelWidth / 2.0, top, labelWidth, textHeight);
+            m.rect = QRectF(labelLeft(centre, labelWidth), top, labelWidth, textHeight);
             m.path = QPolygonF(QVector<QPointF> {QPointF(centre, top + textHeight), QPointF(centre, target.top() - 1)});
         } else {
             const qreal top = target.bottom() + arrow;
-            m.rect = QRectF(centre - labelWidth / 2.0, top, labelWidth, textHeight);
+            m.rect = QRectF(labelLeft(centre, labelWidth), top, labelWidth, textHeight);
             m.path = QPolygonF(QVector<QPointF> {QPointF(centre, top), QPointF(centre, target.bottom() + 1)});
         }
         picture << m;

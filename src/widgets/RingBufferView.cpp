@@ -55,6 +55,10 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
     const int cellHeight = scaled(CellHeight);
     const int arrow = scaled(ArrowLength);
     const int right = std::max(width - margin - scaled(6), margin + scaled(100)); // room for the way back
+    // A label centred over its cell or node, but inside the view where it is wider.
+    const auto labelLeft = [&](qreal centre, int labelWidth) {
+        return std::clamp(centre - labelWidth / 2.0, qreal(scaled(2)), qreal(std::max(scaled(2), width - scaled(2) - labelWidth)));
+    };
 
     const auto caption = [&](const QString &key, const QString &text, int x, int y) {
         Figure f;
@@ -93,38 +97,66 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
     // markers above ("vorne") and below ("hinten") when it has them.
     const auto layRow = [&](const QList<Slot> &places, const QString &prefix, qint64 capacity, bool markers,
                             int top) {
-        const int frontBand = markers ? textHeight + arrow : 0;
         const int indexBand = smallMetrics.height() + scaled(2);
-        const int backBand = markers ? arrow + textHeight : 0;
         // Under the main array's last line runs the way back from its end to index 0.
         const int returnBand = markers ? scaled(8) : 0;
-        const int lineHeight = frontBand + cellHeight + indexBand + backBand + returnBand + scaled(LineSpacing);
         QRectF first, last;
         // Sixteen cells side by side in a window's width; a marker's label may
         // reach over the neighbours, whose labels stand in the other band.
         const int cellWidth =
             std::max(scaled(36), smallMetrics.horizontalAdvance(QString::number(capacity)) + scaled(8));
         const int gapSpace = scaled(6);
-        int x = margin;
-        int lineTop = top;
-        for (const Slot &slot : places) {
-            const QString text = slot.gap ? gapText(slot.count) : QString();
-            const int w = slot.gap ? metrics.horizontalAdvance(text) + scaled(16) : cellWidth;
-            const int before = slot.gap && x > margin ? gapSpace : 0;
-            if (x + before + w > right && x > margin) {
-                x = margin;
-                lineTop += lineHeight;
-            } else {
-                x += before;
+        // First where each cell goes across, and which lines carry a marker:
+        // only those have room for one above ("vorne") or below ("hinten").
+        QList<int> lineOf, xOf, widthOf;
+        QList<bool> frontOn, backOn;
+        {
+            int x = margin;
+            int line = 0;
+            frontOn << false;
+            backOn << false;
+            for (const Slot &slot : places) {
+                const int w = slot.gap ? metrics.horizontalAdvance(gapText(slot.count)) + scaled(16) : cellWidth;
+                const int before = slot.gap && x > margin ? gapSpace : 0;
+                if (x + before + w > right && x > margin) {
+                    x = margin;
+                    ++line;
+                    frontOn << false;
+                    backOn << false;
+                } else {
+                    x += before;
+                }
+                lineOf << line;
+                xOf << x;
+                widthOf << w;
+                x += w + (slot.gap ? gapSpace : 0);
+                if (markers && !slot.gap) {
+                    frontOn[line] = frontOn.at(line) || slot.cell.nummer == s.vorne;
+                    backOn[line] = backOn.at(line) || slot.cell.nummer == s.hinten;
+                }
             }
-            const QRectF box(x, lineTop + frontBand, w, cellHeight);
+        }
+        QList<int> lineTops;
+        int lineTop = top;
+        for (int line = 0; line < frontOn.size(); ++line) {
+            lineTops << lineTop;
+            lineTop += (frontOn.at(line) ? textHeight + arrow : 0) + cellHeight + indexBand
+                       + (backOn.at(line) ? arrow + textHeight : 0) + scaled(LineSpacing);
+        }
+        const int bottom = lineTop + returnBand;
+        for (int i = 0; i < places.size(); ++i) {
+            const Slot &slot = places.at(i);
+            const int line = lineOf.at(i);
+            const int w = widthOf.at(i);
+            const QString text = slot.gap ? gapText(slot.count) : QString();
+            const int frontBand = frontOn.at(line) ? textHeight + arrow : 0;
+            const QRectF box(xOf.at(i), lineTops.at(line) + frontBand, w, cellHeight);
             Figure f;
             f.rect = box;
             if (slot.gap) {
                 f.kind = Figure::Gap;
                 f.key = gapKey(prefix, slot.cell.nummer);
                 f.text = text;
-                x += w + gapSpace;
             } else {
                 f.kind = Figure::Cell;
                 f.key = prefix + QLatin1Char(':') + QString::number(slot.cell.nummer);
@@ -132,7 +164,6 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
                 f.empty = !slot.cell.belegt;
                 f.index = QString::number(slot.cell.nummer);
                 f.active = markers && slot.cell.nummer == s.aktiv ? 1 : 0;
-                x += w;
             }
             picture << f;
             if (first.isNull())
@@ -148,8 +179,9 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
                 m.key = QStringLiteral("vorne");
                 m.text = QStringLiteral("vorne");
                 const int labelWidth = boldMetrics.horizontalAdvance(m.text) + scaled(4);
-                m.rect = QRectF(centre - labelWidth / 2.0, lineTop, labelWidth, textHeight);
-                m.path = QPolygonF(QVector<QPointF> {QPointF(centre, lineTop + textHeight), QPointF(centre, box.top() - 1)});
+                const qreal labelTop = lineTops.at(line);
+                m.rect = QRectF(labelLeft(centre, labelWidth), labelTop, labelWidth, textHeight);
+                m.path = QPolygonF(QVector<QPointF> {QPointF(centre, labelTop + textHeight), QPointF(centre, box.top() - 1)});
                 picture << m;
             }
             if (slot.cell.nummer == s.hinten) {
@@ -159,7 +191,7 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
                 m.text = QStringLiteral("hinten");
                 const int labelWidth = boldMetrics.horizontalAdvance(m.text) + scaled(4);
                 const qreal labelTop = box.bottom() + indexBand + arrow;
-                m.rect = QRectF(centre - labelWidth / 2.0, labelTop, labelWidth, textHeight);
+                m.rect = QRectF(labelLeft(centre, labelWidth), labelTop, labelWidth, textHeight);
                 m.path = QPolygonF(QVector<QPointF> {QPointF(centre, labelTop), QPointF(centre, box.bottom() + indexBand)});
                 picture << m;
             }
@@ -170,14 +202,14 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
             back.kind = Figure::Arrow;
             back.key = QStringLiteral("rueck");
             const qreal out = last.right() + scaled(5);
-            const qreal under = lineTop + frontBand + cellHeight + indexBand + backBand + returnBand / 2.0;
+            const qreal under = bottom - scaled(LineSpacing) - returnBand / 2.0;
             const qreal in = margin / 2.0;
             back.path = QPolygonF(QVector<QPointF> {QPointF(last.right(), last.center().y()), QPointF(out, last.center().y()),
                                    QPointF(out, under), QPointF(in, under), QPointF(in, first.center().y()),
                                    QPointF(first.left() - 1, first.center().y())});
             picture << back;
         }
-        return lineTop + lineHeight;
+        return bottom;
     };
 
     y = layRow(slotsOf(s.zellen, s.kapazitaet), QStringLiteral("z"), s.kapazitaet, true, y);

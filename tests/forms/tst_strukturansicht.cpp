@@ -299,8 +299,8 @@ void TstStrukturansicht::ringMarkenAnIhrenZellen()
             QVERIFY(zelle->rect.left() > view->targetFigure(RingBufferView::cellKey(k - 1))->rect.left());
     }
 
-    // Each marker points at its cell, and its colour is drawn over that
-    // cell's column and no other.
+    // Each marker points at its cell, and its colour is drawn centred over
+    // that cell, reaching no further than the neighbours' middles.
     const auto pruefeMarke = [&](const QString &name, qint64 index, const QColor &farbe) {
         const Figure *marke = figur(bild, name);
         if (index < 0) {
@@ -312,14 +312,25 @@ void TstStrukturansicht::ringMarkenAnIhrenZellen()
         QCOMPARE(marke->text, name);
         const QRectF zelle = view->targetFigure(RingBufferView::cellKey(index))->rect;
         QVERIFY(zelle.left() < spitze(marke).x() && spitze(marke).x() < zelle.right());
-        for (qint64 k = 0; k < 8; ++k) {
-            const QRect spalte = view->targetFigure(RingBufferView::cellKey(k))->rect.toAlignedRect().adjusted(
-                px(8), 0, -px(8), 0);
-            const QRect ueberUndUnter(spalte.left(), 0, spalte.width(), pixel.height());
-            const int n = zaehleFarbe(pixel, ueberUndUnter, farbe);
-            QVERIFY2((n > 20) == (k == index),
-                     qPrintable(QStringLiteral("%1: %2 Pixel über Zelle %3").arg(name).arg(n).arg(k)));
-        }
+        qint64 summe = 0;
+        int n = 0;
+        int links = pixel.width();
+        int rechts = -1;
+        for (int y = 0; y < pixel.height(); ++y)
+            for (int x = 0; x < pixel.width(); ++x)
+                if (zaehleFarbe(pixel, QRect(x, y, 1, 1), farbe)) {
+                    summe += x;
+                    ++n;
+                    links = std::min(links, x);
+                    rechts = std::max(rechts, x);
+                }
+        QVERIFY2(n > 20, qPrintable(QStringLiteral("%1: nur %2 Pixel").arg(name).arg(n)));
+        const qreal mitte = qreal(summe) / n;
+        QVERIFY2(zelle.left() < mitte && mitte < zelle.right(),
+                 qPrintable(QStringLiteral("%1: gezeichnet um x %2, die Zelle reicht von %3 bis %4")
+                                .arg(name).arg(mitte).arg(zelle.left()).arg(zelle.right())));
+        QVERIFY2(links > zelle.center().x() - zelle.width() && rechts < zelle.center().x() + zelle.width(),
+                 qPrintable(QStringLiteral("%1: reicht von x %2 bis %3").arg(name).arg(links).arg(rechts)));
     };
     // vorne stays at its index while the ring is empty; hinten has none then.
     pruefeMarke(QStringLiteral("vorne"), zustand.vorne, Vorne);
