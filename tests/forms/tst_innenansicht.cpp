@@ -556,9 +556,9 @@ void TstInnenansicht::groesseUndBeschriftungen()
     TInnenansichtForm *innen = oeffne();
     QVERIFY(innen);
     // Laid out for 96 dpi and scaled as the other windows, at a fixed size.
-    QCOMPARE(innen->size(), QSize(m_p->px(640), m_p->px(500)));
+    QCOMPARE(innen->size(), QSize(m_p->px(640), m_p->px(520)));
     QCOMPARE(innen->minimumSize(), innen->maximumSize());
-    QCOMPARE(teil<QWidget>("ListVerlauf")->geometry(), QRect(m_p->px(8), m_p->px(425), m_p->px(624), m_p->px(67)));
+    QCOMPARE(teil<QWidget>("ListVerlauf")->geometry(), QRect(m_p->px(8), m_p->px(455), m_p->px(624), m_p->px(57)));
     m_p->klicke("SpBErzeugen");
     m_p->einfuegen(QStringLiteral("A"));
     taste(Qt::Key_E);
