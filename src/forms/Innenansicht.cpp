@@ -84,7 +84,9 @@ TInnenansichtForm::~TInnenansichtForm() = default;
 
 void TInnenansichtForm::zeigen()
 {
-    show();
+    // Shown as it is laid out: show() would let a platform that opens its
+    // windows full-screen (the browser) spread it over the whole page.
+    setVisible(true);
     raise();
     activateWindow();
 }

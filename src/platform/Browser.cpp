@@ -19,12 +19,15 @@
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPointingDevice>
+#include <QScreen>
+#include <QSet>
 #include <QTimer>
 #include <QWindow>
 
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 
+#include <algorithm>
 #include <string>
 
 namespace {
@@ -465,6 +468,70 @@ protected:
     }
 };
 
+// In the browser the page is the screen, often a small one, and a pupil on a
+// tablet cannot drag windows aside. A lasting window of its own beside the
+// main window (the inside view) that finds no free place beside it is given
+// one the first time it shows: the two one above the other, or side by side,
+// centred on the page, where they fit so; else it is kept whole on the page.
+// Shown again, it stands where it stood. Dialogs and boxes are not moved.
+class CompanionPlacer : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        if (!window->isWindow() || window->testAttribute(Qt::WA_QuitOnClose) || qobject_cast<QDialog *>(window)
+            || qobject_cast<QMenu *>(window) || window->windowType() != Qt::Window || m_placed.contains(window))
+            return false;
+        m_placed.insert(window);
+        QObject::connect(window, &QObject::destroyed, this, [this, window] { m_placed.remove(window); });
+        // Once its frame is known.
+        QTimer::singleShot(0, window, [window] { placeBesideMain(window); });
+        return false;
+    }
+
+private:
+    static void placeBesideMain(QWidget *window)
+    {
+        QWidget *main = nullptr;
+        for (QWidget *w : QApplication::topLevelWidgets())
+            if (w != window && w->isVisible() && w->testAttribute(Qt::WA_QuitOnClose) && w->windowType() == Qt::Window)
+                main = w;
+        if (!main || !window->screen())
+            return;
+        const QRect area = window->screen()->availableGeometry();
+        const QRect m = main->frameGeometry();
+        const QRect v = window->frameGeometry();
+        if (!m.intersects(v) && area.contains(v))
+            return;
+        constexpr int gap = 8;
+        // The client areas move; the frames keep their offsets.
+        const QPoint mainFrame = main->pos() - m.topLeft();
+        const QPoint viewFrame = window->pos() - v.topLeft();
+        if (m.height() + gap + v.height() <= area.height()) {
+            const int top = area.top() + (area.height() - m.height() - gap - v.height()) / 2;
+            const int left = std::clamp(m.left(), area.left(), std::max(area.left(), area.right() + 1 - v.width()));
+            main->move(QPoint(m.left(), top) + mainFrame);
+            window->move(QPoint(left, top + m.height() + gap) + viewFrame);
+        } else if (m.width() + gap + v.width() <= area.width()) {
+            const int left = area.left() + (area.width() - m.width() - gap - v.width()) / 2;
+            const int top = std::clamp(m.top(), area.top(), std::max(area.top(), area.bottom() + 1 - v.height()));
+            main->move(QPoint(left, m.top()) + mainFrame);
+            window->move(QPoint(left + m.width() + gap, top) + viewFrame);
+        } else {
+            // Enlarged for fingers on a tablet: whole on the page, over the main window.
+            keepOnScreen(window);
+        }
+    }
+
+    QSet<QWidget *> m_placed;
+};
+
 // The sentences: a polite live region at the end of the page, one element
 // per sentence, so a sentence said twice is read twice. The oldest go.
 val liveRegion()
@@ -540,6 +607,7 @@ void setUpAccessibility()
     liveRegion();
     watchSwitch();
     qApp->installEventFilter(new MirrorWatcher(qApp));
+    qApp->installEventFilter(new CompanionPlacer(qApp));
 }
 
 bool cellRowHasAccessibleChildren()

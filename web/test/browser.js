@@ -283,6 +283,59 @@ async function lektion(browser, adresse) {
     await verschwindet(ref, "Schließen schließt den Infodialog");
   }
 
+  // --- the inside view ---------------------------------------------------
+  // A second window; where the two do not fit side by side, the main window
+  // moves up and the view stands below it, both whole on the page. The main
+  // window keeps its work and the view follows the queue; the view's close
+  // box only hides it, and Alt+S shows it again where it stood. It stays
+  // open for Programmende, which ends the program all the same.
+  schritt = "Innenansicht";
+  const nurHaupt = await fenster(seite);
+  await alt("s");
+  let beide = [];
+  await pruefeBis(async () => (beide = await fenster(seite)).length === nurHaupt.length + 1, "Alt+S öffnet die Innenansicht als zweites Fenster");
+  await new Promise((f) => setTimeout(f, 500)); // placed once its frame is known
+  beide = await fenster(seite);
+  const innenansicht = beide[beide.length - 1];
+  const hauptJetzt = beide[0];
+  if (innenansicht && hauptJetzt && beide.length === 2) {
+    const [breit, hoch] = await seite.evaluate(() => [innerWidth, innerHeight]);
+    const ganz = (f) => f.l >= 0 && f.o >= 0 && f.r < breit && f.u < hoch;
+    const ueber = (a, b) => Math.max(0, Math.min(a.r, b.r) - Math.max(a.l, b.l) + 1) * Math.max(0, Math.min(a.u, b.u) - Math.max(a.o, b.o) + 1);
+    pruefe("die Innenansicht und das Hauptfenster stehen ganz in der Seite, keins über dem anderen",
+           beide.every(ganz) && ueber(hauptJetzt, innenansicht) === 0, JSON.stringify(beide));
+    pruefe("das Hauptfenster behält seine Größe", hauptJetzt.r - hauptJetzt.l + 1 === fensterBreite && hauptJetzt.u - hauptJetzt.o + 1 === fensterHoehe,
+           JSON.stringify(hauptJetzt));
+    // The entry field where the main window now stands; a click gives it the keyboard.
+    feld = { l: feld.l + hauptJetzt.l - fl, o: feld.o + hauptJetzt.o - fo, r: feld.r + hauptJetzt.l - fl, u: feld.u + hauptJetzt.o - fo };
+    await seite.mouse.click((feld.l + feld.r) / 2, (feld.o + feld.u) / 2);
+    const vorher = await bild();
+    await tippe("9");
+    await alt("f");
+    const geaendert = (b) => {
+      for (let y = innenansicht.o + titelleiste; y <= innenansicht.u; y++)
+        for (let x = innenansicht.l; x <= innenansicht.r; x++) if (!gleich(farbe(vorher, x, y), farbe(b, x, y))) return true;
+      return false;
+    };
+    await zeigt(geaendert, "eine Einfügung im Hauptfenster wird in der Innenansicht gezeigt");
+    // An answer in a box, while the view may still be playing.
+    const anzahl = meldungen.length;
+    await alt("h");
+    if (await pruefeBis(async () => meldungen.length > anzahl, "das Hauptfenster antwortet bei offener Innenansicht"))
+      pruefe("die Antwort nennt das Eingefügte", meldungen[anzahl] === "Meldung Information: Folgender Eintrag steht ganz hinten: /  / 9", meldungen[anzahl]);
+    await pruefeBis(async () => (await fenster(seite)).length === 3, "die Meldung wird gezeigt");
+    await seite.keyboard.press("Enter");
+    await pruefeBis(async () => (await fenster(seite)).length === 2, "Enter schließt die Meldung");
+    await seite.mouse.click(innenansicht.r - 13, innenansicht.o + 11);
+    await pruefeBis(async () => (await fenster(seite)).length === nurHaupt.length, "das Schließfeld schließt die Innenansicht");
+    await seite.mouse.click((feld.l + feld.r) / 2, (feld.o + feld.u) / 2);
+    await alt("s");
+    await pruefeBis(async () => (await fenster(seite)).some((f) => JSON.stringify(f) === JSON.stringify(innenansicht)),
+                    "Alt+S zeigt sie wieder, wo sie stand");
+    // Back to the main window, as a pupil clicks it.
+    await seite.mouse.click((feld.l + feld.r) / 2, (feld.o + feld.u) / 2);
+  }
+
   // --- the end -----------------------------------------------------------
   schritt = "Programmende";
   await alt("p");
@@ -527,6 +580,45 @@ async function tablet(browser, adresse, geraet) {
       const gesehen = await box("AnsehenHinten");
       pruefe(name(`nur Zahlen, ${was}: das Feld hielt genau ${erwartet}`),
              gesehen === `Meldung Information: Folgender Eintrag steht ganz hinten: /  / "${erwartet}"`, gesehen);
+    }
+  }
+
+  // The inside view by tap on its command, the menu bar's fourth title
+  // (the titles found as the runs of dark pixels in the bar): a second
+  // window, whole on the screen, beside or below the main window.
+  {
+    const b = await ruhig();
+    const dunkel = (x) => { for (let y = Math.round(flaeche.o + 3 * s); y < flaeche.o + 15 * s; y++) if (b.px[4 * (y * b.w + x)] < 110) return true; return false; };
+    const titel = [];
+    let lauf = null;
+    for (let x = Math.round(flaeche.l); x < flaeche.l + flaeche.breite; x++) {
+      if (dunkel(x)) { if (lauf && x - lauf.r <= 5 * s) lauf.r = x; else titel.push(lauf = { l: x, r: x }); }
+    }
+    const innen = titel[3];
+    pruefe(name("die Menüleiste zeigt vier Titel"), titel.length === 4, JSON.stringify(titel));
+    if (innen) {
+      await tippe((innen.l + innen.r) / 2, flaeche.o + 9 * s);
+      let beide = [];
+      pruefe(name("ein Tipp auf Innenansicht öffnet sie als zweites Fenster"),
+             await warteBis(async () => (beide = (await fenster(seite)).filter((f) => f.r >= 0)).length === 2));
+      const ueber = (a, c) => Math.max(0, Math.min(a.r, c.r) - Math.max(a.l, c.l) + 1) * Math.max(0, Math.min(a.u, c.u) - Math.max(a.o, c.o) + 1);
+      // Enlarged for fingers, the two rarely fit side by side or one above the other there.
+      await warte(500);
+      beide = (await fenster(seite)).filter((f) => f.r >= 0);
+      pruefe(name(`die Innenansicht und das Hauptfenster stehen ganz im Bildschirm (überdeckt: ${ueber(beide[0], beide[1] || beide[0])} Bildpunkte)`),
+             beide.length === 2 && beide.every((f) => f.l >= 0 && f.o >= 0 && f.r < geraet.breite && f.u < geraet.hoehe),
+             JSON.stringify(beide));
+      // Closed by a tap on its close box, the last button of its title bar.
+      const feldZu = await seite.evaluate(() => {
+        const f = Array.from(document.getElementById("qt-shadow-container").shadowRoot.querySelectorAll(".qt-window"))
+          .filter((w) => w.style.display !== "none");
+        const k = f[f.length - 1]?.querySelectorAll(".title-bar .image-button") || [];
+        const r = k.length ? k[k.length - 1].getBoundingClientRect() : null;
+        return r && [r.left + r.width / 2, r.top + r.height / 2];
+      });
+      if (feldZu) await tippe(...feldZu);
+      pruefe(name("ein Tipp auf ihr Schließfeld schließt die Innenansicht"),
+             !!feldZu && await warteBis(async () => (await fenster(seite)).filter((f) => f.r >= 0).length === 1));
     }
   }
 
