@@ -194,16 +194,16 @@ int main(int argc, char **argv)
             p.fuegeEin();
             p.entfernen->click();
         }
-        zeileMs("  one step (shown + window painted), ring", n, schritte(p, 100));
+        zeileMs("  a step shown + window painted, ring", n, schritte(p, 100));
         Dauer bild;
         for (int i = 0; i < 50; ++i) {
             const double ms = p.bild();
             bild.mittel += ms / 50;
             bild.hoechstens = std::max(bild.hoechstens, ms);
         }
-        zeileMs("  one frame of a move (the drawing painted), ring", n, bild);
+        zeileMs("  a frame of a move (the drawing), ring", n, bild);
         p.knopf("RBVerketteteListe")->click();
-        zeileMs("  one step (shown + window painted), list", n, schritte(p, 100));
+        zeileMs("  a step shown + window painted, list", n, schritte(p, 100));
         p.knopf("RBRingpuffer")->click();
         p.innenansicht()->close();
         QCoreApplication::sendPostedEvents();
@@ -223,7 +223,7 @@ int main(int argc, char **argv)
             p.fuegeEin();
             zeile("doubling 2^20: insertion handler, view open", "1048576", msSeit(uhr), "ms");
             p.knopf("BtnAbspielen")->click();
-            zeileMs("  its steps (shown + window painted)", (qint64(1) << 20) + 1, schritte(p, 6));
+            zeileMs("  its steps, each shown + window painted", (qint64(1) << 20) + 1, schritte(p, 6));
         }
     }
     {

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace {
 
@@ -242,7 +243,13 @@ void Ringpuffer::verdopple(Ablauf &ablauf, bool mit)
     const bool einzeln = mit && n <= EinzelnKopierenBis;
     for (qint64 i = 0; i < n; ++i) {
         const qint64 von = indexVon(i);
-        m_neu[size_t(i)] = m_feld[size_t(von)];
+        // Without steps nobody looks at the old field again: its texts move
+        // over rather than being shared, so that a million strings are not
+        // each touched twice (shared, then let go with the old field).
+        if (mit)
+            m_neu[size_t(i)] = m_feld[size_t(von)];
+        else
+            m_neu[size_t(i)] = std::move(m_feld[size_t(von)]);
         m_kopiert = i + 1;
         if (einzeln)
             schritt(ablauf, 2,

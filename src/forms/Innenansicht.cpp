@@ -53,6 +53,9 @@ TInnenansichtForm::TInnenansichtForm(const Innenleben &innenleben, QWidget *pare
     ui->LSatz->setAccessibleName(QStringLiteral("Schritt"));
     ui->ListPseudocode->setSelectionMode(QAbstractItemView::SingleSelection);
     ui->ListVerlauf->setSelectionMode(QAbstractItemView::SingleSelection);
+    // Every line of the history is one line of the same font: measured once,
+    // not all thousand again with each new operation.
+    ui->ListVerlauf->setUniformItemSizes(true);
     ui->ListPseudocode->installEventFilter(this);
     ui->ListVerlauf->installEventFilter(this);
     skaliereFenster(this);
