@@ -486,7 +486,10 @@ void TstInnenansicht::kostenUndPseudocode()
     taste(Qt::Key_C);
     QCOMPARE(QApplication::focusWidget(), pseudocode);
     QTRY_COMPARE(pseudocode->currentRow(), a.schritte.last().zeile);
-    // The history on its newest line.
+    // The history on its newest line. A pupil's key reaches the window once
+    // it is active again (under Wine the first drawing of a chosen line can
+    // take the activation away for a moment).
+    QVERIFY(QTest::qWaitForWindowActive(innen));
     taste(Qt::Key_U);
     QTRY_COMPARE(teil<QListWidget>("ListVerlauf")->currentRow(), 1);
 }
