@@ -2,6 +2,7 @@
 
 #include <QFontMetrics>
 #include <QHash>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -54,7 +55,8 @@ StructureView::Picture LinkedListView::layOut(const Zustand &s, int width) const
     bold.setBold(true);
     const QFontMetrics boldMetrics(bold);
     const QFontMetrics smallMetrics(smallFont());
-    const int textHeight = metrics.height();
+    // A line's height as drawn, not rounded down (Windows' fonts have a fraction).
+    const int textHeight = qCeil(QFontMetricsF(font()).height());
     const int nodeHeight = scaled(CellHeight);
     const int arrow = scaled(ArrowLength);
     const int right = std::max(width - margin, margin + scaled(100));

@@ -1,6 +1,7 @@
 #include "RingBufferView.h"
 
 #include <QFontMetrics>
+#include <QtMath>
 
 #include <algorithm>
 
@@ -51,7 +52,8 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
     bold.setBold(true);
     const QFontMetrics boldMetrics(bold);
     const QFontMetrics smallMetrics(smallFont());
-    const int textHeight = metrics.height();
+    // A line's height as drawn, not rounded down (Windows' fonts have a fraction).
+    const int textHeight = qCeil(QFontMetricsF(font()).height());
     const int cellHeight = scaled(CellHeight);
     const int arrow = scaled(ArrowLength);
     const int right = std::max(width - margin - scaled(6), margin + scaled(100)); // room for the way back

@@ -165,8 +165,9 @@ QFont StructureView::zoomedFont(const QFont &font, qreal zoom)
         f.setPixelSize(std::max(5, int(font.pixelSize() * zoom)));
     else
         f.setPointSizeF(std::max(4.0, font.pointSizeF() * zoom));
-    // A font's height does not shrink in proportion (hinting, leading): smaller until it fits.
-    for (int i = 0; i < 20; ++i) {
+    // A font's height does not shrink in proportion (hinting, leading, and
+    // Windows' fonts least of all): smaller until it fits, down to the floor.
+    for (;;) {
         const QFontMetricsF m(f);
         if (m.height() <= height && m.horizontalAdvance(probe) <= width)
             break;

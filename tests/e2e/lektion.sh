@@ -123,6 +123,15 @@ _innen_anders() {
   innen_bild "$arbeit/innen-jetzt.png"
   [ "$(compare -metric AE "$1" "$arbeit/innen-jetzt.png" null: 2>&1 || true)" != 0 ]
 }
+# zum_hauptfenster / zur_innenansicht: the keyboard from the inside view to
+# the main window and back. Under Wine without a window manager xdotool's
+# activation does not move it between two windows of the program; there the
+# pupil's other way is taken: Esc puts the view away (the keyboard returns to
+# the main window), Alt+S brings it back, at the end of the last operation.
+unter_wine=false
+case " $* " in *wine*) unter_wine=true ;; esac
+zum_hauptfenster() { if $unter_wine; then taste Escape; sleep 0.5; else aktiviere "$fenster"; fi; }
+zur_innenansicht() { if $unter_wine; then taste alt+s; sleep 0.5; else aktiviere "$innen"; fi; }
 # Alt+S opens the inside view; the pupil goes on in the main window, and the
 # view plays each operation step by step.
 taste alt+s
@@ -132,13 +141,14 @@ if innen=$(warte_auf_fenster "$WERT_INNENANSICHT_TITEL" 20); then
   pruefe "Innenansicht $WERT_INNENANSICHT_BREITE x $WERT_INNENANSICHT_HOEHE (gemessen $IWIDTH x $IHEIGHT)" \
     "$([ "$IWIDTH" = "$WERT_INNENANSICHT_BREITE" ] && [ "$IHEIGHT" = "$WERT_INNENANSICHT_HOEHE" ]; echo $?)"
   aufnahme
-  aktiviere "$fenster"
+  innen_bild "$arbeit/innen-a.png"
+  zum_hauptfenster
   taste alt+e
   tippe "Z1"; taste alt+f
-  innen_bild "$arbeit/innen-a.png"
+  $unter_wine && zur_innenansicht
   pruefe "die Innenansicht spielt die Schritte" "$(innen_anders "$arbeit/innen-a.png")"
   # Paused in the view, one step back changes what it shows.
-  aktiviere "$innen"
+  $unter_wine || zur_innenansicht
   taste alt+p
   aufnahme
   innen_bild "$arbeit/innen-b.png"
@@ -188,16 +198,16 @@ for prozent in 150 200; do
     pruefe "Innenansicht bei $prozent %: $breite x $hoehe (gemessen $IWIDTH x $IHEIGHT)" \
       "$([ "$(nahe "$IWIDTH" "$breite")" = 0 ] && [ "$(nahe "$IHEIGHT" "$hoehe")" = 0 ]; echo $?)"
     # One more operation, seen in the middle of its steps.
-    aktiviere "$fenster"
+    zum_hauptfenster
     tippe "vier"; taste alt+f
-    aktiviere "$innen"
+    zur_innenansicht
     taste alt+p
     aufnahme
     innen_bild "$bau/innenansicht-$prozent.png"
   else
     pruefe "Innenansicht bei $prozent % geöffnet" 1
   fi
-  aktiviere "$fenster"
+  zum_hauptfenster
   taste alt+p
   pruefe "Programmende bei $prozent %" "$(endet "$apid" 20)"
   apid=""

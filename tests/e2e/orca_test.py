@@ -6,6 +6,7 @@ lines Orca actually spoke."""
 import json
 import os
 import re
+import subprocess
 import sys
 import time
 
@@ -37,6 +38,27 @@ class Fenster:
 
     def __repr__(self):
         return f"Fenster({self.muster.pattern!r})"
+
+
+class EinerVon:
+    """A control Orca 43 names alone ("<name>.") and Orca 48 with its role,
+    state or size in the same line."""
+
+    def __init__(self, *zeilen):
+        self.zeilen = zeilen
+
+    def passt(self, zeile):
+        return zeile in self.zeilen
+
+    def __repr__(self):
+        return f"EinerVon{self.zeilen!r}"
+
+
+# Orca 48 reads a list's name with its size and its description in one line;
+# Orca 43 the name, then the description.
+ORCA48 = re.search(r"\b(4[89]|[5-9]\d)\.", subprocess.run(["orca", "--version"], capture_output=True,
+                                                           text=True).stdout) is not None
+RADIO_RINGPUFFER = EinerVon("Ringpuffer.", "Ringpuffer selected radio button.")
 
 
 class OhneSchlusspunkt:
@@ -139,7 +161,7 @@ LEKTION = [
     (("taste", "alt+s"), HAUPTFENSTER, []),
     # The inside view: opened once, it keeps each operation's steps from then
     # on; closed, the keyboard is back in the main window.
-    (("taste", "alt+s"), [Fenster("Innenansicht"), "Ringpuffer."], []),
+    (("taste", "alt+s"), [Fenster("Innenansicht"), RADIO_RINGPUFFER], []),
     (("taste", "Escape"), HAUPTFENSTER, []),
     (("taste", "alt+e"), [Ansage("Eine leere Schlange wurde erzeugt.")], MENUENAMEN),
     (("tippe", "7"), ["7"], MENUENAMEN),
@@ -147,7 +169,7 @@ LEKTION = [
      [Ansage('Das Element 7 wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.')], MENUENAMEN),
     # Opened again at the end of the insertion: a step back and forth, each
     # step's sentence heard once, nothing of the steps not taken.
-    (("taste", "alt+s"), [Fenster("Innenansicht"), "Ringpuffer."], [ANSAGE]),
+    (("taste", "alt+s"), [Fenster("Innenansicht"), RADIO_RINGPUFFER], [ANSAGE]),
     (("taste", "alt+z"),
      [Knopf("Schritt zurück"), Ansage("Das Element 7 wird in die Zelle mit Index 0 geschrieben.")],
      MENUENAMEN + [Ansage("anzahl steigt von 0 auf 1: 7 ist jetzt das hintere Element.")]),
@@ -155,11 +177,14 @@ LEKTION = [
      [Knopf("Schritt vor"), Ansage("anzahl steigt von 0 auf 1: 7 ist jetzt das hintere Element.")],
      MENUENAMEN + [Ansage("Das Element 7 wird in die Zelle mit Index 0 geschrieben.")]),
     # The pseudocode read on its current line, the history on its newest.
-    (("taste", "alt+c"), ["Pseudocode.", OhneSchlusspunkt("anzahl ← anzahl + 1"), "aktuelle Zeile."], [ANSAGE]),
-    (("taste", "alt+u"), ["Verlauf.", OhneSchlusspunkt("14. EinfuegenElement 7 – eingefügt")], [ANSAGE]),
+    (("taste", "alt+c"), [EinerVon("Pseudocode.", "Pseudocode List with 7 items Pseudocode"),
+                          OhneSchlusspunkt("anzahl ← anzahl + 1"), "aktuelle Zeile."], [ANSAGE]),
+    (("taste", "alt+u"), [EinerVon("Verlauf.", "Verlauf List with 2 items Verlauf"),
+                          OhneSchlusspunkt("14. EinfuegenElement 7 – eingefügt")], [ANSAGE]),
     # The drawing, after the choice of the view, as a list with what it holds.
-    (("taste", "alt+r"), ["Ringpuffer."], [ANSAGE]),
-    (("taste", "Tab"), ["Ringpuffer.", OhneSchlusspunkt("Anzahl: 1, Kapazität: 8")], [ANSAGE]),
+    (("taste", "alt+r"), [RADIO_RINGPUFFER], [ANSAGE]),
+    (("taste", "Tab"), ["Ringpuffer List with 8 items Anzahl: 1, Kapazität: 8."] if ORCA48
+     else ["Ringpuffer.", OhneSchlusspunkt("Anzahl: 1, Kapazität: 8")], [ANSAGE]),
     (("taste", "Escape"), HAUPTFENSTER, []),
     # Menus still speak when the pupil opens them: Alt alone, and the mouse.
     (("taste", "alt"), ["Datei."], []),
