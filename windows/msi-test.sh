@@ -39,7 +39,7 @@ code=$(eigenschaft "$msi" UpgradeCode)
 pruefe "ein UpgradeCode für jede Version" "$([ -n "$code" ] && [ "$code" = "$(eigenschaft "$msi_neu" UpgradeCode)" ]; echo $?)"
 # Windows shows this icon in the installed programs (Wine writes no DisplayIcon).
 pruefe "das Symbol des Eintrags (ARPPRODUCTICON)" \
-  "$([ "$(eigenschaft "$msi" ARPPRODUCTICON)" = wartolin.ico ] && msiinfo export "$msi" Icon | grep -q '^wartolin.ico'; echo $?)"
+  "$([ "$(eigenschaft "$msi" ARPPRODUCTICON)" = wartolin.ico ] && (cd "$arbeit" && msiinfo export "$msi" Icon) | grep -q '^wartolin.ico'; echo $?)"
 verknuepfungen=$(msiinfo export "$msi" Shortcut | tr -d '\r')
 pruefe "Startmenü-Eintrag Wartolin" "$(echo "$verknuepfungen" | grep -qP '\tWartolin\t'; echo $?)"
 pruefe "seine Beschreibung nennt die bedienten Bildschirmleser" \
