@@ -48,10 +48,6 @@ void Edition::setUpApplication(QApplication &app)
     QFont schrift = app.font();
     schrift.setStyleStrategy(QFont::ForceOutline);
     app.setFont(schrift);
-    // The inside view's lists in the face and size of every other control,
-    // as its fixed layout is measured for: Qt gives item views Windows' icon
-    // title font, a size larger, and the pseudocode would need a scroll bar.
-    app.setFont(schrift, "QAbstractItemView");
     // One look on Windows 10 and 11, the controls Windows itself draws there
     // for its classic programs. Qt 6.8 would pick its Windows 11 style on
     // Windows 11: taller menu bar and wider fields than the fixed layout
