@@ -52,8 +52,10 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
     bold.setBold(true);
     const QFontMetrics boldMetrics(bold);
     const QFontMetrics smallMetrics(smallFont());
-    // A line's height as drawn, not rounded down (Windows' fonts have a fraction).
-    const int textHeight = qCeil(QFontMetricsF(font()).height());
+    // A line's height as drawn, not rounded down (Windows' fonts have a
+    // fraction), and high enough for the bold labels too (DejaVu's bold face
+    // is higher than its regular one).
+    const int textHeight = qCeil(std::max(QFontMetricsF(font()).height(), QFontMetricsF(bold).height()));
     const int cellHeight = scaled(CellHeight);
     const int arrow = scaled(ArrowLength);
     const int right = std::max(width - margin - scaled(6), margin + scaled(100)); // room for the way back
