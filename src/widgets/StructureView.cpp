@@ -157,7 +157,15 @@ QFont StructureView::zoomedFont(const QFont &font, qreal zoom)
         return font;
     const QString probe = QStringLiteral("Kapazität: 0123456789 vorne hinten");
     const QFontMetricsF original(font);
-    const qreal height = original.height() * zoom;
+    // Lines are as high as the taller of the face and its bold (the labels).
+    const auto bold = [](QFont f) {
+        f.setBold(true);
+        return f;
+    };
+    const auto lineHeight = [&bold](const QFont &f) {
+        return std::max(QFontMetricsF(f).height(), QFontMetricsF(bold(f)).height());
+    };
+    const qreal height = lineHeight(font) * zoom;
     const qreal width = original.horizontalAdvance(probe) * zoom;
     QFont f = font;
     const bool pixels = font.pixelSize() > 0;
@@ -169,7 +177,7 @@ QFont StructureView::zoomedFont(const QFont &font, qreal zoom)
     // Windows' fonts least of all): smaller until it fits, down to the floor.
     for (;;) {
         const QFontMetricsF m(f);
-        if (m.height() <= height && m.horizontalAdvance(probe) <= width)
+        if (lineHeight(f) <= height && m.horizontalAdvance(probe) <= width)
             break;
         if (pixels) {
             if (f.pixelSize() <= 5)
