@@ -88,13 +88,15 @@ class Protokoll:
         self.rest = text[offen:] if offen >= 0 else ""
         return list(self.zeilen)
 
-    def hoere_nach(self, handlung, erwartet, ruhe):
-        """Runs `handlung`, waits (at most 10 s) until the lines `erwartet`
-        have been said in this order, then until Orca is quiet (at most `ruhe`
-        seconds); gives back every line said since `handlung` began."""
-        beginn = len(self.gesprochen())
+    def hoere_nach(self, handlung, erwartet, ruhe, von_anfang=False, hoechstens=10):
+        """Runs `handlung`, waits (at most `hoechstens` seconds) until the lines
+        `erwartet` have been said in this order, then until Orca is quiet (at
+        most `ruhe` seconds); gives back every line said since `handlung`
+        began, or since Orca started (`von_anfang`: what a program says as it
+        comes up may come before the listener, on a busy machine)."""
+        beginn = 0 if von_anfang else len(self.gesprochen())
         handlung()
-        ende = time.time() + 10
+        ende = time.time() + hoechstens
         while time.time() < ende and not enthaelt_in_folge(self.gesprochen()[beginn:], erwartet):
             time.sleep(0.05)
         self.warte_auf_ruhe(ruhe)

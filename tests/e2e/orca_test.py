@@ -222,7 +222,11 @@ def programm_laeuft():
 
 def main():
     for nummer, (aktion, erwartet, verboten) in enumerate(LEKTION, 1):
-        teil = PROTOKOLL.hoere_nach(lambda: tue(aktion, FENSTER), erwartet, 5.0)
+        # The first step only listens to the program coming up, which a busy
+        # machine may make slow, or Orca may have heard already.
+        anfang = aktion == ("nichts",)
+        teil = PROTOKOLL.hoere_nach(lambda: tue(aktion, FENSTER), erwartet, 5.0,
+                                    von_anfang=anfang, hoechstens=30 if anfang else 10)
         name = f"{nummer:2} {' '.join(map(str, aktion))}"
         falsch = [z for z in teil if any(ist_ansage(z) if v == ANSAGE else passt(v, z) for v in verboten)]
         pruefe(name, enthaelt_in_folge(teil, erwartet) and not falsch,
