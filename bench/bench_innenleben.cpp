@@ -17,12 +17,12 @@ namespace {
 Operation einfuegung()
 {
     static const QString text = QString::fromLatin1("\"abcde\"");
-    return {Operationsart::EinfuegenElement, Ablehnung::keine, QString(text.constData(), text.size()), false};
+    return {Operationsart::EinfuegenElement, Ablehnung::keine, QString(text.constData(), text.size()), false, {}};
 }
 
 Operation entfernung()
 {
-    return {Operationsart::EntfernenElement, Ablehnung::keine, QString::fromLatin1("\"abcde\""), false};
+    return {Operationsart::EntfernenElement, Ablehnung::keine, QString::fromLatin1("\"abcde\""), false, {}};
 }
 
 void fuelleBis(Innenleben &innen, qint64 n)
@@ -63,9 +63,9 @@ int main(int argc, char **argv)
             text = einfuegung().element;
         const long vorher = spitzenRssKb();
         Innenleben innen;
-        innen.operationAusgefuehrt({Operationsart::Erzeugen, Ablehnung::keine, {}, false});
+        innen.operationAusgefuehrt({Operationsart::Erzeugen, Ablehnung::keine, {}, false, {}});
         for (const QString &text : zeile)
-            innen.operationAusgefuehrt({Operationsart::EinfuegenElement, Ablehnung::keine, text, false});
+            innen.operationAusgefuehrt({Operationsart::EinfuegenElement, Ablehnung::keine, text, false, {}});
         const long ohne = spitzenRssKb();
         innen.setSchritteAufzeichnen(true);
         nsJe(innen, Innenleben::VerlaufHoechstens);
@@ -79,7 +79,7 @@ int main(int argc, char **argv)
     for (const qint64 n : {qint64(10000), qint64(1000000)}) {
         for (const bool schritte : {false, true}) {
             Innenleben innen;
-            innen.operationAusgefuehrt({Operationsart::Erzeugen, Ablehnung::keine, {}, false});
+            innen.operationAusgefuehrt({Operationsart::Erzeugen, Ablehnung::keine, {}, false, {}});
             fuelleBis(innen, n);
             innen.setSchritteAufzeichnen(schritte);
             // The history full first, so that dropping its oldest entry is counted.
@@ -94,7 +94,7 @@ int main(int argc, char **argv)
     // The insertion that doubles a full ring of 2^20, with its step.
     {
         Innenleben innen;
-        innen.operationAusgefuehrt({Operationsart::Erzeugen, Ablehnung::keine, {}, false});
+        innen.operationAusgefuehrt({Operationsart::Erzeugen, Ablehnung::keine, {}, false, {}});
         fuelleBis(innen, qint64(1) << 20);
         innen.setSchritteAufzeichnen(true);
         QElapsedTimer uhr;

@@ -33,6 +33,10 @@ struct Operation {
     QString element;
     // SchlangeLeer's answer: TRUE when the queue had no element.
     bool leer = false;
+    // For an insertion, the entry field's text the element was made of (after
+    // the numbers-only normal form, without the quotation marks); typed into
+    // the field again it gives the same element.
+    QString eingabe;
 
     bool abgelehnt() const { return ablehnung != Ablehnung::keine; }
 };

@@ -80,7 +80,7 @@ bool Schlange::pruefeErzeugt(Operationsart art)
 {
     if (m_schlangeErzeugt)
         return true;
-    melde({art, Ablehnung::keineSchlange, {}, false});
+    melde({art, Ablehnung::keineSchlange, {}, false, {}});
     m_meldungen.zeige(MeldungKeineSchlange, Meldungstyp::Fehler);
     return false;
 }
@@ -89,7 +89,7 @@ bool Schlange::pruefeNichtLeer(Operationsart art)
 {
     if (m_vorne >= 0)
         return true;
-    melde({art, Ablehnung::leer, {}, false});
+    melde({art, Ablehnung::leer, {}, false, {}});
     m_meldungen.zeige(MeldungLeer, Meldungstyp::Fehler);
     return false;
 }
@@ -97,7 +97,7 @@ bool Schlange::pruefeNichtLeer(Operationsart art)
 void Schlange::Erzeugen()
 {
     if (m_schlangeErzeugt) {
-        melde({Operationsart::Erzeugen, Ablehnung::schonErzeugt, {}, false});
+        melde({Operationsart::Erzeugen, Ablehnung::schonErzeugt, {}, false, {}});
         m_meldungen.zeige(MeldungSchonErzeugt, Meldungstyp::Fehler);
         return;
     }
@@ -105,7 +105,7 @@ void Schlange::Erzeugen()
     m_row.setGridLineWidth(0);
     m_schlangeErzeugt = true;
     m_vorne = -1;
-    melde({Operationsart::Erzeugen, Ablehnung::keine, {}, false});
+    melde({Operationsart::Erzeugen, Ablehnung::keine, {}, false, {}});
     m_meldungen.sageAn(QStringLiteral("Eine leere Schlange wurde erzeugt."));
 }
 
@@ -138,7 +138,7 @@ void Schlange::EinfuegenElement()
     m_row.setCells(0, element);
     ansichtAnpassen(m_row, m_vorne, true);
     m_feld.setText(QString());
-    melde({Operationsart::EinfuegenElement, Ablehnung::keine, element, false});
+    melde({Operationsart::EinfuegenElement, Ablehnung::keine, element, false, eingabe});
     m_meldungen.sageAn(elementImSatz(element) + QStringLiteral(" wurde hinten eingefügt. ") + laengeImSatz(m_vorne));
 }
 
@@ -157,7 +157,7 @@ void Schlange::EntfernenElement()
     } else {
         ansichtAnpassen(m_row, m_vorne, false);
     }
-    melde({Operationsart::EntfernenElement, Ablehnung::keine, element, false});
+    melde({Operationsart::EntfernenElement, Ablehnung::keine, element, false, {}});
     m_meldungen.sageAn(elementImSatz(element) + QStringLiteral(" wurde vorne entfernt. ") + laengeImSatz(m_vorne));
 }
 
@@ -165,7 +165,7 @@ void Schlange::SchlangeLeer()
 {
     if (!pruefeErzeugt(Operationsart::SchlangeLeer))
         return;
-    melde({Operationsart::SchlangeLeer, Ablehnung::keine, {}, m_vorne < 0});
+    melde({Operationsart::SchlangeLeer, Ablehnung::keine, {}, m_vorne < 0, {}});
     if (m_vorne < 0)
         m_meldungen.zeige(MeldungLeerTrue, Meldungstyp::Information);
     else
@@ -177,7 +177,7 @@ void Schlange::AnsehenVorne()
     if (!pruefeErzeugt(Operationsart::AnsehenVorne) || !pruefeNichtLeer(Operationsart::AnsehenVorne))
         return;
     ansichtAnpassen(m_row, m_vorne, false);
-    melde({Operationsart::AnsehenVorne, Ablehnung::keine, m_row.Cells(m_vorne), false});
+    melde({Operationsart::AnsehenVorne, Ablehnung::keine, m_row.Cells(m_vorne), false, {}});
     m_meldungen.zeige(MeldungVorne + m_row.Cells(m_vorne), Meldungstyp::Information);
 }
 
@@ -186,7 +186,7 @@ void Schlange::AnsehenHinten()
     if (!pruefeErzeugt(Operationsart::AnsehenHinten) || !pruefeNichtLeer(Operationsart::AnsehenHinten))
         return;
     ansichtAnpassen(m_row, m_vorne, true);
-    melde({Operationsart::AnsehenHinten, Ablehnung::keine, m_row.Cells(0), false});
+    melde({Operationsart::AnsehenHinten, Ablehnung::keine, m_row.Cells(0), false, {}});
     m_meldungen.zeige(MeldungHinten + m_row.Cells(0), Meldungstyp::Information);
 }
 
@@ -207,7 +207,7 @@ void Schlange::Neubeginnen()
         m_row.setVisible(false);
     }
     m_feld.setText(QString());
-    melde({Operationsart::Neubeginnen, Ablehnung::keine, {}, false});
+    melde({Operationsart::Neubeginnen, Ablehnung::keine, {}, false, {}});
     m_meldungen.sageAn(QStringLiteral("Neu begonnen: Es existiert keine Schlange."));
 }
 

@@ -1,6 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
+
+#include <functional>
 
 class QApplication;
 class QDialog;
@@ -47,6 +50,19 @@ void addTouchMenu(QWidget *area, QMenu *menu);
 
 // Readies a window that is made at the start and stays hidden until asked for.
 void prepareHiddenWindow(QWidget *window);
+
+// Lets the pupil choose a file to open (a file dialog on the desktop, the
+// page's file picker in the browser) and hands its name and bytes to
+// `gewaehlt`: at most `hoechstensBytes` + 1 bytes, so that the reader can say
+// it is too large; `fehler` is a German reason when it could not be read.
+// Nothing is called when the pupil cancels. May return before `gewaehlt` runs.
+using Dateiwahl = std::function<void(const QString &name, const QByteArray &inhalt, const QString &fehler)>;
+void chooseFileToOpen(QWidget *parent, const QString &title, qint64 hoechstensBytes, const Dateiwahl &gewaehlt);
+
+// Saves `inhalt` as a file the pupil names (a save dialog on the desktop, a
+// download in the browser), `vorschlag` the suggested name. Returns a German
+// reason when writing failed, empty otherwise (also when cancelled).
+QString saveFile(QWidget *parent, const QString &title, const QString &vorschlag, const QByteArray &inhalt);
 
 // Runs the event loop with the main window up.
 int exec(QApplication &app);

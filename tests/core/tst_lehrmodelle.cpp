@@ -460,12 +460,12 @@ void TstLehrmodelle::millionElemente()
     QFETCH(QString, zustand);
 
     const auto m = baue(modell);
-    m->wendeAn({Operationsart::Erzeugen, Ablehnung::keine, {}, false}, false);
+    m->wendeAn({Operationsart::Erzeugen, Ablehnung::keine, {}, false, {}}, false);
     constexpr qint64 n = 1000000;
     Ablauf ohne;
     for (qint64 i = 0; i < n; ++i)
         ohne =
-            m->wendeAn({Operationsart::EinfuegenElement, Ablehnung::keine, QStringLiteral("e%1").arg(i), false}, false);
+            m->wendeAn({Operationsart::EinfuegenElement, Ablehnung::keine, QStringLiteral("e%1").arg(i), false, {}}, false);
     // Without steps only the structure follows; the cost is counted all the same.
     QVERIFY(ohne.schritte.isEmpty());
     QVERIFY(ohne.titel.isEmpty());
@@ -476,9 +476,9 @@ void TstLehrmodelle::millionElemente()
     QCOMPARE(beschreibe(m->zustand()), zustand);
 
     const Ablauf rein =
-        m->wendeAn({Operationsart::EinfuegenElement, Ablehnung::keine, QStringLiteral("neu"), false}, true);
+        m->wendeAn({Operationsart::EinfuegenElement, Ablehnung::keine, QStringLiteral("neu"), false, {}}, true);
     const Ablauf raus =
-        m->wendeAn({Operationsart::EntfernenElement, Ablehnung::keine, QStringLiteral("e0"), false}, true);
+        m->wendeAn({Operationsart::EntfernenElement, Ablehnung::keine, QStringLiteral("e0"), false, {}}, true);
     for (const Ablauf *ablauf : {&rein, &raus}) {
         QVERIFY(!ablauf->schritte.isEmpty());
         QVERIFY(ablauf->kosten <= 7);
@@ -509,7 +509,7 @@ void TstLehrmodelle::formeUm()
     Vorbild vorbild;
     spiele(*m, vorbild, QStringLiteral("E +A +B +C -"));
     // An element with an empty text is an element all the same.
-    m->wendeAn({Operationsart::EinfuegenElement, Ablehnung::keine, QString(), false}, false);
+    m->wendeAn({Operationsart::EinfuegenElement, Ablehnung::keine, QString(), false, {}}, false);
     m->formeUm([](const QString &text) { return QLatin1Char('<') + text + QLatin1Char('>'); });
     QCOMPARE(beschreibe(m->zustand()), zustand);
 }
