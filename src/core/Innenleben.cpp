@@ -3,6 +3,8 @@
 #include "Ringpuffer.h"
 #include "VerketteteListe.h"
 
+#include <algorithm>
+
 namespace {
 
 // The queue's answer as the history lists it, in a few words.
@@ -66,6 +68,14 @@ void Innenleben::operationAusgefuehrt(const Operation &operation)
     while (m_verlauf.size() > size_t(VerlaufHoechstens))
         m_verlauf.pop_front();
     emit eintragHinzugefuegt(m_verlauf.back());
+}
+
+const Innenleben::Eintrag *Innenleben::eintragNummer(qint64 nummer) const
+{
+    // Numbered in order, with gaps where no steps were made.
+    const auto stelle = std::lower_bound(m_verlauf.begin(), m_verlauf.end(), nummer,
+                                         [](const Eintrag &eintrag, qint64 n) { return eintrag.nummer < n; });
+    return stelle != m_verlauf.end() && stelle->nummer == nummer ? &*stelle : nullptr;
 }
 
 void Innenleben::elementeUmgeformt(const std::function<QString(const QString &)> &umformung)

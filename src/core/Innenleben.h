@@ -9,9 +9,10 @@
 
 // What the inside view shows, kept while its window is closed: both teaching
 // models, which follow every operation of the queue, and the history of the
-// operations with their steps in each model. Steps are made only once someone
-// asked for them (the window was opened); before, the models follow alone and
-// the queue's operations cost what they cost without them.
+// operations with their steps in each model. Steps are made only while someone
+// asks for them (the window shows); otherwise the models follow alone and the
+// queue's operations cost what they cost without them. The operations done
+// meanwhile leave a gap in the history's numbers.
 class Innenleben : public QObject, public Operationsbeobachter
 {
     Q_OBJECT
@@ -34,6 +35,11 @@ public:
     const Lehrmodell &ring() const;
     const Lehrmodell &liste() const;
     const std::deque<Eintrag> &verlauf() const { return m_verlauf; }
+
+    // How many operations the queue reported, recorded or not.
+    qint64 gezaehlt() const { return m_gezaehlt; }
+    // The entry with that number, if the history still keeps it.
+    const Eintrag *eintragNummer(qint64 nummer) const;
 
     bool schritteAufzeichnen() const { return m_schritte; }
     void setSchritteAufzeichnen(bool an) { m_schritte = an; }

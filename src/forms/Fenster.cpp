@@ -21,12 +21,15 @@ Fenster::~Fenster() = default;
 void Fenster::zeigeInnenansicht()
 {
     if (!FormInnenansicht) {
-        // From now on each operation is kept with its steps.
-        innenleben->setSchritteAufzeichnen(true);
         FormInnenansicht = std::make_unique<TInnenansichtForm>(*innenleben);
         placeBeside(FormInnenansicht.get(), &HauptForm);
-        QObject::connect(FormInnenansicht.get(), &TInnenansichtForm::verborgen, &HauptForm,
-                         [this] { handBackActivation(&HauptForm); });
+        // Put away, it costs the main window's operations nothing.
+        QObject::connect(FormInnenansicht.get(), &TInnenansichtForm::verborgen, &HauptForm, [this] {
+            innenleben->setSchritteAufzeichnen(false);
+            handBackActivation(&HauptForm);
+        });
     }
+    // While it shows, each operation is kept with its steps.
+    innenleben->setSchritteAufzeichnen(true);
     FormInnenansicht->zeigen();
 }

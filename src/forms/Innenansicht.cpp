@@ -78,8 +78,7 @@ TInnenansichtForm::TInnenansichtForm(const Innenleben &innenleben, QWidget *pare
     connect(&innenleben, &Innenleben::eintragHinzugefuegt, this, &TInnenansichtForm::eintragAngekommen);
     connect(&innenleben, &Innenleben::umgeformt, this, &TInnenansichtForm::umgeformt);
 
-    for (const Innenleben::Eintrag &eintrag : innenleben.verlauf())
-        fuegeInVerlaufEin(eintrag);
+    baueVerlaufNeu();
     zeigeAktuellenZustand();
 }
 
@@ -99,8 +98,11 @@ void TInnenansichtForm::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     // Shown again by the pupil (not merely restored from the task bar), it
     // shows where the queue stands now, not what waited while it was away.
-    if (!event->spontaneous())
+    if (!event->spontaneous()) {
+        if (m_verlaufVeraltet)
+            baueVerlaufNeu();
         zeigeAktuellenZustand();
+    }
 }
 
 bool TInnenansichtForm::eventFilter(QObject *watched, QEvent *event)
@@ -145,6 +147,9 @@ void TInnenansichtForm::hideEvent(QHideEvent *event)
     if (event->spontaneous())
         return;
     Timer.stop();
+    // What comes while it is away is not drawn into the history list; it is
+    // made anew, with the gap, when the window shows again.
+    m_verlaufVeraltet = true;
     emit verborgen();
 }
 
@@ -207,7 +212,9 @@ void TInnenansichtForm::zeigeAktuellenZustand()
     Timer.stop();
     m_warteschlange.clear();
     const auto &verlauf = m_innenleben.verlauf();
-    if (verlauf.empty()) {
+    // Operations done while the window was put away have no steps: then the
+    // drawing shows where the queue stands, without a step.
+    if (verlauf.empty() || verlauf.back().nummer != m_innenleben.gezaehlt()) {
         m_aktuell.reset();
         m_schritt = 0;
     } else {
@@ -322,10 +329,14 @@ void TInnenansichtForm::TimerTimer()
 
 void TInnenansichtForm::eintragAngekommen(const Innenleben::Eintrag &eintrag)
 {
-    fuegeInVerlaufEin(eintrag);
     m_umgeformt = false;
-    if (!isVisible())
+    // Put away, the window costs the main window nothing but the entry: its
+    // history list is made again when it shows.
+    if (!isVisible()) {
+        m_verlaufVeraltet = true;
         return;
+    }
+    fuegeInVerlaufEin(eintrag);
     m_warteschlange.push_back(Wartend {eintrag.nummer, false});
     // The queue never waits for the drawing: a new operation begins at once
     // only when nothing plays, else it waits its turn.
@@ -359,13 +370,37 @@ void TInnenansichtForm::fuegeInVerlaufEin(const Innenleben::Eintrag &eintrag)
     }
 }
 
+void TInnenansichtForm::fuegeLueckeEin(qint64 davor, qint64 danach)
+{
+    const qint64 anzahl = danach - davor - 1;
+    if (davor <= 0 || anzahl <= 0)
+        return;
+    ui->ListVerlauf->addItem(
+        anzahl == 1 ? QStringLiteral("… 1 Operation, während die Innenansicht geschlossen war …")
+                    : QStringLiteral("… %1 Operationen, während die Innenansicht geschlossen war …")
+                          .arg(StructureView::groupedNumber(anzahl)));
+}
+
+void TInnenansichtForm::baueVerlaufNeu()
+{
+    QListWidget *liste = ui->ListVerlauf;
+    liste->setUpdatesEnabled(false);
+    liste->clear();
+    qint64 davor = 0;
+    for (const Innenleben::Eintrag &eintrag : m_innenleben.verlauf()) {
+        fuegeLueckeEin(davor, eintrag.nummer);
+        fuegeInVerlaufEin(eintrag);
+        davor = eintrag.nummer;
+    }
+    if (davor > 0)
+        fuegeLueckeEin(davor, m_innenleben.gezaehlt() + 1);
+    liste->setUpdatesEnabled(true);
+    m_verlaufVeraltet = false;
+}
+
 const Innenleben::Eintrag *TInnenansichtForm::eintragNummer(qint64 nummer) const
 {
-    const auto &verlauf = m_innenleben.verlauf();
-    if (verlauf.empty() || nummer < verlauf.front().nummer || nummer > verlauf.back().nummer)
-        return nullptr;
-    const Innenleben::Eintrag &eintrag = verlauf.at(size_t(nummer - verlauf.front().nummer));
-    return eintrag.nummer == nummer ? &eintrag : nullptr;
+    return m_innenleben.eintragNummer(nummer);
 }
 
 void TInnenansichtForm::RBRingpufferClick()

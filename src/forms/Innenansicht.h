@@ -101,6 +101,10 @@ private:
     void setzeTitel(const QString &titel);
     void setzePseudocode(const QStringList &zeilen, int aktuell);
     void fuegeInVerlaufEin(const Innenleben::Eintrag &eintrag);
+    // The history list made anew from the kept history, on the newest line.
+    void baueVerlaufNeu();
+    // A line for the operations between two numbers that have no steps.
+    void fuegeLueckeEin(qint64 davor, qint64 danach);
     void setzeAbspielen(bool an);
     void sageAn(const QString &satz);
 
@@ -114,6 +118,7 @@ private:
     bool m_schrittAmEnde = true; // the step shown last was its operation's last
     bool m_abspielen = true;
     bool m_umgeformt = false; // the options re-formed the texts since the last operation
+    bool m_verlaufVeraltet = false; // operations came while the window was put away
     QStringList m_pseudocode; // the lines the pseudocode list shows
     QTimer Timer {this};
 };

@@ -126,11 +126,11 @@ _innen_anders() {
 # zum_hauptfenster / zur_innenansicht: the keyboard from the inside view to
 # the main window and back. Under Wine without a window manager xdotool's
 # activation does not move it between two windows of the program; there the
-# pupil's other way is taken: Esc puts the view away (the keyboard returns to
-# the main window), Alt+S brings it back, at the end of the last operation.
+# pupil's other way is taken: a click into the main window's free left end
+# (the view, put away, would keep no steps), and Alt+S brings the view back.
 unter_wine=false
 case " $* " in *wine*) unter_wine=true ;; esac
-zum_hauptfenster() { if $unter_wine; then taste Escape; sleep 0.5; else aktiviere "$fenster"; fi; }
+zum_hauptfenster() { if $unter_wine; then klick 20 8; sleep 0.5; else aktiviere "$fenster"; fi; }
 zur_innenansicht() { if $unter_wine; then taste alt+s; sleep 0.5; else aktiviere "$innen"; fi; }
 # Alt+S opens the inside view; the pupil goes on in the main window, and the
 # view plays each operation step by step.

@@ -165,11 +165,22 @@ LEKTION = [
     (("taste", "Escape"), HAUPTFENSTER, []),
     (("taste", "alt+e"), [Ansage("Eine leere Schlange wurde erzeugt.")], MENUENAMEN),
     (("tippe", "7"), ["7"], MENUENAMEN),
+    # Put away, it made no steps. Opened again it follows; paused, it keeps
+    # what comes for the pupil to step through. The pupil goes back to the
+    # main window beside it by a click into its entry field (the view does not
+    # cover that end of it) and inserts.
+    (("taste", "alt+s"), [Fenster("Innenansicht"), RADIO_RINGPUFFER], [ANSAGE]),
+    (("taste", "alt+p"), [], [ANSAGE]),
+    (("klick", 20, 32), [Fenster(FENSTER)], [ANSAGE]),
     (("taste", "alt+f"),
      [Ansage('Das Element 7 wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.')], MENUENAMEN),
-    # Opened again at the end of the insertion: a step back and forth, each
-    # step's sentence heard once, nothing of the steps not taken.
-    (("taste", "alt+s"), [Fenster("Innenansicht"), RADIO_RINGPUFFER], [ANSAGE]),
+    # Back in the inside view, the insertion waits: stepped into, to its end,
+    # a step back and forth, each step's sentence heard once.
+    (("taste", "alt+s"), [Fenster("Innenansicht")], [ANSAGE]),
+    (("taste", "alt+v"),
+     [Knopf("Schritt vor"), Ansage("anzahl 0 ist kleiner als die Kapazität 8: im Feld ist noch Platz.")], MENUENAMEN),
+    (("taste", "alt+e"),
+     [Knopf("Zum Ende"), Ansage("anzahl steigt von 0 auf 1: 7 ist jetzt das hintere Element.")], MENUENAMEN),
     (("taste", "alt+z"),
      [Knopf("Schritt zurück"), Ansage("Das Element 7 wird in die Zelle mit Index 0 geschrieben.")],
      MENUENAMEN + [Ansage("anzahl steigt von 0 auf 1: 7 ist jetzt das hintere Element.")]),
@@ -179,7 +190,7 @@ LEKTION = [
     # The pseudocode read on its current line, the history on its newest.
     (("taste", "alt+c"), [EinerVon("Pseudocode.", "Pseudocode List with 7 items Pseudocode"),
                           OhneSchlusspunkt("anzahl ← anzahl + 1"), "aktuelle Zeile."], [ANSAGE]),
-    (("taste", "alt+u"), [EinerVon("Verlauf.", "Verlauf List with 2 items Verlauf"),
+    (("taste", "alt+u"), [EinerVon("Verlauf.", "Verlauf List with 1 item Verlauf", "Verlauf List with 1 items Verlauf"),
                           OhneSchlusspunkt("14. EinfuegenElement 7 – eingefügt")], [ANSAGE]),
     # The drawing, after the choice of the view, as a list with what it holds.
     (("taste", "alt+r"), [RADIO_RINGPUFFER], [ANSAGE]),

@@ -151,22 +151,37 @@ void TstInnenansicht::schliessenVerbirgtNur()
     QVERIFY(innen->close());
     QVERIFY(!innen->isVisible());
     QTRY_VERIFY(m_p->haupt.isActiveWindow()); // the keyboard goes back to the main window
-    // While it is away the operations go on and are kept.
+    // While it is away the operations go on; they cost no steps and leave a
+    // gap in the history.
     for (const char *e : {"B", "C", "D"})
         m_p->einfuegen(QString::fromLatin1(e));
     m_p->klicke("SpBLoeschenElement");
-    QCOMPARE(int(innenleben().verlauf().size()), 6);
+    QCOMPARE(int(innenleben().verlauf().size()), 2);
+    QCOMPARE(innenleben().gezaehlt(), 6);
 
-    // Opened again: the same window, at once at the end of the last operation.
+    // Opened again: the same window, at once showing where the queue stands.
     QCOMPARE(oeffne(), innen);
     QCOMPARE(innen->wartend(), 0);
-    const qsizetype n = letzter().ring.schritte.size();
-    QCOMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(n));
-    QCOMPARE(teil<QLabel>("LTitel")->text(), letzter().ring.titel);
+    QCOMPARE(schrittText(), QString());
     const auto *ansicht = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
     QCOMPARE(ansicht->state().anzahl, 3);
     QCOMPARE(ansicht->state().zellen, innenleben().ring().zustand().zellen);
-    QCOMPARE(teil<QListWidget>("ListVerlauf")->count(), 6);
+    auto *verlauf = teil<QListWidget>("ListVerlauf");
+    QCOMPARE(verlauf->count(), 3);
+    QCOMPARE(verlauf->item(2)->text(), QStringLiteral("… 4 Operationen, während die Innenansicht geschlossen war …"));
+    // From now on each operation has its steps again, after the gap.
+    m_p->einfuegen(QStringLiteral("E"));
+    QCOMPARE(int(innenleben().verlauf().size()), 3);
+    QCOMPARE(letzter().nummer, 7);
+    QTRY_COMPARE(innen->wartend(), 0);
+    QCOMPARE(verlauf->count(), 4);
+    QCOMPARE(verlauf->item(3)->data(Qt::UserRole).toLongLong(), 7);
+    // Back from the first operation after the gap goes no further.
+    teil<QPushButton>("BtnZumEnde")->click();
+    for (int i = 0; i < 20; ++i)
+        teil<QPushButton>("BtnSchrittZurueck")->click();
+    QCOMPARE(schrittText(), QStringLiteral("Schritt 1 von %1").arg(letzter().ring.schritte.size()));
+    QCOMPARE(teil<QLabel>("LTitel")->text(), letzter().ring.titel);
     // Esc puts it away as the close box does.
     QTest::keyClick(innen, Qt::Key_Escape);
     QVERIFY(!innen->isVisible());
