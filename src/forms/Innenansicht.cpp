@@ -114,29 +114,29 @@ bool TInnenansichtForm::eventFilter(QObject *watched, QEvent *event)
     // focus, also in a hidden window.
     if (event->type() == QEvent::FocusIn) {
         auto *liste = static_cast<QListWidget *>(watched);
-        // Before the list takes its first line for want of a current one.
-        const int vorher = liste->currentRow();
-        QMetaObject::invokeMethod(
-            liste,
-            [this, liste, vorher] {
-                if (!liste->hasFocus())
-                    return;
-                int zeile = vorher;
-                if (liste == ui->ListPseudocode && !liste->selectedItems().isEmpty())
-                    zeile = liste->row(liste->selectedItems().constFirst());
-                else if (zeile < 0)
-                    zeile = liste->count() - 1;
-                if (zeile < 0)
-                    return;
-                if (zeile != liste->currentRow()) {
-                    liste->setCurrentRow(zeile, QItemSelectionModel::NoUpdate);
-                } else if (QAccessible::isActive()) {
+        int zeile = liste->currentRow();
+        if (liste == ui->ListPseudocode && !liste->selectedItems().isEmpty())
+            zeile = liste->row(liste->selectedItems().constFirst());
+        else if (zeile < 0)
+            zeile = liste->count() - 1;
+        if (zeile >= 0 && zeile != liste->currentRow()) {
+            // Before the list sees its focus: left without a current line it
+            // would take its first, and a reader would read that one first.
+            liste->setCurrentRow(zeile, QItemSelectionModel::NoUpdate);
+        } else if (zeile >= 0) {
+            // Already there: a reader is told the line once the list has
+            // announced itself.
+            QMetaObject::invokeMethod(
+                liste,
+                [liste, zeile] {
+                    if (!liste->hasFocus() || !QAccessible::isActive() || zeile >= liste->count())
+                        return;
                     QAccessibleEvent fokus(liste, QAccessible::Focus);
                     fokus.setChild(zeile);
                     QAccessible::updateAccessibility(&fokus);
-                }
-            },
-            Qt::QueuedConnection);
+                },
+                Qt::QueuedConnection);
+        }
     }
     return QWidget::eventFilter(watched, event);
 }
