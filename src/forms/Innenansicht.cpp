@@ -243,7 +243,7 @@ void TInnenansichtForm::zeigeSchritt(int dauerMs, Ansage ansage)
     setzeTitel(m_aktuell->wiederholung ? QStringLiteral("Wiederholung: ") + a.titel : a.titel);
     setzePseudocode(a.pseudocode, schritt.zeile);
     ui->LSchritt->setText(QStringLiteral("Schritt %1 von %2").arg(m_schritt + 1).arg(a.schritte.size()));
-    ui->LSatz->setText(schritt.satz);
+    setzeSatz(schritt.satz);
     ui->LKosten->setText(a.kosten == 1 ? QStringLiteral("Kosten: 1 Schritt")
                                        : QStringLiteral("Kosten: %1 Schritte").arg(StructureView::groupedNumber(a.kosten)));
     ui->LKostensatz->setText(a.kostensatz);
@@ -256,6 +256,57 @@ void TInnenansichtForm::zeigeSchritt(int dauerMs, Ansage ansage)
         sageAn(schritt.satz);
     else if (ansage == Ansage::zusammenfassung && m_schrittAmEnde)
         sageAn(a.titel + QStringLiteral(": ") + schritt.satz);
+}
+
+void TInnenansichtForm::setzeSatz(const QString &satz)
+{
+    // An element may be longer than the box is wide, with no blank to wrap
+    // at: it may break anywhere (a zero-width space at each place it must),
+    // and a sentence that still does not fit loses its middle. A reader and
+    // the tooltip have it whole.
+    QLabel *label = ui->LSatz;
+    const QFontMetrics metrik = label->fontMetrics();
+    const QRect feld = label->contentsRect();
+    const auto umbrochen = [&](const QString &text) {
+        QString ergebnis;
+        QString stueck; // since the last place the line may break
+        for (const QChar zeichen : text) {
+            if (zeichen == QLatin1Char(' ')) {
+                stueck.clear();
+            } else if (metrik.horizontalAdvance(stueck + zeichen) > feld.width()) {
+                ergebnis += QChar(0x200B);
+                stueck.clear();
+            }
+            if (zeichen != QLatin1Char(' '))
+                stueck += zeichen;
+            ergebnis += zeichen;
+        }
+        return ergebnis;
+    };
+    const auto passt = [&](const QString &text) {
+        return metrik.boundingRect(feld, Qt::TextWordWrap, text).height() <= feld.height();
+    };
+    // Far more than any box holds is cut at once, for the measuring's sake.
+    const QString gekuerzt =
+        satz.size() > 600 ? satz.left(400) + QStringLiteral(" … ") + satz.right(200) : satz;
+    QString text = umbrochen(gekuerzt);
+    if (!passt(text)) {
+        // The longest beginning and end around an ellipsis that still fit.
+        int wenig = 0;
+        int viel = int(gekuerzt.size());
+        while (wenig < viel) {
+            const int mitte = (wenig + viel + 1) / 2;
+            if (passt(umbrochen(satz.left(mitte * 2 / 3) + QStringLiteral(" … ") + satz.right(mitte / 3))))
+                wenig = mitte;
+            else
+                viel = mitte - 1;
+        }
+        text = umbrochen(satz.left(wenig * 2 / 3) + QStringLiteral(" … ") + satz.right(wenig / 3));
+    }
+    label->setText(text);
+    const bool ganz = QString(text).remove(QChar(0x200B)) == satz;
+    label->setToolTip(ganz ? QString() : satz);
+    label->setAccessibleDescription(ganz ? QString() : satz);
 }
 
 void TInnenansichtForm::setzeTitel(const QString &titel)

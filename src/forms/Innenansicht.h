@@ -99,6 +99,7 @@ private:
     void zeigeSchritt(int dauerMs, Ansage ansage);
     void zeigeAktuellenZustand();
     void setzeTitel(const QString &titel);
+    void setzeSatz(const QString &satz);
     void setzePseudocode(const QStringList &zeilen, int aktuell);
     void fuegeInVerlaufEin(const Innenleben::Eintrag &eintrag);
     // The history list made anew from the kept history, on the newest line.

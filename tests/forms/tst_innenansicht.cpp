@@ -39,6 +39,8 @@ private slots:
     void wartendeSoLangWieDerVerlauf();
     void zurueckInDieOperationDavor();
     void verlaufSpieltOhneSchlange();
+    void langeElementePassenInDenSatz_data();
+    void langeElementePassenInDenSatz();
     void ansichtWechseln();
     void optionenFormenUm();
     void ansagenBeimAbspielen_data();
@@ -314,6 +316,47 @@ void TstInnenansicht::zurueckInDieOperationDavor()
         taste(Qt::Key_Z);
     QCOMPARE(schrittText(), QStringLiteral("Schritt 1 von %1").arg(n));
     QCOMPARE(teil<QLabel>("LTitel")->text(), QStringLiteral("Wiederholung: ") + erzeugen.ring.titel);
+}
+
+void TstInnenansicht::langeElementePassenInDenSatz_data()
+{
+    QTest::addColumn<QString>("element");
+    QTest::newRow("ein langes Wort") << QString(60, QLatin1Char('W'));
+    QTest::newRow("viel zu lang") << QString(5000, QLatin1Char('m'));
+    QTest::newRow("kurz") << QStringLiteral("7");
+}
+
+void TstInnenansicht::langeElementePassenInDenSatz()
+{
+    QFETCH(QString, element);
+    TInnenansichtForm *innen = oeffne();
+    QVERIFY(innen);
+    setzeTempo(5);
+    m_p->klicke("SpBErzeugen");
+    m_p->einfuegen(element);
+    QTRY_COMPARE(innen->wartend(), 0);
+    teil<QPushButton>("BtnZumEnde")->click();
+    const QString satz = letzter().ring.schritte.last().satz;
+    QVERIFY(satz.contains(element));
+    auto *label = teil<QLabel>("LSatz");
+    // Whole in its box: not wider, not higher.
+    const QRect feld = label->contentsRect();
+    const QRect braucht = label->fontMetrics().boundingRect(feld, Qt::TextWordWrap, label->text());
+    QVERIFY2(braucht.width() <= feld.width() && braucht.height() <= feld.height(),
+             qPrintable(QStringLiteral("%1x%2 in %3x%4").arg(braucht.width()).arg(braucht.height())
+                            .arg(feld.width()).arg(feld.height())));
+    const QString gezeigt = QString(label->text()).remove(QChar(0x200B));
+    if (gezeigt == satz) {
+        QVERIFY(label->toolTip().isEmpty());
+    } else {
+        // Shortened in its middle; the end still says what happened.
+        QVERIFY(gezeigt.contains(QStringLiteral(" … ")));
+        QVERIFY(gezeigt.endsWith(QStringLiteral("ist jetzt das hintere Element.")));
+        QCOMPARE(label->toolTip(), satz);
+        QCOMPARE(label->accessibleDescription(), satz);
+    }
+    if (element.size() < 100)
+        QCOMPARE(gezeigt, satz);
 }
 
 void TstInnenansicht::verlaufSpieltOhneSchlange()
