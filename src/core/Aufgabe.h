@@ -93,7 +93,9 @@ QString richtigeAntwort(const Operation &ergebnis);
 
 // One German sentence on why that is the answer, for example
 // „Vorne steht das Element, das am längsten in der Schlange ist: "3".“
-QString begruendung(const Operation &ergebnis);
+// `anzahl`: how many elements the queue held before it ran, for SchlangeLeer's
+// FALSE ("sie enthält 3 Elemente"); left out, the sentence names no count.
+QString begruendung(const Operation &ergebnis, qint64 anzahl = -1);
 
 // Writes down what the pupil does, from the last Erzeugen on, to be saved as
 // an Aufgabe (Verlauf speichern…). Bounded: beyond AufgabeHoechstensZeilen
@@ -110,4 +112,5 @@ public:
 private:
     Aufgabe m_aufgabe;
     bool m_abgeschnitten = false;
+    qint64 m_bytes = 0; // of the file it makes, without a title
 };

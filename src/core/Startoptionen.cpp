@@ -23,3 +23,29 @@ Zoom leseZoom(const QStringList &argumente)
     }
     return zoom;
 }
+
+QString leseAufgabendateiArgument(const QStringList &argumente)
+{
+    // Qt's own options that take the next argument as their value.
+    static const char *const mitWert[] = {"zoom",          "platform",     "platformpluginpath",
+                                          "platformtheme", "plugin",       "qwindowgeometry",
+                                          "qwindowicon",   "qwindowtitle", "style",
+                                          "stylesheet",    "session",      "display",
+                                          "geometry",      "title",        "name",
+                                          "font",          "fn",           "visual"};
+    for (qsizetype i = 0; i < argumente.size(); ++i) {
+        const QString &argument = argumente[i];
+        if (argument == QLatin1String("--"))
+            return i + 1 < argumente.size() ? argumente[i + 1] : QString();
+        if (!argument.startsWith(QLatin1Char('-')) || argument == QLatin1String("-"))
+            return argument;
+        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        for (const char *option : mitWert) {
+            if (name == QLatin1String(option)) {
+                ++i;
+                break;
+            }
+        }
+    }
+    return QString();
+}

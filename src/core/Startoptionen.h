@@ -13,3 +13,9 @@ struct Zoom {
 };
 
 Zoom leseZoom(const QStringList &argumente);
+
+// The Aufgabe file the program was started with ("wartolin DATEI"): the first
+// argument that is no option. Options begin with a dash; --zoom and Qt's own
+// options that take a value take the next argument with them; after "--"
+// the next argument is the file whatever it looks like. Empty when there is none.
+QString leseAufgabendateiArgument(const QStringList &argumente);

@@ -9,6 +9,8 @@ class TstStartoptionen : public QObject
 private slots:
     void zoom_data();
     void zoom();
+    void aufgabendatei_data();
+    void aufgabendatei();
 };
 
 void TstStartoptionen::zoom_data()
@@ -42,6 +44,32 @@ void TstStartoptionen::zoom()
     QCOMPARE(!zoom.fehler.isEmpty(), fehler);
     if (fehler)
         QVERIFY(zoom.fehler.contains(QLatin1String("100 bis 400")));
+}
+
+void TstStartoptionen::aufgabendatei_data()
+{
+    QTest::addColumn<QStringList>("argumente");
+    QTest::addColumn<QString>("datei");
+
+    QTest::newRow("none") << QStringList() << QString();
+    QTest::newRow("only the file") << QStringList {"Übung 1.wartolin"} << QStringLiteral("Übung 1.wartolin");
+    QTest::newRow("after --zoom N") << QStringList {"--zoom", "200", "a.wartolin"} << QStringLiteral("a.wartolin");
+    QTest::newRow("before --zoom") << QStringList {"a.wartolin", "--zoom", "200"} << QStringLiteral("a.wartolin");
+    QTest::newRow("after --zoom=N") << QStringList {"--zoom=150", "/tmp/b"} << QStringLiteral("/tmp/b");
+    QTest::newRow("--zoom's value is no file") << QStringList {"--zoom", "200"} << QString();
+    QTest::newRow("Qt's options") << QStringList {"-platform", "xcb", "-style=fusion", "--reverse", "c"}
+                                  << QStringLiteral("c");
+    QTest::newRow("other options") << QStringList {"--hilfe", "-x", "d"} << QStringLiteral("d");
+    QTest::newRow("first one counts") << QStringList {"e", "f"} << QStringLiteral("e");
+    QTest::newRow("after --") << QStringList {"--", "--zoom"} << QStringLiteral("--zoom");
+    QTest::newRow("-- alone") << QStringList {"--zoom", "200", "--"} << QString();
+}
+
+void TstStartoptionen::aufgabendatei()
+{
+    QFETCH(QStringList, argumente);
+    QFETCH(QString, datei);
+    QCOMPARE(leseAufgabendateiArgument(argumente), datei);
 }
 
 QTEST_GUILESS_MAIN(TstStartoptionen)
