@@ -7,7 +7,7 @@ sekunden=${1:-20}
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DWARTOLIN_FUZZ=ON -DBUILD_TESTING=OFF -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link,address,undefined -fno-sanitize-recover=all" >/dev/null
 rm -f build-fuzz/crash-* build-fuzz/leak-* build-fuzz/timeout-* build-fuzz/oom-* build-fuzz/slow-unit-*
-ziele=(fuzz_ganzzahl fuzz_eingabe fuzz_umformung)
+ziele=(fuzz_ganzzahl fuzz_eingabe fuzz_umformung fuzz_aufgabe)
 cmake --build build-fuzz -j"$(nproc)" --target "${ziele[@]}"
 for ziel in "${ziele[@]}"; do
   korpus=build-fuzz/corpus/$ziel

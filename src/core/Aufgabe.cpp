@@ -148,9 +148,21 @@ bool istUtf8(const char *daten, qsizetype laenge)
     return true;
 }
 
+// The spellings of the insertion, the second also as some editors store the
+// umlaut: a u followed by the combining diaeresis.
+const QString Einfuegen[] = {QStringLiteral("EinfuegenElement"), QStringLiteral("EinfügenElement"),
+                             QStringLiteral("Einfu\u0308genElement")};
+
 // The right name for a line that is nearly one, or nothing.
 QString vorschlagFuer(const QString &zeile)
 {
+    qsizetype wortende = 0;
+    while (wortende < zeile.size() && !istLeerraum(zeile.at(wortende)))
+        ++wortende;
+    for (const QString &einfuegen : Einfuegen) {
+        if (zeile.left(wortende).compare(einfuegen, Qt::CaseInsensitive) == 0)
+            return QStringLiteral(" Gemeint ist wohl „EinfuegenElement“, ein Leerzeichen und der Text.");
+    }
     QString ohneFrage = ohneLeerraumHinten(zeile);
     bool frage = false;
     if (ohneFrage.endsWith(QLatin1Char('?'))) {
@@ -165,9 +177,6 @@ QString vorschlagFuer(const QString &zeile)
     }
     if (ohneFrage.compare(QLatin1String("Neubeginnen"), Qt::CaseInsensitive) == 0)
         gemeint = QStringLiteral("Neu beginnen");
-    if (ohneFrage.compare(QLatin1String("EinfuegenElement"), Qt::CaseInsensitive) == 0
-        || ohneFrage.compare(QStringLiteral("EinfügenElement"), Qt::CaseInsensitive) == 0)
-        return QStringLiteral(" Gemeint ist wohl „EinfuegenElement“ mit einem Leerzeichen und dem Text dahinter.");
     if (gemeint.isEmpty())
         return QString();
     if (frage) {
@@ -188,14 +197,14 @@ struct Zeilenergebnis {
 Zeilenergebnis leseOperation(const QString &zeile, bool nurZahlen)
 {
     Zeilenergebnis ergebnis;
-    for (const QString &einfuegen : {QStringLiteral("EinfuegenElement"), QStringLiteral("EinfügenElement")}) {
+    for (const QString &einfuegen : Einfuegen) {
         if (!zeile.startsWith(einfuegen))
             continue;
         const QString rest = zeile.mid(einfuegen.size());
         if (ohneLeerraumHinten(rest).isEmpty() && !rest.startsWith(QLatin1Char(' '))) {
             ergebnis.fehler = QStringLiteral("%1 ohne Text: Nach „%1“ stehen ein Leerzeichen und der Text des "
                                              "Elements; nur das Leerzeichen fügt ein leeres Element ein.")
-                                  .arg(einfuegen);
+                                  .arg(einfuegen.normalized(QString::NormalizationForm_C));
             return ergebnis;
         }
         if (!rest.startsWith(QLatin1Char(' ')))
@@ -399,20 +408,24 @@ AufgabeGelesen leseAufgabendatei(const QString &pfad, bool nurZahlen)
     return leseAufgabe(inhalt, nurZahlen);
 }
 
+QString schreibeSchritt(const Aufgabenschritt &schritt)
+{
+    QString zeile = nameVon(schritt.art);
+    if (schritt.art == Operationsart::EinfuegenElement)
+        zeile += QLatin1Char(' ') + ohneSteuerzeichen(schritt.text); // a line break would end the line
+    else if (schritt.frage && istFragbar(schritt.art))
+        zeile += QStringLiteral(" ?");
+    return zeile;
+}
+
 QByteArray schreibeAufgabe(const Aufgabe &aufgabe)
 {
     QString text;
     const QString titel = titelAus(aufgabe.titel);
     if (!titel.isEmpty())
         text += QStringLiteral("# Titel: ") + titel + QLatin1Char('\n');
-    for (const Aufgabenschritt &schritt : aufgabe.schritte) {
-        text += nameVon(schritt.art);
-        if (schritt.art == Operationsart::EinfuegenElement)
-            text += QLatin1Char(' ') + ohneSteuerzeichen(schritt.text); // a line break would end the line
-        else if (schritt.frage && istFragbar(schritt.art))
-            text += QStringLiteral(" ?");
-        text += QLatin1Char('\n');
-    }
+    for (const Aufgabenschritt &schritt : aufgabe.schritte)
+        text += schreibeSchritt(schritt) + QLatin1Char('\n');
     return text.toUtf8();
 }
 
@@ -604,7 +617,7 @@ void Mitschrift::operationAusgefuehrt(const Operation &operation)
         schritt.text = operation.eingabe;
     // The file it makes must open again: one line stays for a title, and
     // some room in bytes for it.
-    const qint64 bytes = nameVon(schritt.art).toUtf8().size() + schritt.text.toUtf8().size() + 2;
+    const qint64 bytes = schreibeSchritt(schritt).toUtf8().size() + 1;
     if (m_aufgabe.schritte.size() + 1 > size_t(AufgabeHoechstensZeilen - 1)
         || m_bytes + bytes > AufgabeHoechstensBytes - 1024) {
         m_abgeschnitten = true;

@@ -68,6 +68,8 @@ AufgabeGelesen leseAufgabendatei(const QString &pfad, bool nurZahlen);
 // The file text of an Aufgabe (UTF-8, LF, the title as "# Titel: …" first);
 // read again it gives the same steps.
 QByteArray schreibeAufgabe(const Aufgabe &aufgabe);
+// One step as its line in that file, without the line end ("AnsehenVorne ?").
+QString schreibeSchritt(const Aufgabenschritt &schritt);
 
 // The text the entry field holds after `text` was typed into it, empty, one
 // character after the other, with its rules; or why it refuses a character.

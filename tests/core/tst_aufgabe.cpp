@@ -6,6 +6,10 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
+
 namespace {
 
 // A step written as the file names it, for comparing whole Aufgaben at a glance.
@@ -129,6 +133,7 @@ private slots:
     void tippen();
     void hinUndZurueck_data();
     void hinUndZurueck();
+    void schreibenHaeltZeilen();
     void zufall();
     void antworten_data();
     void antworten();
@@ -159,6 +164,9 @@ void TstAufgabe::gute_data()
     QTest::newRow("umlauts") << QByteArray("#Titel:   Größe und Übung  \nErzeugen\nEinfügenElement Äpfel für Ödön\n")
                              << false << QStringLiteral("Größe und Übung")
                              << QStringList {"Erzeugen", "EinfuegenElement[Äpfel für Ödön]"} << QList<int> {2, 3};
+    QTest::newRow("umlaut as u and its diaeresis")
+        << QByteArray("Erzeugen\nEinfu\xCC\x88genElement 1\n") << true << QString()
+        << QStringList {"Erzeugen", "EinfuegenElement[1]"} << QList<int> {1, 2};
     QTest::newRow("text kept verbatim") << QByteArray("Erzeugen\nEinfuegenElement   zwei  blanks  \n") << false
                                         << QString() << QStringList {"Erzeugen", "EinfuegenElement[  zwei  blanks  ]"}
                                         << QList<int> {1, 2};
@@ -245,7 +253,13 @@ void TstAufgabe::fehler_data()
     QTest::newRow("no text, umlaut spelling")
         << QByteArray("Erzeugen\r\nEinfügenElement\r\n") << false << 2 << QStringLiteral("EinfügenElement ohne Text:");
     QTest::newRow("tab instead of blank") << QByteArray("Erzeugen\nEinfuegenElement\t3\n") << false << 2
-                                          << QStringLiteral("Unbekannte Operation „EinfuegenElement 3“.");
+                                          << QStringLiteral("Unbekannte Operation „EinfuegenElement 3“. Gemeint ist "
+                                                            "wohl „EinfuegenElement“, ein Leerzeichen und der Text.");
+    QTest::newRow("insert, wrong case") << QByteArray("Erzeugen\neinfügenelement 3\n") << false << 2
+                                        << QStringLiteral("Unbekannte Operation „einfügenelement 3“. Gemeint ist wohl "
+                                                          "„EinfuegenElement“, ein Leerzeichen und der Text.");
+    QTest::newRow("glued to its text") << QByteArray("Erzeugen\nEinfuegenElement3\n") << false << 2
+                                       << QStringLiteral("Unbekannte Operation „EinfuegenElement3“.");
     QTest::newRow("quotation mark") << QByteArray("Erzeugen\n# x\nEinfuegenElement \"3\"\n") << false << 3
                                     << QStringLiteral("Das Eingabefeld nimmt kein Anführungszeichen an.");
     QTest::newRow("letter with numbers only")
@@ -399,6 +413,23 @@ void TstAufgabe::hinUndZurueck()
     QVERIFY(wieder.gelungen());
     QCOMPARE(wieder.aufgabe.titel, gelesen.aufgabe.titel);
     QCOMPARE(alsZeilen(wieder.aufgabe), alsZeilen(gelesen.aufgabe));
+    QStringList einzeln;
+    for (const Aufgabenschritt &s : gelesen.aufgabe.schritte)
+        einzeln << schreibeSchritt(s);
+    QVERIFY(QString::fromUtf8(geschrieben).endsWith(einzeln.join(QLatin1Char('\n')) + QLatin1Char('\n')));
+}
+
+void TstAufgabe::schreibenHaeltZeilen()
+{
+    // A pasted text may hold a line break, which the field shows as a blank;
+    // written, it must not start a line of its own.
+    Aufgabe a;
+    a.titel = QStringLiteral("zwei\nZeilen");
+    a.schritte.push_back({Operationsart::Erzeugen, QString(), true, 0});
+    a.schritte.push_back({Operationsart::EinfuegenElement, QStringLiteral("eins\nNeu beginnen"), true, 0});
+    a.schritte.push_back({Operationsart::Neubeginnen, QString(), true, 0});
+    QCOMPARE(schreibeAufgabe(a),
+             QByteArray("# Titel: zwei Zeilen\nErzeugen\nEinfuegenElement eins Neu beginnen\nNeu beginnen\n"));
 }
 
 void TstAufgabe::zufall()
@@ -611,6 +642,11 @@ void TstAufgabe::dateien()
         datei.write("Erzeugen\n");
         datei.write(QByteArray(AufgabeHoechstensBytes, '\n'));
     }
+#ifdef Q_OS_UNIX
+    // A pipe nobody writes to: opening it would wait for ever.
+    const QString rohr = ordner.filePath(QStringLiteral("rohr.wartolin"));
+    QCOMPARE(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
+#endif
     struct Fall {
         QString pfad;
         QString fehler;
@@ -622,6 +658,7 @@ void TstAufgabe::dateien()
         {gross, QStringLiteral("Die Datei ist größer als 1 MB.")},
 #ifdef Q_OS_UNIX
         {QStringLiteral("/dev/zero"), QStringLiteral("Das ist keine gewöhnliche Datei.")},
+        {rohr, QStringLiteral("Das ist keine gewöhnliche Datei.")},
 #endif
     };
     for (const Fall &fall : faelle) {
