@@ -213,6 +213,11 @@ Zeilenergebnis leseOperation(const QString &zeile, bool nurZahlen)
         const Getippt getippt = tippe(text, nurZahlen);
         if (!getippt.fehler.isEmpty()) {
             ergebnis.fehler = getippt.fehler;
+            // Meant as a question, which an insertion cannot be.
+            if (text.endsWith(QLatin1String(" ?")))
+                ergebnis.fehler += QStringLiteral(" Nach „%1 “ gehört alles zum Text; eine Frage gibt es nur bei "
+                                                  "EntfernenElement, SchlangeLeer, AnsehenVorne und AnsehenHinten.")
+                                       .arg(einfuegen.normalized(QString::NormalizationForm_C));
             return ergebnis;
         }
         ergebnis.istSchritt = true;

@@ -265,6 +265,11 @@ void TstAufgabe::fehler_data()
     QTest::newRow("letter with numbers only")
         << QByteArray("Erzeugen\nEinfuegenElement 1\nEinfuegenElement 12a\n") << true << 3
         << QStringLiteral("Das Eingabefeld nimmt das Zeichen „a“ nicht an, solange nur Zahlen erlaubt sind.");
+    QTest::newRow("an insert is no question")
+        << QByteArray("Erzeugen\nEinfügenElement 3 ?\n") << true << 2
+        << QStringLiteral("Das Eingabefeld nimmt kein Leerzeichen an, solange nur Zahlen erlaubt sind. Nach "
+                          "„EinfügenElement “ gehört alles zum Text; eine Frage gibt es nur bei EntfernenElement, "
+                          "SchlangeLeer, AnsehenVorne und AnsehenHinten.");
     QTest::newRow("second minus") << QByteArray("Erzeugen\nEinfuegenElement 1-2-3\n") << true << 2
                                   << QStringLiteral("Das Eingabefeld nimmt kein zweites Minuszeichen an, solange nur "
                                                     "Zahlen erlaubt sind.");
