@@ -6,8 +6,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#ifdef Q_OS_UNIX
+// Devices, pipes and file rights as a Unix desktop has them; the browser's
+// file system has none of them.
+#if defined(Q_OS_UNIX) && !defined(Q_OS_WASM)
+#define MIT_SONDERDATEIEN 1
 #include <sys/stat.h>
+#else
+#define MIT_SONDERDATEIEN 0
 #endif
 
 namespace {
@@ -647,7 +652,7 @@ void TstAufgabe::dateien()
         datei.write("Erzeugen\n");
         datei.write(QByteArray(AufgabeHoechstensBytes, '\n'));
     }
-#ifdef Q_OS_UNIX
+#if MIT_SONDERDATEIEN
     // A pipe nobody writes to: opening it would wait for ever.
     const QString rohr = ordner.filePath(QStringLiteral("rohr.wartolin"));
     QCOMPARE(::mkfifo(QFile::encodeName(rohr).constData(), 0600), 0);
@@ -661,7 +666,7 @@ void TstAufgabe::dateien()
         {ordner.filePath(QStringLiteral("fehlt.wartolin")), QStringLiteral("Die Datei gibt es nicht.")},
         {QString(), QStringLiteral("Die Datei gibt es nicht.")},
         {gross, QStringLiteral("Die Datei ist größer als 1 MB.")},
-#ifdef Q_OS_UNIX
+#if MIT_SONDERDATEIEN
         {QStringLiteral("/dev/zero"), QStringLiteral("Das ist keine gewöhnliche Datei.")},
         {rohr, QStringLiteral("Das ist keine gewöhnliche Datei.")},
 #endif
@@ -672,7 +677,7 @@ void TstAufgabe::dateien()
         QCOMPARE(f.zeile, 0);
         QVERIFY(f.aufgabe.schritte.empty());
     }
-#ifdef Q_OS_UNIX
+#if MIT_SONDERDATEIEN
     // Unreadable: only where the test does not run with every right.
     const QString gesperrt = ordner.filePath(QStringLiteral("gesperrt.wartolin"));
     {
