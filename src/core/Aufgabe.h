@@ -21,8 +21,10 @@
 //   Neu beginnen
 //
 // Lines starting with # are comments; the first comment names the Aufgabe when
-// it is "# Titel: …". Blank lines are ignored. Nothing in the file is trusted:
-// it is bounded and checked before anything of it runs.
+// it is "# Titel: …". Blank lines are ignored, and so are blanks and tabs in
+// front of a line and behind an operation without a text; the text of an
+// insertion is kept as it stands. Nothing in the file is trusted: it is
+// bounded and checked before anything of it runs.
 
 // A file larger than this, or with more lines, is refused unread.
 constexpr qint64 AufgabeHoechstensBytes = 1024 * 1024;
