@@ -102,8 +102,9 @@ QString richtigeAntwort(const Operation &ergebnis);
 QString begruendung(const Operation &ergebnis, qint64 anzahl = -1);
 
 // Writes down what the pupil does, from the last Erzeugen on, to be saved as
-// an Aufgabe (Verlauf speichern…). Bounded: beyond AufgabeHoechstensZeilen
-// operations it keeps the first ones and says it is cut.
+// an Aufgabe (Verlauf speichern…). Bounded so that its file, with a title,
+// stays within the limits and opens again: beyond that it keeps the first
+// operations and says it is cut.
 class Mitschrift : public Operationsbeobachter
 {
 public:
