@@ -8,7 +8,9 @@
 set(_werte_main "${CMAKE_CURRENT_SOURCE_DIR}/src/forms/main.ui")
 set(_werte_opt "${CMAKE_CURRENT_SOURCE_DIR}/src/forms/Opt.ui")
 set(_werte_innen "${CMAKE_CURRENT_SOURCE_DIR}/src/forms/Innenansicht.ui")
-set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_werte_main}" "${_werte_opt}" "${_werte_innen}")
+set(_werte_info "${CMAKE_CURRENT_SOURCE_DIR}/src/forms/Info.ui")
+set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_werte_main}" "${_werte_opt}" "${_werte_innen}"
+                                                               "${_werte_info}")
 
 # The forms keep each geometry on one line after its widget's opening tag; a
 # child's place is relative to its parent, so the parents' offsets are added
@@ -89,6 +91,29 @@ if(NOT WERT_INNENANSICHT_BREITE OR NOT WERT_INNENANSICHT_TITEL)
   message(FATAL_ERROR "Werte.cmake: the inside view's title and size not found in ${_werte_innen}")
 endif()
 
+# What must stay whole on the screen at the projector's scale: the main
+# window (its client area and a menu bar) and its dialogs, each at 100 %, as
+# the largest width and the largest height among them; and what a window
+# system adds around a window (title bar and borders), which does not grow
+# with the program's scale.
+set(_menueleiste 24)
+math(EXPR WERT_GANZ_BREITE "${WERT_KLIENT_BREITE}")
+math(EXPR WERT_GANZ_HOEHE "${WERT_KLIENT_HOEHE} + ${_menueleiste}")
+foreach(_form IN ITEMS "${_werte_opt}" "${_werte_info}")
+  file(STRINGS "${_form}" _geo REGEX "name=\"geometry\"" LIMIT_COUNT 1)
+  if(NOT _geo MATCHES "<width>([0-9]+)</width><height>([0-9]+)</height>")
+    message(FATAL_ERROR "Werte.cmake: no size found in ${_form}")
+  endif()
+  if(CMAKE_MATCH_1 GREATER WERT_GANZ_BREITE)
+    set(WERT_GANZ_BREITE ${CMAKE_MATCH_1})
+  endif()
+  if(CMAKE_MATCH_2 GREATER WERT_GANZ_HOEHE)
+    set(WERT_GANZ_HOEHE ${CMAKE_MATCH_2})
+  endif()
+endforeach()
+set(WERT_RAHMEN_BREITE 16)
+set(WERT_RAHMEN_HOEHE 40)
+
 function(_werte_sh name wert)
   string(REPLACE "'" "'\\''" wert "${wert}")
   string(APPEND _sh "${name}='${wert}'\n")
@@ -120,6 +145,10 @@ _werte_sh(WERT_FELDBREITE_MAX "${WERT_FELDBREITE_MAX}")
 _werte_sh(WERT_INNENANSICHT_TITEL "${WERT_INNENANSICHT_TITEL}")
 _werte_sh(WERT_INNENANSICHT_BREITE "${WERT_INNENANSICHT_BREITE}")
 _werte_sh(WERT_INNENANSICHT_HOEHE "${WERT_INNENANSICHT_HOEHE}")
+_werte_sh(WERT_GANZ_BREITE "${WERT_GANZ_BREITE}")
+_werte_sh(WERT_GANZ_HOEHE "${WERT_GANZ_HOEHE}")
+_werte_sh(WERT_RAHMEN_BREITE "${WERT_RAHMEN_BREITE}")
+_werte_sh(WERT_RAHMEN_HOEHE "${WERT_RAHMEN_HOEHE}")
 set(_json_orte "")
 foreach(_n IN LISTS _namen)
   _werte_sh(WERT_${_n} "${_ort_${_n}}")

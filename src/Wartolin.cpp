@@ -16,9 +16,21 @@ int main(int argc, char **argv)
     QStringList argumente;
     for (int i = 1; i < argc; ++i)
         argumente << QString::fromLocal8Bit(argv[i]);
-    const Zoom zoom = leseZoom(argumente);
+    Zoom zoom = leseZoom(argumente);
     if (!zoom.fehler.isEmpty())
         std::fprintf(stderr, "%s\n", zoom.fehler.toLocal8Bit().constData());
+    // Larger than 100 %, the main window and its dialogs must stay whole on the screen.
+    if (zoom.beamer || zoom.prozent != 100) {
+        const QRect frei = Edition::screenBeforeStart(argc, argv);
+        if (!frei.isEmpty()) {
+            zoom = passeAnBildschirm(zoom, frei.size(), QSize(WARTOLIN_GANZ_BREITE, WARTOLIN_GANZ_HOEHE),
+                                     QSize(WARTOLIN_RAHMEN_BREITE, WARTOLIN_RAHMEN_HOEHE));
+            if (!zoom.fehler.isEmpty())
+                std::fprintf(stderr, "%s\n", zoom.fehler.toLocal8Bit().constData());
+        } else {
+            zoom.beamer = false;
+        }
+    }
     if (zoom.prozent != 100)
         qputenv("QT_SCALE_FACTOR", QByteArray::number(zoom.prozent / 100.0));
 

@@ -44,8 +44,8 @@ verknuepfungen=$(msiinfo export "$msi" Shortcut | tr -d '\r')
 pruefe "Startmenü-Eintrag Wartolin" "$(echo "$verknuepfungen" | grep -qP '\tWartolin\t'; echo $?)"
 pruefe "seine Beschreibung nennt die bedienten Bildschirmleser" \
   "$(echo "$verknuepfungen" | grep -P '\tWartolin\t' | grep -q 'Bildschirmleser.*NVDA, JAWS und die Sprachausgabe'; echo $?)"
-pruefe "Startmenü-Eintrag Wartolin (Beamer) mit --zoom 200" \
-  "$(echo "$verknuepfungen" | grep -P '\tWartolin \(Beamer\)\t' | grep -q -- '--zoom 200'; echo $?)"
+pruefe "Startmenü-Eintrag Wartolin (Beamer) mit --zoom beamer" \
+  "$(echo "$verknuepfungen" | grep -P '\tWartolin \(Beamer\)\t' | grep -q -- '--zoom beamer'; echo $?)"
 
 abschnitt "ein frisches Präfix"
 "$wine" wineboot -i >/dev/null 2>&1 || true

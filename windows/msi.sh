@@ -72,7 +72,7 @@ $baum
           <Shortcut Id="s_wartolin" Name="Wartolin" Target="[INSTALLDIR]Wartolin.exe"
                     WorkingDirectory="INSTALLDIR" Icon="wartolin.ico"
                     Description="$WERT_BESCHREIBUNG. Mit Bildschirmleser: jedes Ergebnis als kurzer Satz (UI-Automation-Benachrichtigung für NVDA, JAWS und die Sprachausgabe)"/>
-          <Shortcut Id="s_beamer" Name="Wartolin (Beamer)" Target="[INSTALLDIR]Wartolin.exe" Arguments="--zoom 200"
+          <Shortcut Id="s_beamer" Name="Wartolin (Beamer)" Target="[INSTALLDIR]Wartolin.exe" Arguments="--zoom beamer"
                     WorkingDirectory="INSTALLDIR" Icon="wartolin.ico"
                     Description="Wartolin doppelt so groß, für den Beamer"/>
           <!-- A per-machine shortcut needs a key path of its own. -->

@@ -1,5 +1,7 @@
 #include "Startoptionen.h"
 
+#include <algorithm>
+
 Zoom leseZoom(const QStringList &argumente)
 {
     Zoom zoom;
@@ -13,12 +15,16 @@ Zoom leseZoom(const QStringList &argumente)
             continue;
         bool zahl = false;
         const int prozent = wert.toInt(&zahl);
-        if (zahl && prozent >= 100 && prozent <= 400) {
-            zoom = Zoom {prozent, QString()};
+        if (wert == QLatin1String("beamer")) {
+            zoom = Zoom {100, true, QString()};
+        } else if (zahl && prozent >= 100 && prozent <= 400) {
+            zoom = Zoom {prozent, false, QString()};
         } else {
-            zoom = Zoom {100, QStringLiteral("Wartolin: \"--zoom %1\" geht nicht. Erlaubt ist eine ganze Zahl von 100 "
-                                             "bis 400 (Prozent), zum Beispiel --zoom 200. Wartolin startet mit 100 %.")
-                                  .arg(wert)};
+            zoom = Zoom {100, false,
+                         QStringLiteral("Wartolin: \"--zoom %1\" geht nicht. Erlaubt ist eine ganze Zahl von 100 "
+                                        "bis 400 (Prozent), zum Beispiel --zoom 200, oder --zoom beamer. "
+                                        "Wartolin startet mit 100 %.")
+                             .arg(wert)};
         }
     }
     return zoom;
@@ -48,4 +54,29 @@ QString leseAufgabendateiArgument(const QStringList &argumente)
         }
     }
     return QString();
+}
+
+int groessterPassenderZoom(QSize bildschirm, QSize ganz, QSize rahmen)
+{
+    if (ganz.width() <= 0 || ganz.height() <= 0)
+        return 100;
+    const qint64 breit = (qint64(bildschirm.width()) - rahmen.width()) * 100 / ganz.width();
+    const qint64 hoch = (qint64(bildschirm.height()) - rahmen.height()) * 100 / ganz.height();
+    return int(std::clamp<qint64>(std::min(breit, hoch), 100, 400));
+}
+
+Zoom passeAnBildschirm(const Zoom &zoom, QSize bildschirm, QSize ganz, QSize rahmen)
+{
+    const int groesster = groessterPassenderZoom(bildschirm, ganz, rahmen);
+    if (zoom.beamer)
+        return Zoom {groesster, false, QString()};
+    if (zoom.prozent <= groesster)
+        return zoom;
+    return Zoom {groesster, false,
+                 QStringLiteral("Wartolin: Mit --zoom %1 passt Wartolin nicht auf diesen Bildschirm (%2 × %3 Pixel "
+                                "frei). Wartolin startet mit %4 %, dem größten Wert, der passt.")
+                     .arg(zoom.prozent)
+                     .arg(bildschirm.width())
+                     .arg(bildschirm.height())
+                     .arg(groesster)};
 }

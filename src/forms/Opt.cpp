@@ -54,8 +54,12 @@ void TFormOpt::zeigen()
     if (const QScreen *bildschirm = screen()) {
         const QRect platz = bildschirm->availableGeometry();
         QRect rahmen = frameGeometry();
-        rahmen.moveRight(std::min(rahmen.right(), platz.right()));
-        rahmen.moveBottom(std::min(rahmen.bottom(), platz.bottom()));
+        // Not flush against the far edge: under a fractional scale (the
+        // projector's) the size is rounded and could stick out by a pixel.
+        if (rahmen.right() > platz.right())
+            rahmen.moveRight(platz.right() - 1);
+        if (rahmen.bottom() > platz.bottom())
+            rahmen.moveBottom(platz.bottom() - 1);
         rahmen.moveLeft(std::max(rahmen.left(), platz.left()));
         rahmen.moveTop(std::max(rahmen.top(), platz.top()));
         move(rahmen.topLeft());

@@ -636,6 +636,12 @@ void showModal(QDialog *dialog, QWidget *returnTo)
     dialog->show();
 }
 
+QRect screenBeforeStart(int, char **)
+{
+    // The page gives the program its scale from the page's size itself.
+    return QRect();
+}
+
 void addTouchMenu(QWidget *area, QMenu *menu)
 {
     new LongPress(area, menu);

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QPointer>
+#include <QScreen>
 
 #include <memory>
 
@@ -48,6 +49,15 @@ void showModal(QDialog *dialog, QWidget *returnTo)
         delete closedLast;
         closedLast = owner.release();
     }
+}
+
+QRect screenBeforeStart(int argc, char **argv)
+{
+    // A short-lived application only to ask the window system; the
+    // program's own comes after it, with the scale.
+    QGuiApplication frage(argc, argv);
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : QRect();
 }
 
 void addTouchMenu(QWidget *, QMenu *) {}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRect>
 #include <QString>
 
 #include <functional>
@@ -17,6 +18,12 @@ class QWidget;
 // is picked the same way (Qt5.cpp or Qt6.cpp; for the desktop's announcement
 // AnnouncementObject.cpp before Qt 6.8, AnnouncementEvent.cpp from it on).
 namespace Edition {
+
+// The free area of the screen the program will open on, asked of the window
+// system before the program's application object exists (its scale must be
+// set before that); an empty rectangle where the edition fits itself (the
+// browser's page).
+QRect screenBeforeStart(int argc, char **argv);
 
 // The application object's look, set once it exists: the style and font.
 void setUpApplication(QApplication &app);

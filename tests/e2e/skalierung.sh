@@ -6,8 +6,10 @@
 # begins is where the menu bar ends) and must be the layout's size (werte.sh)
 # times the factor, and the box with the longest text the program shows of
 # itself stays on the screen. A wrong --zoom is answered in German on stderr
-# with a start at 100 %. A screenshot of each scale is kept in FOLDER
-# (zoom-N.png, anzeige-N.png) in the build folder. The same check for the Linux program and for
+# with a start at 100 %. "--zoom beamer" takes the largest scale that fits the
+# screens classrooms have, and a --zoom that would not fit is reduced to it.
+# A screenshot of each scale is kept in FOLDER
+# (zoom-N.png, anzeige-N.png, beamer-WxH.png) in the build folder. The same check for the Linux program and for
 # the Windows download under Wine; they differ only in the launcher.
 #   skalierung.sh BUILD [--anzeige SETTER] [LAUNCHER ARG…]
 #   skalierung.sh build                   (the program build/Wartolin)
@@ -108,7 +110,46 @@ for falsch in 50 groß 401; do
   beende
 done
 
+# The projector start on the screens classrooms have: the largest scale at
+# which the main window and its dialogs stay whole, computed as the program
+# must (the largest of them at 100 % plus a frame that does not grow); an
+# explicit --zoom that would not fit is made that scale, with one German line.
+for bildschirm in 1024x768 1280x800 1920x1080; do
+  starte_xvfb "$bildschirm"
+  sb=${bildschirm%x*}; sh=${bildschirm#*x}
+  erwartet=$(( (sb - WERT_RAHMEN_BREITE) * 100 / WERT_GANZ_BREITE ))
+  hoch=$(( (sh - WERT_RAHMEN_HOEHE) * 100 / WERT_GANZ_HOEHE ))
+  [ "$hoch" -lt "$erwartet" ] && erwartet=$hoch
+  [ "$erwartet" -gt 400 ] && erwartet=400
+  for zoom in beamer 400; do
+    schritt="--zoom $zoom auf $bildschirm"
+    starte "$@" --zoom "$zoom"
+    breite=$((WERT_KLIENT_BREITE * erwartet / 100))
+    pruefe "$schritt: $erwartet %, Klientbreite $breite (gemessen $WIDTH)" "$(nahe "$WIDTH" "$breite")"
+    pruefe "$schritt: ganz auf dem Bildschirm" \
+      "$([ "$X" -ge 0 ] && [ "$Y" -ge 0 ] && [ $((X + WIDTH)) -le "$sb" ] && [ $((Y + HEIGHT)) -le "$sh" ]; echo $?)"
+    if [ "$zoom" = beamer ]; then
+      import -window root "$ablage/beamer-$bildschirm.png"
+      # The options dialog, placed by the layout far right, stays whole too.
+      xdotool key --clearmodifiers alt+o
+      if dialog=$(warte_auf_fenster Optionen 15); then
+        eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/D/')"
+        pruefe "$schritt: der Optionen-Dialog ganz auf dem Bildschirm" \
+          "$([ "$DX" -ge 0 ] && [ "$DY" -ge 0 ] && [ $((DX + DWIDTH)) -le "$sb" ] && [ $((DY + DHEIGHT)) -le "$sh" ]; echo $?)"
+      else
+        pruefe "$schritt: der Optionen-Dialog erscheint" 1
+      fi
+      pruefe_stumm "$programm_log" "$schritt"
+    else
+      pruefe "$schritt: sagt auf Deutsch, dass $erwartet % passen" \
+        "$(grep -q "Wartolin startet mit $erwartet %, dem größten Wert, der passt." "$programm_log"; echo $?)"
+    fi
+    beende
+  done
+done
+
 if [ -n "$setzer" ]; then
+  starte_xvfb 1920x1080
   for prozent in 125 150 200; do
     schritt="Anzeige $prozent %"
     "$setzer" "$prozent"
