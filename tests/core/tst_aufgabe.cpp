@@ -1,3 +1,4 @@
+#include "Anleitungsbeispiel.h"
 #include "Aufgabe.h"
 #include "CellRow.h"
 #include "Schlange.h"
@@ -147,6 +148,7 @@ private slots:
     void mitschriftSpieltGleich();
     void mitschriftBegrenzt();
     void dateien();
+    void beispielDerAnleitung();
 };
 
 void TstAufgabe::gute_data()
@@ -690,6 +692,25 @@ void TstAufgabe::dateien()
     if (!probe.open(QIODevice::ReadOnly))
         QCOMPARE(leseAufgabendatei(gesperrt, false).fehler, QStringLiteral("Die Datei lässt sich nicht lesen."));
 #endif
+}
+
+void TstAufgabe::beispielDerAnleitung()
+{
+    // The Aufgabe the teachers' guide ships and quotes: it opens, and its
+    // questions have the answers the guide's lesson builds on.
+    const AufgabeGelesen gelesen = leseAufgabe(QByteArray(Anleitungsbeispiel), false);
+    QVERIFY2(gelesen.gelungen(), qPrintable(gelesen.fehler));
+    QCOMPARE(gelesen.aufgabe.titel, QStringLiteral("Wer steht vorne?"));
+    QCOMPARE(gelesen.aufgabe.fragen(), 11);
+    Umgebung umgebung(false);
+    umgebung.spiele(gelesen.aufgabe);
+    QStringList gefragt;
+    for (size_t i = 0; i < gelesen.aufgabe.schritte.size(); ++i) {
+        if (gelesen.aufgabe.schritte[i].frage)
+            gefragt << umgebung.antworten.antworten.at(qsizetype(i)).section(QLatin1Char(':'), 1);
+    }
+    QCOMPARE(gefragt, (QStringList {"TRUE", "\"Ada\"", "\"Cem\"", "\"Ada\"", "\"Ben\"", "\"Ben\"", "\"Cem\"",
+                                    "FALSE", "\"Dana\"", "TRUE", "wird abgelehnt"}));
 }
 
 QTEST_GUILESS_MAIN(TstAufgabe)

@@ -90,6 +90,9 @@ schritt="achte Einfügung"
 tippe "E8"; taste alt+f
 pruefe "Bildlaufleiste unter der Zeile" "$(wird_nicht 280 36 "$hintergrund")"
 pruefe "Zeile endet bei 46" "$(ist 280 48 "$hintergrund")"
+# The main window with its eight elements, for the teachers' guide.
+aufnahme
+convert "$arbeit/shot.png" -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$bau/hauptfenster.png"
 
 schritt="AnsehenVorne"
 # Ansehen via its button: an information box, closed with Return.
