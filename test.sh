@@ -6,7 +6,8 @@
 #                     build, the Debian package, the same tests on Debian 13,
 #                     the Windows build with its tests under Wine and the
 #                     browser edition with its tests in Chromium, Firefox ESR
-#                     and WebKitGTK
+#                     and WebKitGTK, and gathers the downloads in dist/
+#                     (./release.sh is this)
 set -euo pipefail
 cd "$(dirname "$0")"
 alles=false
@@ -44,3 +45,5 @@ echo "== Browser (in the Debian 13 root): WebAssembly build, rule tests under no
 (cd web/test && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
 mapfile -t mit < <(mit_qt WARTOLIN_QT_WASM)
 scripts/debian13.sh "${mit[@]}" -- bash -c 'scripts/install-deps.sh web && web/build.sh'
+echo "== Downloads for schools: dist/ with SHA256SUMS =="
+scripts/dist.sh

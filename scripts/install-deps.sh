@@ -2,8 +2,8 @@
 # Installs the Debian packages that are missing, by what they are for:
 #   run      building and starting the program
 #   test     the ctest tests as well (the default)
-#   all      the sanitizer, fuzz, Qt 5.15 and Debian package runs on top, and
-#            what makes the Debian 13 root
+#   all      the sanitizer, fuzz, Qt 5.15 and Debian package runs on top, what
+#            makes the Debian 13 root, and zip for the downloads' folder
 #   windows  the Windows build and its tests under Wine (in the Debian 13 root)
 #   web      the browser edition and its tests in Chromium, Firefox ESR and
 #            WebKitGTK (in the Debian 13 root)
@@ -17,7 +17,7 @@ case $stufe in
   run) pakete=("${bauen[@]}") ;;
   test) pakete=("${bauen[@]}" "${x_tests[@]}" desktop-file-utils appstream at-spi2-core python3-pyatspi dbus orca) ;;
   all) pakete=("${bauen[@]}" "${x_tests[@]}" desktop-file-utils appstream at-spi2-core python3-pyatspi dbus orca
-               clang libclang-rt-dev qtbase5-dev qttranslations5-l10n lintian dpkg-dev debootstrap)
+               clang libclang-rt-dev qtbase5-dev qttranslations5-l10n lintian dpkg-dev debootstrap zip)
        # npm installs the browser test's driver here, where this machine's
        # certificates are trusted; machines that bring a newer node keep it.
        command -v npm >/dev/null || pakete+=(nodejs npm) ;;
