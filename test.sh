@@ -28,6 +28,8 @@ echo "== Fuzz runs: libFuzzer =="
 scripts/fuzz.sh 20
 echo "== Qt 5.15: build and tests =="
 scripts/test-qt5.sh
+echo "== The teachers' guide, with the pictures the tests took =="
+scripts/anleitung.sh build build/anleitung
 echo "== Debian package: lintian, install, start, purge =="
 scripts/test-deb.sh build
 echo "== Debian 13: ./test.sh in a fresh root, the package built here installed there =="

@@ -40,6 +40,9 @@ file(CREATE_LINK wartolin.1.gz "${paket}/Wartolin.1.gz" SYMBOLIC)
 install(FILES "${paket}/wartolin.1.gz" "${paket}/Wartolin.1.gz" DESTINATION ${CMAKE_INSTALL_MANDIR}/man1)
 install(FILES "${paket}/copyright" "${paket}/changelog.gz"
         DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/wartolin)
+# The teachers' guide, once scripts/anleitung.sh has put it together in the
+# build folder from the tests' pictures (./test.sh --all does before packaging).
+install(DIRECTORY "${CMAKE_BINARY_DIR}/anleitung/" DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/wartolin OPTIONAL)
 
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME wartolin)
