@@ -46,6 +46,12 @@ dateien=$(cd "$ordner" && ls | sort)
 stempel=$(cd "$ordner" && cat $dateien | sha256sum | cut -c1-16)
 liste=$(printf '"./",'; for d in $dateien; do printf '"%s",' "$d"; done)
 sed -e "s/@BUILD@/$version-$stempel/" -e "s|@DATEIEN@|${liste%,}|" web/sw.js.in >"$ordner/sw.js"
+# The teachers' guide beside the page, when this checkout's Linux build put it
+# together (./test.sh --all does before this); the page does not need it
+# offline, so it stays out of the service worker's cache.
+if [ -f "$wurzel/build/anleitung/Anleitung.html" ]; then
+  cp -r "$wurzel/build/anleitung/." "$ordner/"
+fi
 (cd "$bau" && zip -q -r -X "$name.zip" "$name")
 echo "$bau/$name.zip: $(du -k "$bau/$name.zip" | cut -f1) KiB"
 

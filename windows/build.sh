@@ -66,6 +66,12 @@ x86_64-w64-mingw32-strip --strip-unneeded "$stufe"/*.exe "$stufe"/lib*.dll
 cp "$deutsch" "$stufe/translations/"
 # A short German note: how to start it, and what a screen reader gets.
 cp windows/LIESMICH.txt "$stufe/"
+# The teachers' guide, when this checkout's Linux build put it together from
+# its tests' pictures (./test.sh --all does before this); the note points to it.
+if [ -f "$wurzel/build/anleitung/Anleitung.html" ]; then
+  cp -r "$wurzel/build/anleitung/." "$stufe/"
+  printf '\nAnleitung für Lehrkräfte (Installation in der Schule, Beamer,\nBildschirmleser, Unterrichtsideen): Anleitung.html in diesem Ordner.\n' >>"$stufe/LIESMICH.txt"
+fi
 (cd "$bau" && zip -q -r -X "$name.zip" "$name")
 echo "$bau/$name.zip: $(du -k "$bau/$name.zip" | cut -f1) KiB"
 unzip -l "$bau/$name.zip"
