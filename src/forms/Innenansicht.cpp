@@ -119,13 +119,12 @@ bool TInnenansichtForm::eventFilter(QObject *watched, QEvent *event)
             zeile = liste->row(liste->selectedItems().constFirst());
         else if (zeile < 0)
             zeile = liste->count() - 1;
-        if (zeile >= 0 && zeile != liste->currentRow()) {
-            // Before the list sees its focus: left without a current line it
-            // would take its first, and a reader would read that one first.
+        // Before the list sees its focus: left without a current line it
+        // would take its first, and a reader would read that one first.
+        if (zeile >= 0 && zeile != liste->currentRow())
             liste->setCurrentRow(zeile, QItemSelectionModel::NoUpdate);
-        } else if (zeile >= 0) {
-            // Already there: a reader is told the line once the list has
-            // announced itself.
+        // A reader is told the line once the list has announced itself.
+        if (zeile >= 0) {
             QMetaObject::invokeMethod(
                 liste,
                 [liste, zeile] {
