@@ -65,6 +65,9 @@ TAufgabenForm::TAufgabenForm(const Optionen &optionen, const Mitschrift &mitschr
                                   + ui->LZeile->text());
     ui->LUrteil->setAccessibleName(QStringLiteral("Urteil"));
     ui->ScrollAntworten->setAccessibleName(QStringLiteral("Antworten"));
+    // The choices stand on the group's own background.
+    ui->ScrollAntworten->viewport()->setAutoFillBackground(false);
+    ui->Antworten->setAutoFillBackground(false);
     // A hidden question is not in a reader's tree at all.
     setOnlyVisibleChildrenAccessible(this);
     skaliereFenster(this);
@@ -278,8 +281,9 @@ void TAufgabenForm::stelleFrage(const Aufgabenschritt &schritt, bool zuDenAntwor
     ui->GroupFrage->setTitle(fragetext(schritt.art));
     setzeAntworten(antwortmoeglichkeiten(schritt.art, m_anbindung.elemente()), !neu);
     ui->GroupFrage->setVisible(true);
+    // As reached by a key: the style draws the focus, so that the pupil sees where Space answers.
     if (zuDenAntworten && !m_antworten.isEmpty())
-        m_antworten.constFirst()->setFocus(Qt::TabFocusReason);
+        m_antworten.constFirst()->setFocus(Qt::ShortcutFocusReason);
 }
 
 void TAufgabenForm::setzeAntworten(const QStringList &moeglichkeiten, bool behalten)
@@ -312,7 +316,7 @@ void TAufgabenForm::setzeAntworten(const QStringList &moeglichkeiten, bool behal
     }
     ui->BtnAntworten->setEnabled(!gewaehlteAntwort().isNull());
     if (hatteFokus && !m_antworten.isEmpty())
-        m_antworten.constFirst()->setFocus(Qt::TabFocusReason);
+        m_antworten.constFirst()->setFocus(Qt::ShortcutFocusReason);
 }
 
 QString TAufgabenForm::gewaehlteAntwort() const
