@@ -16,6 +16,9 @@
 #include <QRadioButton>
 #include <QRandomGenerator>
 #include <QShortcut>
+#include <QTimer>
+
+#include <utility>
 
 namespace {
 
@@ -81,6 +84,10 @@ TAufgabenForm::TAufgabenForm(const Optionen &optionen, const Mitschrift &mitschr
     // Esc puts the window away, as the close box does.
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     ImmediateAccessKeys::install(this);
+    m_rueckkehrUhr.setSingleShot(true);
+    m_rueckkehrUhr.setInterval(1000);
+    connect(&m_rueckkehrUhr, &QTimer::timeout, this,
+            [this] { sageAn(std::exchange(m_ansageNachRueckkehr, QString())); });
 
     zeigeStand();
 }
@@ -146,8 +153,8 @@ void TAufgabenForm::BtnVonVornClick()
     m_richtig = 0;
     ui->LUrteil->clear();
     zeigeStand();
-    sageAn(ui->LTitel->text() + QStringLiteral(". ") + ui->LSchritt->text() + QStringLiteral(": ")
-           + ui->LZeile->text());
+    sageAn(ui->LTitel->text() + QStringLiteral(". ") + ui->LSchritt->text() + QStringLiteral(": ") + ui->LZeile->text()
+           + QLatin1Char('.'));
 }
 
 void TAufgabenForm::BtnWeiterClick()
@@ -165,10 +172,9 @@ void TAufgabenForm::BtnWeiterClick()
         handBackActivation(this);
     ++m_naechster;
     zeigeStand(true);
+    // A question needs no sentence: the focus on its first choice reads it with the group's name.
     if (amEnde())
-        sageAn(ui->LSchritt->text() + QLatin1Char(' ') + ui->LErgebnis->text());
-    else if (const Aufgabenschritt *frage = naechsterSchritt(); frage && frage->frage)
-        sageAn(fragetext(frage->art));
+        sageNachDerRueckkehrAn(ui->LSchritt->text() + QLatin1Char(' ') + ui->LErgebnis->text(), warAktiv);
 }
 
 void TAufgabenForm::BtnAntwortenClick()
@@ -194,8 +200,7 @@ void TAufgabenForm::BtnAntwortenClick()
         handBackActivation(this);
     ++m_naechster;
     zeigeStand(true);
-    // After the queue's own box is closed, so that a reader says it whole.
-    sageAn(amEnde() ? urteil + QLatin1Char(' ') + ui->LErgebnis->text() : urteil);
+    sageNachDerRueckkehrAn(amEnde() ? urteil + QLatin1Char(' ') + ui->LErgebnis->text() : urteil, warAktiv);
 }
 
 std::optional<Operation> TAufgabenForm::fuehreAus(const Aufgabenschritt &schritt)
@@ -326,6 +331,29 @@ QString TAufgabenForm::gewaehlteAntwort() const
             return knopf->property(AntwortEigenschaft).toString();
     }
     return QString();
+}
+
+void TAufgabenForm::sageNachDerRueckkehrAn(const QString &satz, bool warAktiv)
+{
+    // A reader says the window and its focus when the keyboard comes back
+    // from the queue's box, and that would cut the sentence short: it waits
+    // until the window is active again, for a second at most.
+    if (!warAktiv || isActiveWindow()) {
+        sageAn(satz);
+        return;
+    }
+    m_ansageNachRueckkehr = satz;
+    m_rueckkehrUhr.start();
+}
+
+void TAufgabenForm::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && m_rueckkehrUhr.isActive()) {
+        m_rueckkehrUhr.stop();
+        // After the window's focus has gone out to the reader.
+        QTimer::singleShot(0, this, [this] { sageAn(std::exchange(m_ansageNachRueckkehr, QString())); });
+    }
 }
 
 void TAufgabenForm::sageAn(const QString &satz)

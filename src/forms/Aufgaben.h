@@ -3,6 +3,7 @@
 #include "Aufgabe.h"
 #include "Operation.h"
 
+#include <QTimer>
 #include <QWidget>
 
 #include <functional>
@@ -63,6 +64,7 @@ public slots:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private slots:
     void BtnWeiterClick();
@@ -86,6 +88,8 @@ private:
     void setzeAntworten(const QStringList &moeglichkeiten, bool behalten);
     QString gewaehlteAntwort() const;
     void sageAn(const QString &satz);
+    // Says it once the keyboard is back here after the queue's box, when it was here before.
+    void sageNachDerRueckkehrAn(const QString &satz, bool warAktiv);
 
     std::unique_ptr<Ui::TAufgabenForm> ui;
     const Optionen &m_optionen;
@@ -101,4 +105,6 @@ private:
     bool m_laeuft = false;
     std::optional<Operation> m_ergebnis;
     QList<QRadioButton *> m_antworten;
+    QString m_ansageNachRueckkehr;
+    QTimer m_rueckkehrUhr;
 };
