@@ -81,6 +81,7 @@ private slots:
     void abspielen();
     void fragen_data();
     void fragen();
+    void antwortenFolgenDerSchlange();
     void vonVorn();
     void schlechteDatei_data();
     void schlechteDatei();
@@ -106,6 +107,8 @@ private:
     QString zeile() const { return verbindeZellen(m_p->zellen()); }
     QStringList antworten() const;
     void weiter() const { QTest::mouseClick(teil<QPushButton>("BtnWeiter"), Qt::LeftButton); }
+    // Takes a choice with the mouse; antworte() answers with it too.
+    QRadioButton *waehle(const QString &antwort) const;
     void antworte(const QString &antwort) const;
     bool frageOffen() const { return teil<QGroupBox>("GroupFrage")->isVisible(); }
     // Plays the Aufgabe to its end, each question answered with its first
@@ -149,16 +152,21 @@ QStringList TstAufgaben::antworten() const
     return namen;
 }
 
-void TstAufgaben::antworte(const QString &antwort) const
+QRadioButton *TstAufgaben::waehle(const QString &antwort) const
 {
     for (QRadioButton *knopf : teil<QGroupBox>("GroupFrage")->findChildren<QRadioButton *>()) {
         if (knopf->accessibleName() == antwort) {
             QTest::mouseClick(knopf, Qt::LeftButton, {}, QPoint(4, knopf->height() / 2));
-            QTest::mouseClick(teil<QPushButton>("BtnAntworten"), Qt::LeftButton);
-            return;
+            return knopf;
         }
     }
-    QFAIL(qPrintable(QStringLiteral("no choice ") + antwort));
+    qFatal("no choice %s", qPrintable(antwort));
+}
+
+void TstAufgaben::antworte(const QString &antwort) const
+{
+    waehle(antwort);
+    QTest::mouseClick(teil<QPushButton>("BtnAntworten"), Qt::LeftButton);
 }
 
 QStringList TstAufgaben::spieleAb(Meldungsfaenger &faenger)
@@ -358,6 +366,10 @@ void TstAufgaben::fragen()
                                       {QStringLiteral("Information: ") + Meldungstext::LeerFalse}};
     for (int i = 0; i < 3; ++i) {
         QCOMPARE(teil<QGroupBox>("GroupFrage")->title(), fragen[i]);
+        // Each question begins with no choice taken, the last one's answer included.
+        for (const QRadioButton *knopf : teil<QGroupBox>("GroupFrage")->findChildren<QRadioButton *>())
+            QVERIFY2(!knopf->isChecked(), qPrintable(knopf->text()));
+        QVERIFY(!teil<QPushButton>("BtnAntworten")->isEnabled());
         Meldungsfaenger faenger;
         antworte(gewaehlt[i]);
         // The queue's box shows as it does for the button, and after it the verdict with its reason.
@@ -372,6 +384,29 @@ void TstAufgaben::fragen()
     QCOMPARE(text("LErgebnis"), ergebnis);
     QVERIFY(ansagen.last().at(0).toString().endsWith(ergebnis));
     QVERIFY(!frageOffen());
+}
+
+void TstAufgaben::antwortenFolgenDerSchlange()
+{
+    m_p->fenster.oeffneAufgabe(schreibe(QStringLiteral("b.wartolin"), "Erzeugen\n"
+                                                                      "EinfuegenElement 1\n"
+                                                                      "AnsehenHinten ?\n"));
+    weiter();
+    weiter();
+    QCOMPARE(antworten(), QStringList({"\"1\"", "wird abgelehnt"}));
+    // While the question waits the pupil works in the main window: the
+    // choices follow, the one taken stays taken, and the answer is judged
+    // on the queue as it is now.
+    QVERIFY(waehle(QStringLiteral("wird abgelehnt"))->isChecked());
+    m_p->einfuegen(QStringLiteral("2"));
+    QCOMPARE(antworten(), QStringList({"\"1\"", "\"2\"", "wird abgelehnt"}));
+    QCOMPARE(teil<QRadioButton>("RBAntwort3")->isChecked(), true);
+    QCOMPARE(text("LUrteil"), QString());
+    m_p->kind<QCheckBox>("CBAnfuehrungszeichen")->click();
+    QCOMPARE(antworten(), QStringList({"1", "2", "wird abgelehnt"}));
+    Meldungsfaenger faenger;
+    antworte(QStringLiteral("2"));
+    QCOMPARE(text("LUrteil"), QStringLiteral("Richtig. Hinten steht das Element, das zuletzt eingefügt wurde: 2."));
 }
 
 void TstAufgaben::vonVorn()
@@ -582,8 +617,10 @@ void TstAufgaben::nurMitTasten()
 void TstAufgaben::dateiAblegen()
 {
     const QString pfad = schreibe(QStringLiteral("abgelegt.wartolin"), "# Titel: Abgelegt\nErzeugen\n");
+    // A file manager offers the file's name as text too, which an entry field would take.
     QMimeData daten;
     daten.setUrls({QUrl::fromLocalFile(pfad)});
+    daten.setText(pfad);
     QMimeData zwei;
     zwei.setUrls({QUrl::fromLocalFile(pfad), QUrl::fromLocalFile(pfad)});
     // Two files at once are not taken; one is, on the main window's entry field too.
