@@ -262,6 +262,9 @@ void TAufgabenForm::zeigeStand(bool zurFrage)
     }
     ui->LZeile->setAccessibleName(accessibleNameOf(ui->LZeileBeschriftung->text()) + QStringLiteral(": ")
                                   + ui->LZeile->text());
+    // Before any Aufgabe there is no line to name.
+    ui->LZeileBeschriftung->setVisible(m_geladen);
+    ui->LZeile->setVisible(m_geladen);
     ui->LErgebnis->setText(m_geladen && !schritt && m_aufgabe.fragen() > 0
                                ? QStringLiteral("%1 von %2 richtig").arg(m_richtig).arg(m_fragen)
                                : QString());

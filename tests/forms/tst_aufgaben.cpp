@@ -226,6 +226,7 @@ void TstAufgaben::erstAufWunsch()
     QCOMPARE(form()->windowTitle(), QStringLiteral("Aufgaben"));
     QVERIFY(!form()->isModal());
     QCOMPARE(text("LTitel"), QStringLiteral("Noch keine Aufgabe geöffnet."));
+    QVERIFY(!teil<QLabel>("LZeileBeschriftung")->isVisible());
     QVERIFY(!teil<QPushButton>("BtnWeiter")->isEnabled());
     QVERIFY(!frageOffen());
     // Beside the main window, not over it, where the screen has room for both.
