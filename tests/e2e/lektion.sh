@@ -129,11 +129,22 @@ _innen_anders() {
 # zum_hauptfenster / zur_innenansicht: the keyboard from the inside view to
 # the main window and back. Under Wine without a window manager xdotool's
 # activation does not move it between two windows of the program; there the
-# pupil's other way is taken: a click into the main window's free left end
+# pupil's other way is taken: a click into the main window where it is free
 # (the view, put away, would keep no steps), and Alt+S brings the view back.
 unter_wine=false
 case " $* " in *wine*) unter_wine=true ;; esac
-zum_hauptfenster() { if $unter_wine; then klick 20 8; sleep 0.5; else aktiviere "$fenster"; fi; }
+zum_hauptfenster() {
+  if $unter_wine; then
+    # Near its bottom left corner, where no control is and the view, beside
+    # it or over its right part on a small screen, never is; measured now,
+    # as the window is, at whatever scale.
+    eval "$(xdotool getwindowgeometry --shell "$fenster" | sed 's/^/H/')"
+    xdotool mousemove $((HX + 4)) $((HY + HHEIGHT - 4)) click 1
+    sleep 0.5
+  else
+    aktiviere "$fenster"
+  fi
+}
 zur_innenansicht() { if $unter_wine; then taste alt+s; sleep 0.5; else aktiviere "$innen"; fi; }
 # Alt+S opens the inside view; the pupil goes on in the main window, and the
 # view plays each operation step by step.
