@@ -122,6 +122,9 @@ private:
 
 void TstAufgaben::init()
 {
+    // The file dialog that the test fills in is Qt's own; Windows' native one
+    // has no fields a test can reach.
+    QCoreApplication::setAttribute(Qt::AA_DontUseNativeDialogs, true);
     verbieteQtMeldungen();
     m_p = std::make_unique<Testprogramm>();
     m_ordner = std::make_unique<QTemporaryDir>();
@@ -229,10 +232,17 @@ void TstAufgaben::erstAufWunsch()
     QVERIFY(!teil<QLabel>("LZeileBeschriftung")->isVisible());
     QVERIFY(!teil<QPushButton>("BtnWeiter")->isEnabled());
     QVERIFY(!frageOffen());
-    // Beside the main window, not over it, where the screen has room for both.
+    // Beside the main window, not over it, where the screen has room for it
+    // on one of its sides (the main window stands in the middle).
     const QRect platz = m_p->haupt.screen()->availableGeometry();
-    if (m_p->haupt.frameGeometry().width() + form()->frameGeometry().width() + 8 <= platz.width())
-        QVERIFY(!form()->frameGeometry().intersects(m_p->haupt.frameGeometry()));
+    const QRect haupt = m_p->haupt.frameGeometry();
+    const QSize groesse = form()->frameGeometry().size();
+    const bool raum = platz.right() - haupt.right() >= groesse.width() + 8
+                      || haupt.left() - platz.left() >= groesse.width() + 8
+                      || platz.bottom() - haupt.bottom() >= groesse.height() + 8
+                      || haupt.top() - platz.top() >= groesse.height() + 8;
+    if (raum)
+        QVERIFY(!form()->frameGeometry().intersects(haupt));
     QVERIFY(platz.contains(form()->frameGeometry().topLeft()));
     // Asked again, the same window; Esc only hides it.
     TAufgabenForm *erstes = form();
