@@ -9,8 +9,9 @@ set(_werte_main "${CMAKE_CURRENT_SOURCE_DIR}/src/forms/main.ui")
 set(_werte_opt "${CMAKE_CURRENT_SOURCE_DIR}/src/forms/Opt.ui")
 set(_werte_innen "${CMAKE_CURRENT_SOURCE_DIR}/src/forms/Innenansicht.ui")
 set(_werte_info "${CMAKE_CURRENT_SOURCE_DIR}/src/forms/Info.ui")
+set(_werte_aufgaben "${CMAKE_CURRENT_SOURCE_DIR}/src/forms/Aufgaben.ui")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_werte_main}" "${_werte_opt}" "${_werte_innen}"
-                                                               "${_werte_info}")
+                                                               "${_werte_info}" "${_werte_aufgaben}")
 
 # The forms keep each geometry on one line after its widget's opening tag; a
 # child's place is relative to its parent, so the parents' offsets are added
@@ -113,6 +114,19 @@ foreach(_form IN ITEMS "${_werte_opt}" "${_werte_info}")
 endforeach()
 set(WERT_RAHMEN_BREITE 16)
 set(WERT_RAHMEN_HOEHE 40)
+# The Aufgaben window's title and size, its form's first title and geometry.
+file(STRINGS "${_werte_aufgaben}" _aufgaben REGEX "name=\"(geometry|windowTitle)\"")
+foreach(_z IN LISTS _aufgaben)
+  if(NOT WERT_AUFGABEN_BREITE AND _z MATCHES "<width>([0-9]+)</width><height>([0-9]+)</height>")
+    set(WERT_AUFGABEN_BREITE ${CMAKE_MATCH_1})
+    set(WERT_AUFGABEN_HOEHE ${CMAKE_MATCH_2})
+  elseif(_z MATCHES "name=\"windowTitle\"><string>([^<]+)</string>")
+    set(WERT_AUFGABEN_TITEL "${CMAKE_MATCH_1}")
+  endif()
+endforeach()
+if(NOT WERT_AUFGABEN_BREITE OR NOT WERT_AUFGABEN_TITEL)
+  message(FATAL_ERROR "Werte.cmake: the Aufgaben window's title and size not found in ${_werte_aufgaben}")
+endif()
 
 function(_werte_sh name wert)
   string(REPLACE "'" "'\\''" wert "${wert}")
@@ -149,6 +163,9 @@ _werte_sh(WERT_GANZ_BREITE "${WERT_GANZ_BREITE}")
 _werte_sh(WERT_GANZ_HOEHE "${WERT_GANZ_HOEHE}")
 _werte_sh(WERT_RAHMEN_BREITE "${WERT_RAHMEN_BREITE}")
 _werte_sh(WERT_RAHMEN_HOEHE "${WERT_RAHMEN_HOEHE}")
+_werte_sh(WERT_AUFGABEN_TITEL "${WERT_AUFGABEN_TITEL}")
+_werte_sh(WERT_AUFGABEN_BREITE "${WERT_AUFGABEN_BREITE}")
+_werte_sh(WERT_AUFGABEN_HOEHE "${WERT_AUFGABEN_HOEHE}")
 set(_json_orte "")
 foreach(_n IN LISTS _namen)
   _werte_sh(WERT_${_n} "${_ort_${_n}}")
@@ -183,6 +200,7 @@ set(_json "{
   \"kennung\": ${_j_KENNUNG},
   \"klient\": {\"breite\": ${WERT_KLIENT_BREITE}, \"hoehe\": ${WERT_KLIENT_HOEHE}},
   \"innenansicht\": {\"titel\": \"${WERT_INNENANSICHT_TITEL}\", \"breite\": ${WERT_INNENANSICHT_BREITE}, \"hoehe\": ${WERT_INNENANSICHT_HOEHE}},
+  \"aufgaben\": {\"titel\": \"${WERT_AUFGABEN_TITEL}\", \"breite\": ${WERT_AUFGABEN_BREITE}, \"hoehe\": ${WERT_AUFGABEN_HOEHE}},
   \"steuerelemente\": {
 ${_json_orte}
   },

@@ -48,6 +48,13 @@ int main(int argc, char **argv)
     // windows full-screen (the browser) stretch the fixed window.
     HauptForm.setVisible(true);
     HauptForm.activateWindow();
+    // "wartolin DATEI" opens the Aufgabe beside the main window once that is
+    // up. The name is taken as the application decoded it, not from the raw
+    // bytes: on Windows those are in the local code page, which loses what
+    // it cannot spell.
+    const QString aufgabendatei = leseAufgabendateiArgument(QCoreApplication::arguments().mid(1));
+    if (!aufgabendatei.isEmpty())
+        QTimer::singleShot(0, &HauptForm, [&fenster, aufgabendatei] { fenster.oeffneAufgabe(aufgabendatei); });
     // Decoding the icon's images and handing them to the window system costs
     // as much as a tenth of the start; done once the window is up, nobody
     // sees the difference.

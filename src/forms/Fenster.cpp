@@ -1,6 +1,8 @@
 #include "Fenster.h"
 
+#include "Aufgaben.h"
 #include "Edition.h"
+#include "FileDropFilter.h"
 #include "Innenansicht.h"
 #include "Innenleben.h"
 #include "Windowing.h"
@@ -13,7 +15,11 @@ Fenster::Fenster()
     QObject::connect(&FormOpt, &TFormOpt::verborgen, &HauptForm, [this] { handBackActivation(&HauptForm); });
     Edition::prepareHiddenWindow(&FormOpt);
     HauptForm.beobachteSchlange(*innenleben);
+    HauptForm.beobachteSchlange(mitschrift);
+    HauptForm.beobachteSchlange(aufgabenmelder);
     QObject::connect(&HauptForm, &THauptForm::innenansichtAngefordert, &HauptForm, [this] { zeigeInnenansicht(); });
+    QObject::connect(&HauptForm, &THauptForm::aufgabenAngefordert, &HauptForm, [this] { zeigeAufgaben(); });
+    FileDropFilter::install(&HauptForm, [this](const QString &pfad) { oeffneAufgabe(pfad); });
 }
 
 Fenster::~Fenster() = default;
@@ -32,4 +38,45 @@ void Fenster::zeigeInnenansicht()
     // While it shows, each operation is kept with its steps.
     innenleben->setSchritteAufzeichnen(true);
     FormInnenansicht->zeigen();
+}
+
+TAufgabenForm &Fenster::aufgaben()
+{
+    if (!FormAufgaben) {
+        TAufgabenForm::Anbindung anbindung;
+        anbindung.ausfuehren = [this](Operationsart art, const QString &eingabe) { HauptForm.fuehreAus(art, eingabe); };
+        anbindung.elemente = [this] { return HauptForm.elementeVonVorne(); };
+        FormAufgaben = std::make_unique<TAufgabenForm>(optionen, mitschrift, std::move(anbindung));
+        placeBeside(FormAufgaben.get(), &HauptForm);
+        QObject::connect(FormAufgaben.get(), &TAufgabenForm::verborgen, &HauptForm,
+                         [this] { handBackActivation(&HauptForm); });
+        FileDropFilter::install(FormAufgaben.get(), [this](const QString &pfad) { oeffneAufgabe(pfad); });
+    }
+    return *FormAufgaben;
+}
+
+void Fenster::zeigeAufgaben()
+{
+    aufgaben().zeigen();
+}
+
+void Fenster::oeffneAufgabe(const QString &pfad)
+{
+    TAufgabenForm &form = aufgaben();
+    const bool warSichtbar = form.isVisible();
+    // A bad file leaves the windows as they were: a window not shown before stays hidden.
+    if (form.oeffneDatei(pfad) || warSichtbar)
+        form.zeigen();
+}
+
+void Fenster::Aufgabenmelder::operationAusgefuehrt(const Operation &operation)
+{
+    if (m_fenster.FormAufgaben)
+        m_fenster.FormAufgaben->operationAusgefuehrt(operation);
+}
+
+void Fenster::Aufgabenmelder::elementeUmgeformt(const std::function<QString(const QString &)> &)
+{
+    if (m_fenster.FormAufgaben)
+        m_fenster.FormAufgaben->elementeUmgeformt();
 }

@@ -57,6 +57,7 @@ THauptForm::THauptForm(const Optionen &optionen, QWidget *parent)
     connect(ui->MenueOptionen, &QAction::triggered, this, &THauptForm::MenueOptionenClick);
     connect(ui->MenueInfo, &QAction::triggered, this, &THauptForm::MenueInfoClick);
     connect(ui->MenueInnenansicht, &QAction::triggered, this, &THauptForm::MenueInnenansichtClick);
+    connect(ui->MenueAufgaben, &QAction::triggered, this, &THauptForm::MenueAufgabenClick);
     connect(ui->GridSchlange, &CellRowView::entered, this, &THauptForm::GridSchlangeEnter);
     new CharacterFilter(ui->EdFeld, [this](QChar &zeichen, const QString &davor) { EdFeldKeyPress(zeichen, davor); });
     connect(ui->EdFeld, &QLineEdit::textChanged, this, &THauptForm::EdFeldChange);
@@ -95,6 +96,30 @@ void THauptForm::erstellePopupMenue()
     // Right-clicks that no child handles reach the client area; the entry
     // field keeps its own text-editing menu.
     attachContextMenu(ui->centralwidget, popup);
+}
+
+void THauptForm::fuehreAus(Operationsart art, const QString &eingabe)
+{
+    switch (art) {
+    case Operationsart::Erzeugen: SpBErzeugenClick(); break;
+    case Operationsart::EinfuegenElement:
+        ui->EdFeld->setText(eingabe);
+        SpBEinfuegenElementClick();
+        break;
+    case Operationsart::EntfernenElement: SpBentfernenElementClick(); break;
+    case Operationsart::SchlangeLeer: SpBSchlangeLeerClick(); break;
+    case Operationsart::AnsehenVorne: SpBAnsehenVorneClick(); break;
+    case Operationsart::AnsehenHinten: SpBAnsehenHintenClick(); break;
+    case Operationsart::Neubeginnen: MenueNeubeginnenClick(); break;
+    }
+}
+
+QStringList THauptForm::elementeVonVorne() const
+{
+    QStringList elemente;
+    for (qint32 k = m_schlange->vorne(); k >= 0; --k)
+        elemente << m_zellen.Cells(k);
+    return elemente;
 }
 
 QString THauptForm::text() const
@@ -165,6 +190,11 @@ void THauptForm::MenueOptionenClick()
 void THauptForm::MenueInnenansichtClick()
 {
     emit innenansichtAngefordert();
+}
+
+void THauptForm::MenueAufgabenClick()
+{
+    emit aufgabenAngefordert();
 }
 
 void THauptForm::MenueInfoClick()

@@ -27,11 +27,20 @@ public:
     // must outlive the window.
     void beobachteSchlange(Operationsbeobachter &beobachter);
 
+    // Carries out one operation as its button or menu command does, with
+    // the same boxes and sentences; for an insertion, `eingabe` is put into
+    // the entry field first, as if typed.
+    void fuehreAus(Operationsart art, const QString &eingabe = QString());
+    // The queue's elements from vorne to hinten, as the row shows them.
+    QStringList elementeVonVorne() const;
+
 signals:
     // The pupil asked for the options dialog.
     void optionenAngefordert();
     // The pupil asked for the inside view.
     void innenansichtAngefordert();
+    // The pupil asked for the Aufgaben.
+    void aufgabenAngefordert();
 
 private slots:
     void SpBBeendenClick();
@@ -48,6 +57,7 @@ private slots:
     void SpBAnsehenHintenClick();
     void MenueNeubeginnenClick();
     void MenueInnenansichtClick();
+    void MenueAufgabenClick();
 
 private:
     // Eingabefeld

@@ -11,7 +11,11 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QPointer>
+#include <QSaveFile>
 #include <QScreen>
 
 #include <memory>
@@ -63,6 +67,45 @@ QRect screenBeforeStart(int argc, char **argv)
 void addTouchMenu(QWidget *, QMenu *) {}
 
 void prepareHiddenWindow(QWidget *) {}
+
+namespace {
+
+// What the file dialogs offer first; any other name opens too.
+const QString Dateifilter = QStringLiteral("Aufgaben (*.wartolin);;Alle Dateien (*)");
+
+} // namespace
+
+void chooseFileToOpen(QWidget *parent, const QString &title, qint64 hoechstensBytes, const Dateiwahl &gewaehlt)
+{
+    const QString pfad = QFileDialog::getOpenFileName(parent, title, QString(), Dateifilter);
+    if (pfad.isEmpty())
+        return;
+    const QString name = QFileInfo(pfad).fileName();
+    QFile datei(pfad);
+    if (QFileInfo(pfad).isDir() || !datei.open(QIODevice::ReadOnly)) {
+        gewaehlt(name, QByteArray(), QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(name));
+        return;
+    }
+    // One byte more than allowed is enough to tell that it is too large.
+    const QByteArray inhalt = datei.read(hoechstensBytes + 1);
+    if (datei.error() != QFileDevice::NoError) {
+        gewaehlt(name, QByteArray(), QStringLiteral("Die Datei „%1“ kann nicht gelesen werden.").arg(name));
+        return;
+    }
+    gewaehlt(name, inhalt, QString());
+}
+
+QString saveFile(QWidget *parent, const QString &title, const QString &vorschlag, const QByteArray &inhalt)
+{
+    const QString pfad = QFileDialog::getSaveFileName(parent, title, vorschlag, Dateifilter);
+    if (pfad.isEmpty())
+        return QString();
+    // Written whole or not at all: a file that was there stays as it was when writing fails.
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.commit())
+        return QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden.").arg(QFileInfo(pfad).fileName());
+    return QString();
+}
 
 int exec(QApplication &app)
 {

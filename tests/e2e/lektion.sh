@@ -216,4 +216,66 @@ for prozent in 150 200; do
   apid=""
   pruefe_stumm "$programm_log" "$prozent %"
 done
+# An Aufgabe given on the command line (its name with an umlaut): the Aufgaben
+# window comes up beside the main window with the keyboard; Alt+W goes on line
+# by line, the question waits for its answer, taken by keyboard only, and the
+# queue's own box comes before the verdict. Pictures for a look at the
+# projector's scales: aufgaben-frage-N.png and aufgaben-N.png in the build
+# folder. Under Wine the Windows checks give the file their own way.
+if ! $unter_wine; then
+  aufgabe="$arbeit/Übung.wartolin"
+  printf '%s\n' "# Titel: Wer steht vorne?" Erzeugen "EinfuegenElement 3" "EinfügenElement 4" "AnsehenVorne ?" \
+    "EntfernenElement" >"$aufgabe"
+  # aufgaben_bild FILE: the Aufgaben window as it shows now (geometry with the prefix A).
+  aufgaben_bild() {
+    import -window root "$arbeit/aufgaben-ganz.png"
+    convert "$arbeit/aufgaben-ganz.png" -crop "${AWIDTH}x${AHEIGHT}+${AX}+${AY}" +repage "$1"
+  }
+  aufgaben_anders() { warte_bis 5 _aufgaben_anders "$1"; echo $?; }
+  _aufgaben_anders() {
+    aufgaben_bild "$arbeit/aufgaben-jetzt.png"
+    [ "$(compare -metric AE "$1" "$arbeit/aufgaben-jetzt.png" null: 2>&1 || true)" != 0 ]
+  }
+  for prozent in 100 200; do
+    schritt="Aufgabe von der Kommandozeile bei $prozent %"
+    QT_QPA_PLATFORM=xcb "$@" --zoom "$prozent" "$aufgabe" >"$programm_log" 2>&1 &
+    apid=$!
+    fenster=$(warte_auf_fenster "$WERT_TITEL" 60)
+    if aufg=$(warte_auf_fenster "$WERT_AUFGABEN_TITEL" 20); then
+      pruefe "die Aufgabe öffnet sich beim Start bei $prozent %" 0
+      eval "$(xdotool getwindowgeometry --shell "$aufg" | sed 's/^/A/')"
+      breite=$((WERT_AUFGABEN_BREITE * prozent / 100)); hoehe=$((WERT_AUFGABEN_HOEHE * prozent / 100))
+      pruefe "Aufgaben bei $prozent %: $breite x $hoehe (gemessen $AWIDTH x $AHEIGHT)" \
+        "$([ "$(nahe "$AWIDTH" "$breite")" = 0 ] && [ "$(nahe "$AHEIGHT" "$hoehe")" = 0 ]; echo $?)"
+      aktiviere "$aufg"
+      aufnahme
+      aufgaben_bild "$arbeit/vor-frage.png"
+      # Erzeugen and two insertions, then the question takes the focus.
+      taste alt+w; taste alt+w; taste alt+w
+      pruefe "die Frage erscheint bei $prozent %" "$(aufgaben_anders "$arbeit/vor-frage.png")"
+      aufnahme
+      aufgaben_bild "$bau/aufgaben-frage-$prozent.png"
+      # The first choice has the focus: the element in front, "3". Space takes it, Alt+A answers.
+      taste space
+      taste alt+a
+      if box Information; then
+        pruefe "die Antwort zeigt die Meldung von AnsehenVorne bei $prozent %" 0
+        taste Return
+        warte_bis_zu Information >/dev/null
+      else
+        pruefe "die Antwort zeigt die Meldung von AnsehenVorne bei $prozent %" 1
+      fi
+      pruefe "das Urteil erscheint bei $prozent %" "$(aufgaben_anders "$bau/aufgaben-frage-$prozent.png")"
+      aufnahme
+      aufgaben_bild "$bau/aufgaben-$prozent.png"
+    else
+      pruefe "die Aufgabe öffnet sich beim Start bei $prozent %" 1
+    fi
+    aktiviere "$fenster"
+    taste alt+p
+    pruefe "Programmende mit Aufgabe bei $prozent %" "$(endet "$apid" 20)"
+    apid=""
+    pruefe_stumm "$programm_log" "Aufgabe $prozent %"
+  done
+fi
 exit $fehler

@@ -74,9 +74,23 @@ class OhneSchlusspunkt:
         return f"OhneSchlusspunkt({self.zeilen[0]!r})"
 
 
+class Beginnt:
+    """A control or group heard by its name first; what follows (its role,
+    its state) Orca 43 and 48 say in their own words."""
+
+    def __init__(self, name):
+        self.name = name
+
+    def passt(self, zeile):
+        return zeile.startswith(self.name)
+
+    def __repr__(self):
+        return f"Beginnt({self.name!r})"
+
+
 HAUPTFENSTER = [Fenster(FENSTER), "Eintrag: text."]
 # Names of menus: heard only when the pupil opens a menu.
-MENUENAMEN = ["Datei.", "Optionen.", "Info.", "Innenansicht."]
+MENUENAMEN = ["Datei.", "Optionen.", "Info.", "Innenansicht.", "Aufgaben."]
 # Stands in a list of what must not be heard for: any announcement at all.
 ANSAGE = "eine Ansage"
 OK = Knopf("OK")
@@ -196,6 +210,26 @@ LEKTION = [
     (("taste", "alt+r"), [RADIO_RINGPUFFER], [ANSAGE]),
     (("taste", "Tab"), ["Ringpuffer List with 8 items Anzahl: 1, Kapazität: 8."] if ORCA48
      else ["Ringpuffer.", OhneSchlusspunkt("Anzahl: 1, Kapazität: 8")], [ANSAGE]),
+    (("taste", "Escape"), HAUPTFENSTER, []),
+    # The Aufgaben: a random one of five lines from a given start value; its
+    # question read with its choices when Weiter reaches it, the queue's box,
+    # then the verdict with its reason.
+    (("taste", "alt+u"), [Fenster("Aufgaben"), Knopf("Öffnen…")], []),
+    (("taste", "alt+l"), [Beginnt("Länge")], []),
+    (("tippe", "5"), ["5"], []),
+    (("taste", "alt+t"), [Beginnt("Startwert")], []),
+    (("tippe", "4711"), ["1"], []),
+    (("taste", "alt+z"), [Ansage("Neu begonnen: Es existiert keine Schlange."),
+                          Ansage("Zufallsaufgabe 5, Startwert 4711. Schritt 1 von 5: Erzeugen.")], MENUENAMEN),
+    (("taste", "alt+w"), [Ansage("Eine leere Schlange wurde erzeugt."), Beginnt("Was antwortet SchlangeLeer jetzt?"),
+                          Beginnt("TRUE")], MENUENAMEN + [Ansage("Was antwortet SchlangeLeer jetzt?")]),
+    (("taste", "Down"), [Beginnt("FALSE")], [ANSAGE]),
+    (("taste", "Up"), [Beginnt("TRUE")], [ANSAGE]),
+    (("taste", "space"), [], [ANSAGE]),
+    (("taste", "alt+a"), ["alert Information.", "Rückgabewert TRUE: Die Schlange ist leer!", OK], MENUENAMEN),
+    # Back in the window after the box: its name and focus first, then the verdict, not cut short.
+    (("taste", "Return"), [Fenster("Aufgaben"), Knopf("Weiter"),
+                           Ansage("Richtig. TRUE: Die Schlange enthält kein Element.")], []),
     (("taste", "Escape"), HAUPTFENSTER, []),
     # Menus still speak when the pupil opens them: Alt alone, and the mouse.
     (("taste", "alt"), ["Datei."], []),

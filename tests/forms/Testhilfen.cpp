@@ -7,10 +7,13 @@
 #include "Fensterskalierung.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QToolButton>
 #include <QtTest>
@@ -21,6 +24,32 @@ QString verbindeZellen(const CellRow &row)
     for (qint64 k = 0; k < row.ColCount(); ++k)
         texte << row.Cells(k);
     return texte.join(QLatin1Char('|'));
+}
+
+Meldungsfaenger::Meldungsfaenger()
+{
+    m_timer.setInterval(10);
+    connect(&m_timer, &QTimer::timeout, this, [this] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box || !box->isVisible())
+            return;
+        Meldung m;
+        m.titel = box->windowTitle();
+        m.text = box->text();
+        m.icon = box->icon();
+        m.knoepfe = box->buttons().size();
+        QAbstractButton *ok = box->button(QMessageBox::Ok);
+        m.okIstStandardUndAbbruch = ok && box->defaultButton() == ok && box->escapeButton() == ok;
+        m.geometrie = box->frameGeometry();
+        for (const QLabel *label : box->findChildren<QLabel *>()) {
+            if (label->text() == m.text)
+                m.vorgelesen =
+                    QAccessible::queryAccessibleInterface(const_cast<QLabel *>(label))->text(QAccessible::Name);
+        }
+        meldungen << m;
+        QTest::keyClick(box, Qt::Key_Escape);
+    });
+    m_timer.start();
 }
 
 bool Testprogramm::zeige()

@@ -3,9 +3,12 @@
 #include "Fenster.h"
 
 #include <QList>
+#include <QMessageBox>
 #include <QObject>
+#include <QRect>
 #include <QString>
 #include <QTest>
+#include <QTimer>
 #include <QUrl>
 
 #include <functional>
@@ -53,6 +56,29 @@ public:
     void einfuegen(const QString &text) const;
     // Layout pixels in this display's pixels.
     int px(int layoutPixel) const;
+};
+
+// What a message box showed before the test closed it.
+struct Meldung {
+    QString titel;
+    QString text;
+    QMessageBox::Icon icon = QMessageBox::NoIcon;
+    int knoepfe = 0;
+    bool okIstStandardUndAbbruch = false;
+    QRect geometrie;
+    QString vorgelesen; // what assistive technology reads from the box's text label
+};
+
+// Waits for the next modal message box, records it and closes it with Esc.
+class Meldungsfaenger : public QObject
+{
+public:
+    QList<Meldung> meldungen;
+
+    Meldungsfaenger();
+
+private:
+    QTimer m_timer;
 };
 
 // Stands in for the desktop's browser: records what it is asked to open

@@ -25,57 +25,6 @@
 
 #include <stdexcept>
 
-namespace {
-
-// What a message box showed before the test closed it.
-struct Meldung {
-    QString titel;
-    QString text;
-    QMessageBox::Icon icon = QMessageBox::NoIcon;
-    int knoepfe = 0;
-    bool okIstStandardUndAbbruch = false;
-    QRect geometrie;
-    QString vorgelesen; // what assistive technology reads from the box's text label
-};
-
-// Waits for the next modal message box, records it and closes it with Esc.
-class Meldungsfaenger : public QObject
-{
-public:
-    QList<Meldung> meldungen;
-
-    Meldungsfaenger()
-    {
-        m_timer.setInterval(10);
-        connect(&m_timer, &QTimer::timeout, this, [this] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box || !box->isVisible())
-                return;
-            Meldung m;
-            m.titel = box->windowTitle();
-            m.text = box->text();
-            m.icon = box->icon();
-            m.knoepfe = box->buttons().size();
-            QAbstractButton *ok = box->button(QMessageBox::Ok);
-            m.okIstStandardUndAbbruch = ok && box->defaultButton() == ok && box->escapeButton() == ok;
-            m.geometrie = box->frameGeometry();
-            for (const QLabel *label : box->findChildren<QLabel *>()) {
-                if (label->text() == m.text)
-                    m.vorgelesen =
-                        QAccessible::queryAccessibleInterface(const_cast<QLabel *>(label))->text(QAccessible::Name);
-            }
-            meldungen << m;
-            QTest::keyClick(box, Qt::Key_Escape);
-        });
-        m_timer.start();
-    }
-
-private:
-    QTimer m_timer;
-};
-
-} // namespace
-
 class TstHauptForm : public QObject
 {
     Q_OBJECT
@@ -190,9 +139,10 @@ void TstHauptForm::fensterRahmen()
     QStringList titel;
     for (const QAction *a : bar->actions())
         titel << a->text();
-    QCOMPARE(titel, QStringList({"&Datei", "&Optionen", "&Info", "Innenan&sicht"}));
+    QCOMPARE(titel, QStringList({"&Datei", "&Optionen", "&Info", "Innenan&sicht", "A&ufgaben"}));
     QVERIFY(!kind<QAction>("MenueOptionen")->menu());
     QVERIFY(!kind<QAction>("MenueInnenansicht")->menu());
+    QVERIFY(!kind<QAction>("MenueAufgaben")->menu());
     QCOMPARE(kind<QAction>("MenueNeubeginnen")->text(), QStringLiteral("&Neu beginnen"));
     QCOMPARE(kind<QAction>("MenueDatei_Beenden")->text(), QStringLiteral("&Beenden"));
 }
@@ -356,7 +306,7 @@ void TstHauptForm::zugriffstastenVerschieden()
     for (const QAction *a : kind<QMenuBar>("MainMenu1")->actions())
         merke(a->text());
     tasten.sort();
-    QCOMPARE(tasten.join(QLatin1Char(' ')), QStringLiteral("A D E F H I L O P S T V"));
+    QCOMPARE(tasten.join(QLatin1Char(' ')), QStringLiteral("A D E F H I L O P S T U V"));
     QStringList imMenue;
     for (const QAction *a : kind<QMenu>("MenueDatei")->actions())
         imMenue << taste(a->text());
