@@ -149,9 +149,11 @@ _neuer_titel() {
     [ "$(dunkle_punkte "$arbeit/titel2.png")" -gt 40 ]
 }
 pruefe "das Fenster zeigt die abgelegte Aufgabe (ein anderer Titel)" "$(warte_bis 10 _neuer_titel; echo $?)"
-# Its first line is Erzeugen again: the dropped Aufgabe begins with the queue
-# as Neu beginnen leaves it, and Weiter carries it out without a refusal.
+# The dropped Aufgabe begins with Neu beginnen: the row goes; its first line
+# is Erzeugen again, and Weiter carries it out without a refusal.
+pruefe "die abgelegte Aufgabe beginnt von vorn: keine Zeile" "$(wird_nicht 40 10 "$weiss")"
 weiter
+pruefe "Weiter führt ihr Erzeugen aus" "$(wird 40 10 "$weiss")"
 weiter
 pruefe "Weiter führt die abgelegte Aufgabe aus: eine Zelle" "$(wird $((2 + WERT_FELDBREITE)) 10 "$silber")"
 pruefe "keine Fehlermeldung beim Abspielen" "$(kein_fehler; echo $?)"
@@ -168,7 +170,9 @@ pruefe "Programmende beendet das Programm" "$(endet "$apid" 20)"
 apid=""
 # Qt reads the monitor's name from a device interface that Windows has and
 # Wine lacks; it says so at every start under Wine. Windows' C library ends
-# a line written to stderr with CR LF.
-sed -i 's/\r$//' "$programm_log"
+# a line written to stderr with CR LF, and Qt writes in Windows' 8-bit code
+# page.
+iconv -c -f WINDOWS-1252 -t UTF-8 "$programm_log" | sed 's/\r$//' >"$arbeit/ausgabe.txt"
+programm_log=$arbeit/ausgabe.txt
 pruefe_stumm "$programm_log" --ausser 'qt.qpa.screen: "Unable to open monitor interface to \\\\.\\DISPLAY1:" "Success."'
 exit $fehler
