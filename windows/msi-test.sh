@@ -2,7 +2,7 @@
 # The MSI as a school's administrator uses it, under Wine in a fresh prefix
 # on the X server in DISPLAY: its tables; a silent install; the files, the
 # Start-menu entries, the file type and the installed-programs entry; the
-# installed program driven end to end;
+# installed program driven end to end and opening an Aufgabe from the shell;
 # the same MSI again (nothing changes); a later version (it replaces this
 # one); a silent uninstall that leaves nothing of ours.
 #   windows/msi-test.sh Wartolin-<version>-win64.msi Wartolin-<later version>-win64.msi WORK-FOLDER WERTE.sh
@@ -106,12 +106,38 @@ status=0
 "$hier/../tests/e2e/lektion.sh" "$(dirname "$werte")" --bild "$arbeit/installiert.png" "$hier/wine-start.sh" "$ziel/Wartolin.exe" || status=$?
 pruefe "das installierte Programm besteht die Lektion" "$status"
 
-abschnitt "der Dateityp"
+abschnitt "eine Aufgabe per Doppelklick"
+# The shell opens a file as a double click in Explorer does (start: the
+# shell's "open"), here one under a name with blanks and umlauts.
+aufgabe="$arbeit/Aufgaben für Klasse 7/Übung 1 für Łucja.wartolin"
+mkdir -p "$(dirname "$aufgabe")"
+printf '# Titel: Wer steht vorne?\r\nErzeugen\r\nEinfügenElement 3\r\n' >"$aufgabe"
+# The lesson left this prefix's Wine on its own X server.
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w
 # reg query's answer: the value's data after its type, without CR.
 reg_standard() { LC_ALL=C.UTF-8 "$wine" reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^.*REG_SZ[[:space:]]*//p'; }
 pruefe "installiert: .wartolin ist eine Wartolin-Aufgabe" "$([ "$(reg_standard 'HKCR\.wartolin')" = Wartolin.Aufgabe ]; echo $?)"
 pruefe "installiert: Öffnen startet das installierte Programm mit der Datei" \
   "$([ "$(reg_standard 'HKCR\Wartolin.Aufgabe\shell\open\command')" = '"C:\Program Files\Wartolin\Wartolin.exe" "%1"' ]; echo $?)"
+LC_ALL=C.UTF-8 "$wine" start /unix "$aufgabe" >"$arbeit/doppelklick.log" 2>&1 &
+if warte_auf_fenster "${WERT_AUFGABEN_TITEL:-Aufgaben}" 60 >/dev/null; then
+  pruefe "der Doppelklick öffnet Wartolin mit dem Fenster ${WERT_AUFGABEN_TITEL:-Aufgaben}" \
+    "$(! fenster_da Fehler >/dev/null; echo $?)"
+else
+  pruefe "der Doppelklick öffnet Wartolin mit dem Fenster ${WERT_AUFGABEN_TITEL:-Aufgaben}" 1
+fi
+hauptfenster=$(fenster_da "$WERT_TITEL" || true)
+if [ -n "$hauptfenster" ]; then
+  # A click on Programmende, whichever window has the keyboard.
+  miss_hauptfenster "$hauptfenster"
+  read -r px py < <(mitte SpBBeenden)
+  xdotool mousemove "$(sx "$px")" "$(sy "$py")" click 1
+  pruefe "Programmende schließt es" "$(warte_bis_zu "$WERT_TITEL")"
+fi
+# Whatever still runs of it ends here.
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w
 
 abschnitt "dasselbe MSI noch einmal"
 (cd "$WINEPREFIX/drive_c/Program Files" && find Wartolin | sort) >"$arbeit/dateien1"
