@@ -112,20 +112,22 @@ abschnitt "eine Aufgabe per Doppelklick"
 aufgabe="$arbeit/Aufgaben für Klasse 7/Übung 1 für Łucja.wartolin"
 mkdir -p "$(dirname "$aufgabe")"
 printf '# Titel: Wer steht vorne?\r\nErzeugen\r\nEinfügenElement 3\r\n' >"$aufgabe"
-# The lesson left this prefix's Wine on its own X server.
+# The lesson left this prefix's Wine on its own X server; this one has room
+# for the Aufgaben window beside the main window.
 "$wineserver" -k 2>/dev/null || true
 "$wineserver" -w
+starte_xvfb 1280x1024
 # reg query's answer: the value's data after its type, without CR.
 reg_standard() { LC_ALL=C.UTF-8 "$wine" reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^.*REG_SZ[[:space:]]*//p'; }
 pruefe "installiert: .wartolin ist eine Wartolin-Aufgabe" "$([ "$(reg_standard 'HKCR\.wartolin')" = Wartolin.Aufgabe ]; echo $?)"
 pruefe "installiert: Öffnen startet das installierte Programm mit der Datei" \
   "$([ "$(reg_standard 'HKCR\Wartolin.Aufgabe\shell\open\command')" = '"C:\Program Files\Wartolin\Wartolin.exe" "%1"' ]; echo $?)"
 LC_ALL=C.UTF-8 "$wine" start /unix "$aufgabe" >"$arbeit/doppelklick.log" 2>&1 &
-if warte_auf_fenster "${WERT_AUFGABEN_TITEL:-Aufgaben}" 60 >/dev/null; then
-  pruefe "der Doppelklick öffnet Wartolin mit dem Fenster ${WERT_AUFGABEN_TITEL:-Aufgaben}" \
+if warte_auf_fenster "$WERT_AUFGABEN_TITEL" 60 >/dev/null; then
+  pruefe "der Doppelklick öffnet Wartolin mit dem Fenster $WERT_AUFGABEN_TITEL" \
     "$(! fenster_da Fehler >/dev/null; echo $?)"
 else
-  pruefe "der Doppelklick öffnet Wartolin mit dem Fenster ${WERT_AUFGABEN_TITEL:-Aufgaben}" 1
+  pruefe "der Doppelklick öffnet Wartolin mit dem Fenster $WERT_AUFGABEN_TITEL" 1
 fi
 hauptfenster=$(fenster_da "$WERT_TITEL" || true)
 if [ -n "$hauptfenster" ]; then

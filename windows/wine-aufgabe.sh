@@ -51,7 +51,7 @@ zweite="$ordner/Übung 2 für Łucja.wartolin"
 printf '\xef\xbb\xbf# Titel: Wer steht vorne?\r\nErzeugen\r\nEinfügenElement 3\r\nEinfuegenElement 5\r\nAnsehenVorne ?\r\n' >"$erste"
 printf '\xef\xbb\xbf# Titel: Wer geht zuerst?\r\nErzeugen\r\nEinfügenElement 7\r\nEntfernenElement ?\r\n' >"$zweite"
 weiss="255,255,255"; silber="192,192,192"
-aufgaben_titel=${WERT_AUFGABEN_TITEL:-Aufgaben}
+aufgaben_titel=$WERT_AUFGABEN_TITEL
 
 # Pixels of the Aufgaben window (after getwindowgeometry with the prefix A).
 aufgaben_bild() {
@@ -84,6 +84,8 @@ else
 fi
 pruefe "keine Fehlermeldung" "$(kein_fehler; echo $?)"
 eval "$(xdotool getwindowgeometry --shell "$aufgaben" | sed 's/^/A/')"
+pruefe "$aufgaben_titel $WERT_AUFGABEN_BREITE x $WERT_AUFGABEN_HOEHE (gemessen $AWIDTH x $AHEIGHT)" \
+  "$([ "$AWIDTH" = "$WERT_AUFGABEN_BREITE" ] && [ "$AHEIGHT" = "$WERT_AUFGABEN_HOEHE" ]; echo $?)"
 aufnahme
 aufgaben_bild "$arbeit/a1.png"
 titelzeile "$arbeit/a1.png" "$arbeit/titel1.png"
