@@ -25,7 +25,7 @@ case $stufe in
   # source when no ready Qt is given.
   windows) pakete=(cmake ninja-build qt6-base-dev qt6-translations-l10n "${x_tests[@]}" xz-utils dpkg-dev patch
                    g++-mingw-w64-x86-64-posix gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64
-                   wine64 fonts-wine icoutils zip unzip wixl msitools) ;;
+                   wine64 fonts-wine icoutils zip unzip wixl msitools python3-gi gir1.2-gtk-3.0) ;;
   # Firefox and WebKitGTK want a display (no WebGL without one here): Xvfb;
   # ImageMagick reads the screenshots' pixels. Orca listens to the page in
   # Chromium on its own D-Bus session and AT-SPI bus, with a German keyboard.

@@ -306,7 +306,7 @@ pruefe_stumm() {
   shift
   if [ $# -gt 0 ] && [ "$1" != --ausser ]; then name="$1: "; shift; fi
   [ "${1:-}" != --ausser ] || erlaubt=$2
-  uebrig=$(grep -vxF -e "${erlaubt:-$'\x01'}" "$log" || true)
+  uebrig=$(grep -a -vxF -e "${erlaubt:-$'\x01'}" "$log" || true)
   pruefe "${name}das Programm gab nichts aus" "$([ -z "$uebrig" ]; echo $?)"
   if [ -n "$uebrig" ]; then
     echo "--- Ausgabe des Programms ---"

@@ -3,8 +3,9 @@
 # the Qt that windows/qt-mingw.sh makes (or takes from WARTOLIN_QT_MINGW),
 # runs the rule and window tests under Wine on a private Xvfb server, makes
 # the download build-win/Wartolin-<version>-win64.zip, checks the exe's
-# version record and icon, drives the zip's program under Wine, makes the
-# MSI and proves it under Wine, and runs the program at 125, 150 and 200 %.
+# version record and icon, drives the zip's program under Wine (the lesson,
+# an Aufgabe given as argument and one dragged onto it), makes the MSI and
+# proves it under Wine, and runs the program at 125, 150 and 200 %.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 wurzel=$PWD
@@ -84,6 +85,9 @@ pruef=$bau/zip-test
 rm -rf "$pruef" && mkdir -p "$pruef"
 (cd "$pruef" && unzip -q "$bau/$name.zip")
 tests/e2e/lektion.sh "$bau" --bild "$bau/wine-shot.png" windows/wine-start.sh "$pruef/$name/Wartolin.exe"
+
+abschnitt "eine Aufgabe unter Wine: als Argument und auf das Fenster gezogen"
+windows/wine-aufgabe.sh "$bau" --bild "$bau/wine-aufgabe.png" windows/wine-start.sh "$pruef/$name/Wartolin.exe"
 
 abschnitt "das MSI"
 windows/msi.sh "$stufe" "$version" "$bau/$name.msi" "$bau/werte.sh"

@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
 # The MSI as a school's administrator uses it, under Wine in a fresh prefix
 # on the X server in DISPLAY: its tables; a silent install; the files, the
-# Start-menu entries and the installed-programs entry; the installed program
-# driven end to end; the same MSI again (nothing changes); a later version
-# (it replaces this one); a silent uninstall that leaves nothing of ours.
+# Start-menu entries, the file type and the installed-programs entry; the
+# installed program driven end to end and opening an Aufgabe from the shell;
+# the same MSI again (nothing changes); a later version (it replaces this
+# one); a silent uninstall that leaves nothing of ours.
 #   windows/msi-test.sh Wartolin-<version>-win64.msi Wartolin-<later version>-win64.msi WORK-FOLDER WERTE.sh
 # (WERTE.sh: the build folder's values, for the lesson with the installed program)
 set -euo pipefail
@@ -46,6 +47,14 @@ pruefe "seine Beschreibung nennt die bedienten Bildschirmleser" \
   "$(echo "$verknuepfungen" | grep -P '\tWartolin\t' | grep -q 'Bildschirmleser.*NVDA, JAWS und die Sprachausgabe'; echo $?)"
 pruefe "Startmenü-Eintrag Wartolin (Beamer) mit --zoom beamer" \
   "$(echo "$verknuepfungen" | grep -P '\tWartolin \(Beamer\)\t' | grep -q -- '--zoom beamer'; echo $?)"
+# The file type: .wartolin names Wartolin's Aufgabe type, whose open command
+# hands the program the file's path, quoted.
+registry=$(msiinfo export "$msi" Registry | tr -d '\r')
+pruefe "Dateityp .wartolin: Wartolin.Aufgabe" \
+  "$(echo "$registry" | grep -qP '\tSoftware\\Classes\\\.wartolin\t\tWartolin\.Aufgabe\t'; echo $?)"
+pruefe "sein Öffnen startet Wartolin.exe mit \"%1\"" \
+  "$(echo "$registry" | grep -P '\tSoftware\\Classes\\Wartolin\.Aufgabe\\shell\\open\\command\t' |
+     grep -qF '"[INSTALLDIR]Wartolin.exe" "%1"'; echo $?)"
 
 abschnitt "ein frisches Präfix"
 "$wine" wineboot -i >/dev/null 2>&1 || true
@@ -96,6 +105,41 @@ abschnitt "das installierte Programm"
 status=0
 "$hier/../tests/e2e/lektion.sh" "$(dirname "$werte")" --bild "$arbeit/installiert.png" "$hier/wine-start.sh" "$ziel/Wartolin.exe" || status=$?
 pruefe "das installierte Programm besteht die Lektion" "$status"
+
+abschnitt "eine Aufgabe per Doppelklick"
+# The shell opens a file as a double click in Explorer does (start: the
+# shell's "open"), here one under a name with blanks and umlauts.
+aufgabe="$arbeit/Aufgaben für Klasse 7/Übung 1 für Łucja.wartolin"
+mkdir -p "$(dirname "$aufgabe")"
+printf '# Titel: Wer steht vorne?\r\nErzeugen\r\nEinfügenElement 3\r\n' >"$aufgabe"
+# The lesson left this prefix's Wine on its own X server; this one has room
+# for the Aufgaben window beside the main window.
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w
+starte_xvfb 1280x1024
+# reg query's answer: the value's data after its type, without CR.
+reg_standard() { LC_ALL=C.UTF-8 "$wine" reg query "$1" /ve 2>/dev/null | tr -d '\r' | sed -n 's/^.*REG_SZ[[:space:]]*//p'; }
+pruefe "installiert: .wartolin ist eine Wartolin-Aufgabe" "$([ "$(reg_standard 'HKCR\.wartolin')" = Wartolin.Aufgabe ]; echo $?)"
+pruefe "installiert: Öffnen startet das installierte Programm mit der Datei" \
+  "$([ "$(reg_standard 'HKCR\Wartolin.Aufgabe\shell\open\command')" = '"C:\Program Files\Wartolin\Wartolin.exe" "%1"' ]; echo $?)"
+LC_ALL=C.UTF-8 "$wine" start /unix "$aufgabe" >"$arbeit/doppelklick.log" 2>&1 &
+if warte_auf_fenster "$WERT_AUFGABEN_TITEL" 60 >/dev/null; then
+  pruefe "der Doppelklick öffnet Wartolin mit dem Fenster $WERT_AUFGABEN_TITEL" \
+    "$(! fenster_da Fehler >/dev/null; echo $?)"
+else
+  pruefe "der Doppelklick öffnet Wartolin mit dem Fenster $WERT_AUFGABEN_TITEL" 1
+fi
+hauptfenster=$(fenster_da "$WERT_TITEL" || true)
+if [ -n "$hauptfenster" ]; then
+  # A click on Programmende, whichever window has the keyboard.
+  miss_hauptfenster "$hauptfenster"
+  read -r px py < <(mitte SpBBeenden)
+  xdotool mousemove "$(sx "$px")" "$(sy "$py")" click 1
+  pruefe "Programmende schließt es" "$(warte_bis_zu "$WERT_TITEL")"
+fi
+# Whatever still runs of it ends here.
+"$wineserver" -k 2>/dev/null || true
+"$wineserver" -w
 
 abschnitt "dasselbe MSI noch einmal"
 (cd "$WINEPREFIX/drive_c/Program Files" && find Wartolin | sort) >"$arbeit/dateien1"

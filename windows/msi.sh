@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Makes the MSI for Windows networks from the download's folder (the same
 # files as the zip): a per-machine install into Program Files\Wartolin, the
-# Start-menu entries "Wartolin" and "Wartolin (Beamer)", an entry in the
-# installed programs, German. The UpgradeCode never changes, so a later
+# Start-menu entries "Wartolin" and "Wartolin (Beamer)", the file type
+# .wartolin (Aufgaben) opened by the program, an entry in the installed
+# programs, German. The UpgradeCode never changes, so a later
 # version replaces this one in place (a major upgrade).
 # The maker and the description come from the build folder's werte.sh.
 #   windows/msi.sh FOLDER VERSION OUT.msi WERTE.sh
@@ -65,6 +66,16 @@ cat >"$wxs" <<WXS
       <Directory Id="ProgramFiles64Folder">
         <Directory Id="INSTALLDIR" Name="Wartolin">
 $baum
+          <!-- Aufgabe files open with Wartolin: a double click starts it with
+               the file's path as its one argument, quoted for names with
+               blanks (a file dropped on its icon comes the same way). -->
+          <Component Id="c_dateityp" Guid="6F0B5C1E-2D47-4B8A-9E53-7A1C0D4E8B21">
+            <RegistryValue Root="HKLM" Key="Software\\Classes\\.wartolin" Type="string" Value="Wartolin.Aufgabe" KeyPath="yes"/>
+            <RegistryValue Root="HKLM" Key="Software\\Classes\\Wartolin.Aufgabe" Type="string" Value="Wartolin-Aufgabe"/>
+            <RegistryValue Root="HKLM" Key="Software\\Classes\\Wartolin.Aufgabe\\DefaultIcon" Type="string" Value="[INSTALLDIR]Wartolin.exe,0"/>
+            <RegistryValue Root="HKLM" Key="Software\\Classes\\Wartolin.Aufgabe\\shell\\open\\command" Type="string"
+                           Value="&quot;[INSTALLDIR]Wartolin.exe&quot; &quot;%1&quot;"/>
+          </Component>
         </Directory>
       </Directory>
       <Directory Id="ProgramMenuFolder">
@@ -83,6 +94,7 @@ $baum
     <Feature Id="Wartolin" Title="Wartolin" Level="1">
 $verweise
       <ComponentRef Id="c_startmenue"/>
+      <ComponentRef Id="c_dateityp"/>
     </Feature>
   </Product>
 </Wix>

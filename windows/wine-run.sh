@@ -38,8 +38,13 @@ case "$(basename "$1")" in
     else
       "$wine" "$@" -o "$(wine_pfad "$protokoll"),txt" || status=$?
     fi
-    # Qt's test log comes in Windows' 8-bit code page.
-    iconv -c -f WINDOWS-1252 -t UTF-8 "$protokoll"
+    # Qt's test log comes in Windows' 8-bit code page, unless all of it is
+    # UTF-8: a test's own names (its data rows) go in as the source spells them.
+    if iconv -f UTF-8 -t UTF-8 "$protokoll" >/dev/null 2>&1; then
+      cat "$protokoll"
+    else
+      iconv -c -f WINDOWS-1252 -t UTF-8 "$protokoll"
+    fi
     exit $status
     ;;
 esac

@@ -9,3 +9,17 @@ if [ ! -x "$wine" ] || [ ! -x "$wineserver" ]; then
   echo "Wine für 64-Bit-Windows fehlt: das Debian-Paket wine64 installieren (scripts/install-deps.sh windows)" >&2
   exit 1
 fi
+
+# qt_meldungen_auf_stderr [aus]: Qt writes the warnings of a program without
+# a console to the debugger (OutputDebugString), which Wine drops here
+# (WINEDEBUG=-all), and Wine hands no QT_* variable of this machine on to a
+# Windows program. The prefix's own environment (WINEPREFIX) asks Qt for
+# standard error instead, where a check finds any warning; "aus" takes that
+# back.
+qt_meldungen_auf_stderr() {
+  if [ "${1:-}" = aus ]; then
+    "$wine" reg delete 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /f >/dev/null 2>&1 || true
+  else
+    "$wine" reg add 'HKCU\Environment' /v QT_FORCE_STDERR_LOGGING /t REG_SZ /d 1 /f >/dev/null 2>&1
+  fi
+}
