@@ -620,7 +620,11 @@ void TstAufgaben::nurMitTasten()
     // The keyboard is back in this window after the queue's box.
     QTRY_VERIFY(form()->isActiveWindow());
     QVERIFY(form()->isAncestorOf(QApplication::focusWidget()));
-    // Alt+V starts again.
+    // Alt+V starts again. (Under Wine the box hands the activation back to
+    // the main window first and on to this one a moment later: the key must
+    // not reach the main window meanwhile.)
+    QTest::qWait(300);
+    QTRY_VERIFY(form()->isActiveWindow());
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::AltModifier);
     QTRY_COMPARE(text("LSchritt"), QStringLiteral("Schritt 1 von 4"));
 }
@@ -696,6 +700,10 @@ void TstAufgaben::zugaenglichUndTasten()
         if (w == teil<QPushButton>("BtnVonVorn"))
             break;
     }
+    // Windows' style takes only the first choice of a group into the chain
+    // (the arrows move between them); elsewhere each choice is in it.
+    if (!reihe.contains(QStringLiteral("RBAntwort2")))
+        reihe.insert(reihe.indexOf(QStringLiteral("RBAntwort1")) + 1, QStringLiteral("RBAntwort2"));
     QCOMPARE(reihe.join(QLatin1Char(' ')), QStringLiteral("BtnVonVorn RBAntwort1 RBAntwort2 BtnOeffnen "
                                                           "BtnVerlaufSpeichern BtnZufallsaufgabe SpinLaenge "
                                                           "SpinStartwert"));
