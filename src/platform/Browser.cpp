@@ -1,7 +1,8 @@
 // The browser edition, whole: Qt for WebAssembly has no nested event loop, no
-// right button on a tablet and no screen reader bridge. Modal dialogs report
-// through `finished`, a finger held still opens the context menus, and what
-// a screen reader finds in the page is completed here: Qt's copy of each
+// right button on a tablet, no file system and no screen reader bridge. Modal
+// dialogs report through `finished`, a finger held still opens the context
+// menus, files come from the page's file picker and leave as downloads, and
+// what a screen reader finds in the page is completed here: Qt's copy of each
 // window as HTML elements, and a live region for the sentences.
 
 #include "Edition.h"
@@ -576,10 +577,140 @@ void switched(val event)
         completeMirrorsSoon();
 }
 
+// Files. This Qt is built without its file dialog (the program has no other
+// use for it, and it would weigh on every first visit), and the browser's
+// own pickers are what a pupil knows anyway: the page's file input, which
+// every browser offers, by mouse, touch and keyboard, and a screen reader
+// reads; and a download, which lands where the browser keeps them. The
+// input lies in the page, out of sight and out of the tab order, and is
+// clicked while the pupil's press still counts as one (browsers open a
+// picker only then). Only the first bytes are read that the caller asks for:
+// a huge file is not loaded whole to be refused.
+
+// The choice waiting for its file; a newer one replaces it (the pupil may
+// have closed the picker without the page learning of it).
+struct OffeneWahl
+{
+    int nummer = 0;
+    double hoechstens = 0;
+    QPointer<QWidget> fenster;
+    bool mitFenster = false;
+    Edition::Dateiwahl gewaehlt;
+};
+
+OffeneWahl &offeneWahl()
+{
+    static OffeneWahl wahl;
+    return wahl;
+}
+
+bool wahlGilt(int nummer)
+{
+    const OffeneWahl &wahl = offeneWahl();
+    return nummer == wahl.nummer && wahl.gewaehlt && (!wahl.mitFenster || wahl.fenster);
+}
+
+// One of the functions below with its first arguments bound, as JavaScript
+// binds them (the page calls it with the rest; each takes exactly as many).
+template<typename... Argumente>
+val gebunden(const char *funktion, const Argumente &...argumente)
+{
+    return val::module_property(funktion).call<val>("bind", val::null(), argumente...);
+}
+
+void dateiGelesen(int nummer, const std::string &name, val puffer)
+{
+    if (!wahlGilt(nummer))
+        return;
+    const Edition::Dateiwahl gewaehlt = std::move(offeneWahl().gewaehlt);
+    offeneWahl().gewaehlt = nullptr;
+    const val bytes = val::global("Uint8Array").new_(puffer);
+    QByteArray inhalt(bytes["length"].as<int>(), Qt::Uninitialized);
+    if (!inhalt.isEmpty())
+        val(emscripten::typed_memory_view(size_t(inhalt.size()), reinterpret_cast<unsigned char *>(inhalt.data())))
+            .call<void>("set", bytes);
+    gewaehlt(QString::fromStdString(name), inhalt, QString());
+}
+
+void dateiNichtGelesen(int nummer, const std::string &name, val)
+{
+    if (!wahlGilt(nummer))
+        return;
+    const Edition::Dateiwahl gewaehlt = std::move(offeneWahl().gewaehlt);
+    offeneWahl().gewaehlt = nullptr;
+    gewaehlt(QString::fromStdString(name), QByteArray(), QStringLiteral("Die Datei konnte nicht gelesen werden."));
+}
+
+void dateiGewaehlt(int nummer, val)
+{
+    val eingabe = val::global("document").call<val>("getElementById", val("wartolin-datei"));
+    if (!wahlGilt(nummer) || eingabe.isNull())
+        return;
+    eingabe.set("onchange", val::null());
+    const val dateien = eingabe["files"];
+    if (dateien.isNull() || dateien["length"].as<int>() == 0)
+        return;
+    const val datei = dateien[0];
+    const val name = datei["name"];
+    datei.call<val>("slice", 0, offeneWahl().hoechstens)
+        .call<val>("arrayBuffer")
+        .call<void>("then", gebunden("wartolinDateiGelesen", val(nummer), name),
+                    gebunden("wartolinDateiNichtGelesen", val(nummer), name));
+}
+
+void waehleDatei(const QString &titel)
+{
+    const val document = val::global("document");
+    val eingabe = document.call<val>("getElementById", val("wartolin-datei"));
+    if (eingabe.isNull()) {
+        eingabe = document.call<val>("createElement", val("input"));
+        eingabe.set("type", val("file"));
+        eingabe.set("id", val("wartolin-datei"));
+        eingabe.set("tabIndex", -1);
+        // The picker it opens is the browser's own, which a screen reader reads;
+        // the input itself is no control of the program's.
+        eingabe.call<void>("setAttribute", val("aria-hidden"), val("true"));
+        eingabe["style"].set("cssText", val("position:fixed;left:0;top:0;width:1px;height:1px;opacity:0;"
+                                            "pointer-events:none"));
+        document["body"].call<void>("appendChild", eingabe);
+    }
+    setAttribute(eingabe, "aria-label", titel);
+    // The same file chosen again is a change too.
+    eingabe.set("value", val(""));
+    eingabe.set("onchange", gebunden("wartolinDateiGewaehlt", val(offeneWahl().nummer)));
+    eingabe.call<void>("click");
+}
+
+void ladeHerunter(const QString &name, const QByteArray &inhalt)
+{
+    // A copy: the program's memory may move before the browser reads it.
+    const val bytes = val::global("Uint8Array").new_(
+        val(emscripten::typed_memory_view(size_t(inhalt.size()), reinterpret_cast<const unsigned char *>(inhalt.constData()))));
+    val teile = val::array();
+    teile.call<void>("push", bytes);
+    val art = val::object();
+    art.set("type", val("application/octet-stream"));
+    const val url = val::global("URL");
+    const val adresse = url.call<val>("createObjectURL", val::global("Blob").new_(teile, art));
+    const val document = val::global("document");
+    val verweis = document.call<val>("createElement", val("a"));
+    verweis.set("href", adresse);
+    verweis.set("download", jsString(name));
+    verweis["style"].set("display", val("none"));
+    document["body"].call<void>("appendChild", verweis);
+    verweis.call<void>("click");
+    verweis.call<void>("remove");
+    // Some browsers fetch a download's data only after the click has returned.
+    val::global("setTimeout")(url["revokeObjectURL"].call<val>("bind", url, adresse), 60000);
+}
+
 EMSCRIPTEN_BINDINGS(wartolin_accessibility)
 {
     emscripten::function("wartolinPressLink", &pressLink);
     emscripten::function("wartolinSwitched", &switched);
+    emscripten::function("wartolinDateiGelesen", &dateiGelesen);
+    emscripten::function("wartolinDateiNichtGelesen", &dateiNichtGelesen);
+    emscripten::function("wartolinDateiGewaehlt", &dateiGewaehlt);
 }
 
 // The browser's mirror, switched on, tries to place the application itself,
@@ -655,6 +786,25 @@ void prepareHiddenWindow(QWidget *window)
     // reported "Cannot use deleted val". Made now, while it is hidden, the
     // native window is there before the copy can be on.
     window->winId();
+}
+
+void chooseFileToOpen(QWidget *parent, const QString &title, qint64 hoechstensBytes, const Dateiwahl &gewaehlt)
+{
+    OffeneWahl &wahl = offeneWahl();
+    ++wahl.nummer;
+    wahl.hoechstens = double(std::max<qint64>(hoechstensBytes, 0) + 1);
+    wahl.fenster = parent;
+    wahl.mitFenster = parent != nullptr;
+    wahl.gewaehlt = gewaehlt;
+    waehleDatei(title);
+}
+
+QString saveFile(QWidget *, const QString &, const QString &vorschlag, const QByteArray &inhalt)
+{
+    // The browser saves the download where it keeps them, or asks where (as
+    // the pupil has set it up); the page learns neither, nor a failure.
+    ladeHerunter(vorschlag, inhalt);
+    return QString();
 }
 
 int exec(QApplication &app)
