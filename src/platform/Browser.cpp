@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QHash>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
@@ -360,9 +361,22 @@ bool isElementOf(const val &element, QAccessibleInterface *iface)
            && element["textContent"].as<std::string>() == iface->text(QAccessible::Name).toStdString();
 }
 
+// Controls whose element the program supplied, by their widget: a change of
+// their state is followed (see MirrorWatcher).
+QSet<QObject *> &suppliedControls()
+{
+    static QSet<QObject *> controls;
+    return controls;
+}
+
 // A button Qt gave no element of its own gets one here, once, in its window's
-// part of the page, pressed as a link is.
-void supplyButton(QAccessibleInterface *iface, const val &root)
+// part of the page, pressed as a link is. So does a radio button made while
+// the copy is on (a question's choices): Qt names an element once, when it
+// makes it, from the object names, and a control named only after it was
+// made (as is usual in code) has its class name there, its choices all one
+// id, no label, and no way to be found again. Qt's elements for them are
+// hidden; the supplied one is named and says whether it is chosen.
+void supplyControl(QAccessibleInterface *iface, const val &root)
 {
     val container = val::null();
     for (QAccessibleInterface *a = iface->parent(); a && container.isNull(); a = a->parent()) {
@@ -374,26 +388,81 @@ void supplyButton(QAccessibleInterface *iface, const val &root)
     }
     if (container.isNull() || container.isUndefined())
         return;
-    // Qt's own button may still be there, only under another control's id.
+    const bool radio = iface->role() == QAccessible::RadioButton;
     const std::string name = iface->text(QAccessible::Name).toStdString();
-    const val own = container.call<val>("querySelectorAll", val("button:not([data-wartolin-link])"));
-    for (int i = 0, n = own["length"].as<int>(); i < n; ++i) {
-        if (own[i]["textContent"].as<std::string>() == name) {
-            placeElement(iface, own[i]);
-            return;
+    if (radio) {
+        const QObject *object = iface->object();
+        const std::string unnamed = (mirrorId(iface->parent()) + QLatin1Char('.')
+                                     + QString::fromUtf8(object->metaObject()->className())).toStdString();
+        const val own = container.call<val>("querySelectorAll", val("input[type=radio]"));
+        for (int i = 0, n = own["length"].as<int>(); i < n; ++i) {
+            val element = own[i];
+            if (element["id"].as<std::string>() == unnamed) {
+                element.call<void>("setAttribute", val("aria-hidden"), val("true"));
+                element["style"].set("display", val("none"));
+            }
+        }
+    } else {
+        // Qt's own button may still be there, only under another control's id.
+        const val own = container.call<val>("querySelectorAll", val("button:not([data-wartolin-link])"));
+        for (int i = 0, n = own["length"].as<int>(); i < n; ++i) {
+            if (own[i]["textContent"].as<std::string>() == name) {
+                placeElement(iface, own[i]);
+                return;
+            }
         }
     }
     const std::string id = std::to_string(QAccessible::uniqueId(iface));
     val element = container.call<val>("querySelector", val("[data-wartolin-link=\"" + id + "\"]"));
     if (element.isNull()) {
-        element = container["ownerDocument"].call<val>("createElement", val("button"));
+        const val document = container["ownerDocument"];
+        if (radio) {
+            element = document.call<val>("createElement", val("div"));
+            element.call<void>("setAttribute", val("role"), val("radio"));
+            element.call<void>("setAttribute", val("tabindex"), val("-1"));
+            // A question's choices are made anew for each question: the
+            // element goes with its control.
+            QObject *object = iface->object();
+            suppliedControls().insert(object);
+            QObject::connect(object, &QObject::destroyed, qApp, [object, element] {
+                suppliedControls().remove(object);
+                element.call<void>("remove");
+            });
+        } else {
+            element = document.call<val>("createElement", val("button"));
+        }
         element.set("textContent", val(name));
-        element["style"].set("cssText", val("position:absolute;z-index:-1"));
+        element["style"].set("cssText", val("position:absolute;z-index:-1;overflow:hidden"));
         element.call<void>("setAttribute", val("data-wartolin-link"), val(id));
         element.call<void>("addEventListener", val("click"), val::module_property("wartolinPressLink"));
         container.call<void>("appendChild", element);
     }
+    if (radio) {
+        setAttribute(element, "aria-label", iface->text(QAccessible::Name));
+        setAttribute(element, "aria-checked",
+                     iface->state().checked ? QStringLiteral("true") : QStringLiteral("false"));
+    }
     placeElement(iface, element);
+}
+
+// Whether Qt's element for a radio button is one, found under its own id.
+bool isRadioOf(const val &element)
+{
+    return !element.isNull() && element["tagName"].as<std::string>() == "INPUT"
+           && element["type"].as<std::string>() == "radio";
+}
+
+// A label may be named apart from what it shows (the verdict's place is
+// named "Urteil"); Qt's element then holds the name alone. It is given the
+// text, the name staying its label.
+void mirrorLabel(QAccessibleInterface *iface, val element)
+{
+    const auto *label = qobject_cast<const QLabel *>(iface->object());
+    if (!label || label->accessibleName().isEmpty() || label->textFormat() == Qt::RichText)
+        return;
+    setAttribute(element, "aria-label", label->accessibleName());
+    if (element["value"].isString() && element["value"].as<std::string>() != label->text().toStdString())
+        element.set("value", jsString(label->text()));
 }
 
 void completeMirror(QAccessibleInterface *iface, const val &root, int depth)
@@ -404,9 +473,13 @@ void completeMirror(QAccessibleInterface *iface, const val &root, int depth)
     if (iface->object() && role != QAccessible::Application) {
         const val element = root.call<val>("getElementById", jsString(mirrorId(iface)));
         if (role == QAccessible::Button && !iface->state().invisible && !isElementOf(element, iface))
-            supplyButton(iface, root);
+            supplyControl(iface, root);
+        else if (role == QAccessible::RadioButton && !iface->state().invisible && !isRadioOf(element))
+            supplyControl(iface, root);
         else if (!element.isNull())
             placeElement(iface, element);
+        if (role == QAccessible::StaticText && !element.isNull())
+            mirrorLabel(iface, element);
     }
     if (role == QAccessible::EditableText || role == QAccessible::CheckBox || role == QAccessible::RadioButton
         || role == QAccessible::List || role == QAccessible::Link) {
@@ -451,9 +524,16 @@ void completeMirrorsSoon()
     });
 }
 
+bool isNamedLabel(QObject *object)
+{
+    const auto *label = qobject_cast<const QLabel *>(object);
+    return label && !label->accessibleName().isEmpty();
+}
+
 // Whatever may have changed the mirror: a widget shown (a window opening,
 // the row appearing), a mirrored list or its viewport painted anew (its
-// entries or their places changed).
+// entries or their places changed), a named label or a supplied control
+// painted anew (its text or state changed).
 class MirrorWatcher : public QObject
 {
 public:
@@ -463,7 +543,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show
-            || (event->type() == QEvent::Paint && (isMirroredList(watched) || isMirroredList(watched->parent()))))
+            || (event->type() == QEvent::Paint
+                && (isMirroredList(watched) || isMirroredList(watched->parent()) || isNamedLabel(watched)
+                    || suppliedControls().contains(watched))))
             completeMirrorsSoon();
         return QObject::eventFilter(watched, event);
     }
