@@ -190,7 +190,10 @@ async function amRechner(browser, adresse, W, artefakte) {
   const richtig = 'Richtig. Vorne steht das Element, das am längsten in der Schlange ist: "3".';
   const urteil = await hoert(async () => { await drücke("button", "Antworten"); await schliesseBox(2); });
   pruefe("Aufgaben: das Urteil erreicht die Live-Region einmal", urteil.filter((s) => s === richtig).length === 1, JSON.stringify(urteil));
-  await pruefeLesbar(richtig, "das Urteil");
+  // In the window's copy, under its name (the live region holds the sentence too).
+  let amPlatz = null;
+  pruefe("Aufgaben: das Urteil steht in der Kopie des Fensters, unter \"Urteil\"",
+         await warteBis(async () => (amPlatz = finde(await baum(), "textbox", "Urteil"))?.wert === richtig), JSON.stringify(amPlatz));
 
   // The removal: a wrong answer, chosen in the copy.
   await warteBis(async () => finde(await baum(), "radio", '"Tür"'));
