@@ -15,12 +15,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QFocusEvent>
+#include <QGroupBox>
 #include <QHash>
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPointingDevice>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSet>
 #include <QTimer>
@@ -642,6 +645,44 @@ void sayInPage(const QString &sentence)
         region["firstElementChild"].call<void>("remove");
 }
 
+// A desktop screen reader says where the focus lands: on a choice of a group
+// it says the group's title and the choice, and a program may rely on that
+// to ask a question (the Aufgaben move the focus to the first choice). The
+// page's copy does not follow the focus, so the same words are said here
+// when the focus comes into a group's choices by key or by the program; a
+// click needs none, the pupil sees what was clicked.
+class ChoiceAnnouncer : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        const QWidget *before = m_before;
+        m_before = widget;
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (!qobject_cast<QRadioButton *>(widget) || reason == Qt::MouseFocusReason
+            || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        QGroupBox *group = nullptr;
+        for (QWidget *w = widget->parentWidget(); w && !group; w = w->parentWidget())
+            group = qobject_cast<QGroupBox *>(w);
+        if (!group || (before && group->isAncestorOf(before)))
+            return false;
+        QString title = group->title();
+        title.remove(QLatin1Char('&'));
+        sayInPage(title + QStringLiteral(" ") + widget->accessibleName());
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_before;
+};
+
 // The switch is Qt's; its press is seen here on the way down, and the mirror
 // it builds is completed right after.
 void watchSwitch()
@@ -821,6 +862,7 @@ void setUpAccessibility()
     watchSwitch();
     qApp->installEventFilter(new MirrorWatcher(qApp));
     qApp->installEventFilter(new CompanionPlacer(qApp));
+    qApp->installEventFilter(new ChoiceAnnouncer(qApp));
 }
 
 bool cellRowHasAccessibleChildren()

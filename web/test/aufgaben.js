@@ -156,7 +156,7 @@ async function amRechner(browser, adresse, W, artefakte) {
   const oeffnen = await hoert(() => waehle("lektion.wartolin", LEKTION));
   // (Neu beginnen first, with its own sentence.)
   pruefe("Aufgaben: die gewählte Datei wird gesagt: Titel, Schritt, nächste Zeile",
-         oeffnen[oeffnen.length - 1] === `Wer steht vorne?. Schritt 1 von ${SCHRITTE}: Erzeugen`, JSON.stringify(oeffnen));
+         (oeffnen[oeffnen.length - 1] || "").startsWith(`Wer steht vorne?. Schritt 1 von ${SCHRITTE}: Erzeugen`), JSON.stringify(oeffnen));
   await pruefeLesbar("Wer steht vorne?", "der Titel");
   await pruefeLesbar(`Schritt 1 von ${SCHRITTE}`, "der Schritt");
 
@@ -166,9 +166,10 @@ async function amRechner(browser, adresse, W, artefakte) {
          JSON.stringify(erzeugt));
   await hoert(() => drücke("button", "Weiter"));
   const frage = await hoert(() => drücke("button", "Weiter"), 2);
+  // The question is said as the focus lands on its first choice.
   pruefe("Aufgaben: Weiter fügt \"Tür\" ein und stellt dann die Frage",
-         JSON.stringify(frage) === JSON.stringify(['Das Element "Tür" wurde hinten eingefügt. Die Schlange hat jetzt 2 Elemente.',
-                                                   "Was zeigt AnsehenVorne jetzt?"]), JSON.stringify(frage));
+         frage[0] === 'Das Element "Tür" wurde hinten eingefügt. Die Schlange hat jetzt 2 Elemente.'
+         && frage.slice(1).some((t) => t.startsWith("Was zeigt AnsehenVorne jetzt?")), JSON.stringify(frage));
   await pruefeLesbar(`Schritt 4 von ${SCHRITTE}`, "der Schritt der Frage");
   // The choices as radio buttons, in the queue's order from vorne.
   let wahl = [];
@@ -341,7 +342,7 @@ async function amTablet(browser, adresse, W, artefakte, geraet) {
     await warteBis(async () => (await gehoert()).length > vorher);
   }
   pruefe(name("drei Tipps auf Weiter führen bis zur Frage"),
-         await warteBis(async () => (await gehoert()).includes("Was zeigt AnsehenVorne jetzt?")), JSON.stringify(await gehoert()));
+         await warteBis(async () => (await gehoert()).some((t) => t.startsWith("Was zeigt AnsehenVorne jetzt?"))), JSON.stringify(await gehoert()));
   await warte(300);
   // The first choice ("3", vorne) lies first in its list: a tap on its circle.
   const liste = FORM.ScrollAntworten;
