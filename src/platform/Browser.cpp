@@ -1,7 +1,8 @@
 // The browser edition, whole: Qt for WebAssembly has no nested event loop, no
-// right button on a tablet and no screen reader bridge. Modal dialogs report
-// through `finished`, a finger held still opens the context menus, and what
-// a screen reader finds in the page is completed here: Qt's copy of each
+// right button on a tablet, no file system and no screen reader bridge. Modal
+// dialogs report through `finished`, a finger held still opens the context
+// menus, files come from the page's file picker and leave as downloads, and
+// what a screen reader finds in the page is completed here: Qt's copy of each
 // window as HTML elements, and a live region for the sentences.
 
 #include "Edition.h"
@@ -14,11 +15,15 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QDialog>
+#include <QFocusEvent>
+#include <QGroupBox>
 #include <QHash>
+#include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QPointer>
 #include <QPointingDevice>
+#include <QRadioButton>
 #include <QScreen>
 #include <QSet>
 #include <QTimer>
@@ -359,9 +364,22 @@ bool isElementOf(const val &element, QAccessibleInterface *iface)
            && element["textContent"].as<std::string>() == iface->text(QAccessible::Name).toStdString();
 }
 
+// Controls whose element the program supplied, by their widget: a change of
+// their state is followed (see MirrorWatcher).
+QSet<QObject *> &suppliedControls()
+{
+    static QSet<QObject *> controls;
+    return controls;
+}
+
 // A button Qt gave no element of its own gets one here, once, in its window's
-// part of the page, pressed as a link is.
-void supplyButton(QAccessibleInterface *iface, const val &root)
+// part of the page, pressed as a link is. So does a radio button made while
+// the copy is on (a question's choices): Qt names an element once, when it
+// makes it, from the object names, and a control named only after it was
+// made (as is usual in code) has its class name there, its choices all one
+// id, no label, and no way to be found again. Qt's elements for them are
+// hidden; the supplied one is named and says whether it is chosen.
+void supplyControl(QAccessibleInterface *iface, const val &root)
 {
     val container = val::null();
     for (QAccessibleInterface *a = iface->parent(); a && container.isNull(); a = a->parent()) {
@@ -373,26 +391,81 @@ void supplyButton(QAccessibleInterface *iface, const val &root)
     }
     if (container.isNull() || container.isUndefined())
         return;
-    // Qt's own button may still be there, only under another control's id.
+    const bool radio = iface->role() == QAccessible::RadioButton;
     const std::string name = iface->text(QAccessible::Name).toStdString();
-    const val own = container.call<val>("querySelectorAll", val("button:not([data-wartolin-link])"));
-    for (int i = 0, n = own["length"].as<int>(); i < n; ++i) {
-        if (own[i]["textContent"].as<std::string>() == name) {
-            placeElement(iface, own[i]);
-            return;
+    if (radio) {
+        const QObject *object = iface->object();
+        const std::string unnamed = (mirrorId(iface->parent()) + QLatin1Char('.')
+                                     + QString::fromUtf8(object->metaObject()->className())).toStdString();
+        const val own = container.call<val>("querySelectorAll", val("input[type=radio]"));
+        for (int i = 0, n = own["length"].as<int>(); i < n; ++i) {
+            val element = own[i];
+            if (element["id"].as<std::string>() == unnamed) {
+                element.call<void>("setAttribute", val("aria-hidden"), val("true"));
+                element["style"].set("display", val("none"));
+            }
+        }
+    } else {
+        // Qt's own button may still be there, only under another control's id.
+        const val own = container.call<val>("querySelectorAll", val("button:not([data-wartolin-link])"));
+        for (int i = 0, n = own["length"].as<int>(); i < n; ++i) {
+            if (own[i]["textContent"].as<std::string>() == name) {
+                placeElement(iface, own[i]);
+                return;
+            }
         }
     }
     const std::string id = std::to_string(QAccessible::uniqueId(iface));
     val element = container.call<val>("querySelector", val("[data-wartolin-link=\"" + id + "\"]"));
     if (element.isNull()) {
-        element = container["ownerDocument"].call<val>("createElement", val("button"));
+        const val document = container["ownerDocument"];
+        if (radio) {
+            element = document.call<val>("createElement", val("div"));
+            element.call<void>("setAttribute", val("role"), val("radio"));
+            element.call<void>("setAttribute", val("tabindex"), val("-1"));
+            // A question's choices are made anew for each question: the
+            // element goes with its control.
+            QObject *object = iface->object();
+            suppliedControls().insert(object);
+            QObject::connect(object, &QObject::destroyed, qApp, [object, element] {
+                suppliedControls().remove(object);
+                element.call<void>("remove");
+            });
+        } else {
+            element = document.call<val>("createElement", val("button"));
+        }
         element.set("textContent", val(name));
-        element["style"].set("cssText", val("position:absolute;z-index:-1"));
+        element["style"].set("cssText", val("position:absolute;z-index:-1;overflow:hidden"));
         element.call<void>("setAttribute", val("data-wartolin-link"), val(id));
         element.call<void>("addEventListener", val("click"), val::module_property("wartolinPressLink"));
         container.call<void>("appendChild", element);
     }
+    if (radio) {
+        setAttribute(element, "aria-label", iface->text(QAccessible::Name));
+        setAttribute(element, "aria-checked",
+                     iface->state().checked ? QStringLiteral("true") : QStringLiteral("false"));
+    }
     placeElement(iface, element);
+}
+
+// Whether Qt's element for a radio button is one, found under its own id.
+bool isRadioOf(const val &element)
+{
+    return !element.isNull() && element["tagName"].as<std::string>() == "INPUT"
+           && element["type"].as<std::string>() == "radio";
+}
+
+// A label may be named apart from what it shows (the verdict's place is
+// named "Urteil"); Qt's element then holds the name alone. It is given the
+// text, the name staying its label.
+void mirrorLabel(QAccessibleInterface *iface, val element)
+{
+    const auto *label = qobject_cast<const QLabel *>(iface->object());
+    if (!label || label->accessibleName().isEmpty() || label->textFormat() == Qt::RichText)
+        return;
+    setAttribute(element, "aria-label", label->accessibleName());
+    if (element["value"].isString() && element["value"].as<std::string>() != label->text().toStdString())
+        element.set("value", jsString(label->text()));
 }
 
 void completeMirror(QAccessibleInterface *iface, const val &root, int depth)
@@ -403,9 +476,13 @@ void completeMirror(QAccessibleInterface *iface, const val &root, int depth)
     if (iface->object() && role != QAccessible::Application) {
         const val element = root.call<val>("getElementById", jsString(mirrorId(iface)));
         if (role == QAccessible::Button && !iface->state().invisible && !isElementOf(element, iface))
-            supplyButton(iface, root);
+            supplyControl(iface, root);
+        else if (role == QAccessible::RadioButton && !iface->state().invisible && !isRadioOf(element))
+            supplyControl(iface, root);
         else if (!element.isNull())
             placeElement(iface, element);
+        if (role == QAccessible::StaticText && !element.isNull())
+            mirrorLabel(iface, element);
     }
     if (role == QAccessible::EditableText || role == QAccessible::CheckBox || role == QAccessible::RadioButton
         || role == QAccessible::List || role == QAccessible::Link) {
@@ -450,9 +527,16 @@ void completeMirrorsSoon()
     });
 }
 
+bool isNamedLabel(QObject *object)
+{
+    const auto *label = qobject_cast<const QLabel *>(object);
+    return label && !label->accessibleName().isEmpty();
+}
+
 // Whatever may have changed the mirror: a widget shown (a window opening,
 // the row appearing), a mirrored list or its viewport painted anew (its
-// entries or their places changed).
+// entries or their places changed), a named label or a supplied control
+// painted anew (its text or state changed).
 class MirrorWatcher : public QObject
 {
 public:
@@ -462,7 +546,9 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override
     {
         if (event->type() == QEvent::Show
-            || (event->type() == QEvent::Paint && (isMirroredList(watched) || isMirroredList(watched->parent()))))
+            || (event->type() == QEvent::Paint
+                && (isMirroredList(watched) || isMirroredList(watched->parent()) || isNamedLabel(watched)
+                    || suppliedControls().contains(watched))))
             completeMirrorsSoon();
         return QObject::eventFilter(watched, event);
     }
@@ -559,6 +645,44 @@ void sayInPage(const QString &sentence)
         region["firstElementChild"].call<void>("remove");
 }
 
+// A desktop screen reader says where the focus lands: on a choice of a group
+// it says the group's title and the choice, and a program may rely on that
+// to ask a question (the Aufgaben move the focus to the first choice). The
+// page's copy does not follow the focus, so the same words are said here
+// when the focus comes into a group's choices by key or by the program; a
+// click needs none, the pupil sees what was clicked.
+class ChoiceAnnouncer : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::FocusIn || !watched->isWidgetType())
+            return false;
+        auto *widget = static_cast<QWidget *>(watched);
+        const QWidget *before = m_before;
+        m_before = widget;
+        const auto reason = static_cast<QFocusEvent *>(event)->reason();
+        if (!qobject_cast<QRadioButton *>(widget) || reason == Qt::MouseFocusReason
+            || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
+            return false;
+        QGroupBox *group = nullptr;
+        for (QWidget *w = widget->parentWidget(); w && !group; w = w->parentWidget())
+            group = qobject_cast<QGroupBox *>(w);
+        if (!group || (before && group->isAncestorOf(before)))
+            return false;
+        QString title = group->title();
+        title.remove(QLatin1Char('&'));
+        sayInPage(title + QStringLiteral(" ") + widget->accessibleName());
+        return false;
+    }
+
+private:
+    QPointer<QWidget> m_before;
+};
+
 // The switch is Qt's; its press is seen here on the way down, and the mirror
 // it builds is completed right after.
 void watchSwitch()
@@ -576,10 +700,140 @@ void switched(val event)
         completeMirrorsSoon();
 }
 
+// Files. This Qt is built without its file dialog (the program has no other
+// use for it, and it would weigh on every first visit), and the browser's
+// own pickers are what a pupil knows anyway: the page's file input, which
+// every browser offers, by mouse, touch and keyboard, and a screen reader
+// reads; and a download, which lands where the browser keeps them. The
+// input lies in the page, out of sight and out of the tab order, and is
+// clicked while the pupil's press still counts as one (browsers open a
+// picker only then). Only the first bytes are read that the caller asks for:
+// a huge file is not loaded whole to be refused.
+
+// The choice waiting for its file; a newer one replaces it (the pupil may
+// have closed the picker without the page learning of it).
+struct OffeneWahl
+{
+    int nummer = 0;
+    double hoechstens = 0;
+    QPointer<QWidget> fenster;
+    bool mitFenster = false;
+    Edition::Dateiwahl gewaehlt;
+};
+
+OffeneWahl &offeneWahl()
+{
+    static OffeneWahl wahl;
+    return wahl;
+}
+
+bool wahlGilt(int nummer)
+{
+    const OffeneWahl &wahl = offeneWahl();
+    return nummer == wahl.nummer && wahl.gewaehlt && (!wahl.mitFenster || wahl.fenster);
+}
+
+// One of the functions below with its first arguments bound, as JavaScript
+// binds them (the page calls it with the rest; each takes exactly as many).
+template<typename... Argumente>
+val gebunden(const char *funktion, const Argumente &...argumente)
+{
+    return val::module_property(funktion).call<val>("bind", val::null(), argumente...);
+}
+
+void dateiGelesen(int nummer, const std::string &name, val puffer)
+{
+    if (!wahlGilt(nummer))
+        return;
+    const Edition::Dateiwahl gewaehlt = std::move(offeneWahl().gewaehlt);
+    offeneWahl().gewaehlt = nullptr;
+    const val bytes = val::global("Uint8Array").new_(puffer);
+    QByteArray inhalt(bytes["length"].as<int>(), Qt::Uninitialized);
+    if (!inhalt.isEmpty())
+        val(emscripten::typed_memory_view(size_t(inhalt.size()), reinterpret_cast<unsigned char *>(inhalt.data())))
+            .call<void>("set", bytes);
+    gewaehlt(QString::fromStdString(name), inhalt, QString());
+}
+
+void dateiNichtGelesen(int nummer, const std::string &name, val)
+{
+    if (!wahlGilt(nummer))
+        return;
+    const Edition::Dateiwahl gewaehlt = std::move(offeneWahl().gewaehlt);
+    offeneWahl().gewaehlt = nullptr;
+    gewaehlt(QString::fromStdString(name), QByteArray(), QStringLiteral("Die Datei konnte nicht gelesen werden."));
+}
+
+void dateiGewaehlt(int nummer, val)
+{
+    val eingabe = val::global("document").call<val>("getElementById", val("wartolin-datei"));
+    if (!wahlGilt(nummer) || eingabe.isNull())
+        return;
+    eingabe.set("onchange", val::null());
+    const val dateien = eingabe["files"];
+    if (dateien.isNull() || dateien["length"].as<int>() == 0)
+        return;
+    const val datei = dateien[0];
+    const val name = datei["name"];
+    datei.call<val>("slice", 0, offeneWahl().hoechstens)
+        .call<val>("arrayBuffer")
+        .call<void>("then", gebunden("wartolinDateiGelesen", val(nummer), name),
+                    gebunden("wartolinDateiNichtGelesen", val(nummer), name));
+}
+
+void waehleDatei(const QString &titel)
+{
+    const val document = val::global("document");
+    val eingabe = document.call<val>("getElementById", val("wartolin-datei"));
+    if (eingabe.isNull()) {
+        eingabe = document.call<val>("createElement", val("input"));
+        eingabe.set("type", val("file"));
+        eingabe.set("id", val("wartolin-datei"));
+        eingabe.set("tabIndex", -1);
+        // The picker it opens is the browser's own, which a screen reader reads;
+        // the input itself is no control of the program's.
+        eingabe.call<void>("setAttribute", val("aria-hidden"), val("true"));
+        eingabe["style"].set("cssText", val("position:fixed;left:0;top:0;width:1px;height:1px;opacity:0;"
+                                            "pointer-events:none"));
+        document["body"].call<void>("appendChild", eingabe);
+    }
+    setAttribute(eingabe, "aria-label", titel);
+    // The same file chosen again is a change too.
+    eingabe.set("value", val(""));
+    eingabe.set("onchange", gebunden("wartolinDateiGewaehlt", val(offeneWahl().nummer)));
+    eingabe.call<void>("click");
+}
+
+void ladeHerunter(const QString &name, const QByteArray &inhalt)
+{
+    // A copy: the program's memory may move before the browser reads it.
+    const val bytes = val::global("Uint8Array").new_(
+        val(emscripten::typed_memory_view(size_t(inhalt.size()), reinterpret_cast<const unsigned char *>(inhalt.constData()))));
+    val teile = val::array();
+    teile.call<void>("push", bytes);
+    val art = val::object();
+    art.set("type", val("application/octet-stream"));
+    const val url = val::global("URL");
+    const val adresse = url.call<val>("createObjectURL", val::global("Blob").new_(teile, art));
+    const val document = val::global("document");
+    val verweis = document.call<val>("createElement", val("a"));
+    verweis.set("href", adresse);
+    verweis.set("download", jsString(name));
+    verweis["style"].set("display", val("none"));
+    document["body"].call<void>("appendChild", verweis);
+    verweis.call<void>("click");
+    verweis.call<void>("remove");
+    // Some browsers fetch a download's data only after the click has returned.
+    val::global("setTimeout")(url["revokeObjectURL"].call<val>("bind", url, adresse), 60000);
+}
+
 EMSCRIPTEN_BINDINGS(wartolin_accessibility)
 {
     emscripten::function("wartolinPressLink", &pressLink);
     emscripten::function("wartolinSwitched", &switched);
+    emscripten::function("wartolinDateiGelesen", &dateiGelesen);
+    emscripten::function("wartolinDateiNichtGelesen", &dateiNichtGelesen);
+    emscripten::function("wartolinDateiGewaehlt", &dateiGewaehlt);
 }
 
 // The browser's mirror, switched on, tries to place the application itself,
@@ -608,6 +862,7 @@ void setUpAccessibility()
     watchSwitch();
     qApp->installEventFilter(new MirrorWatcher(qApp));
     qApp->installEventFilter(new CompanionPlacer(qApp));
+    qApp->installEventFilter(new ChoiceAnnouncer(qApp));
 }
 
 bool cellRowHasAccessibleChildren()
@@ -655,6 +910,25 @@ void prepareHiddenWindow(QWidget *window)
     // reported "Cannot use deleted val". Made now, while it is hidden, the
     // native window is there before the copy can be on.
     window->winId();
+}
+
+void chooseFileToOpen(QWidget *parent, const QString &title, qint64 hoechstensBytes, const Dateiwahl &gewaehlt)
+{
+    OffeneWahl &wahl = offeneWahl();
+    ++wahl.nummer;
+    wahl.hoechstens = double(std::max<qint64>(hoechstensBytes, 0) + 1);
+    wahl.fenster = parent;
+    wahl.mitFenster = parent != nullptr;
+    wahl.gewaehlt = gewaehlt;
+    waehleDatei(title);
+}
+
+QString saveFile(QWidget *, const QString &, const QString &vorschlag, const QByteArray &inhalt)
+{
+    // The browser saves the download where it keeps them, or asks where (as
+    // the pupil has set it up); the page learns neither, nor a failure.
+    ladeHerunter(vorschlag, inhalt);
+    return QString();
 }
 
 int exec(QApplication &app)

@@ -57,6 +57,8 @@ async function main() {
     await lektion(browser, adresse);
     if (art === "chromium") {
       await require("./vorleser")(await browser.newPage({ viewport: { width: 1024, height: 768 } }), pruefe, adresse, W);
+      schritt = "Aufgaben";
+      await require("./aufgaben")(browser, adresse, W, artefakte);
       await zoom(browser, adresse);
       await ladefehler(browser, adresse);
       for (const geraet of geraete) await tablet(browser, adresse, geraet);
@@ -595,7 +597,7 @@ async function tablet(browser, adresse, geraet) {
       if (dunkel(x)) { if (lauf && x - lauf.r <= 5 * s) lauf.r = x; else titel.push(lauf = { l: x, r: x }); }
     }
     const innen = titel[3];
-    pruefe(name("die Menüleiste zeigt vier Titel"), titel.length === 4, JSON.stringify(titel));
+    pruefe(name("die Menüleiste zeigt fünf Titel"), titel.length === 5, JSON.stringify(titel));
     if (innen) {
       await tippe((innen.l + innen.r) / 2, flaeche.o + 9 * s);
       let beide = [];
