@@ -50,8 +50,13 @@ TFormOpt::~TFormOpt() = default;
 
 void TFormOpt::zeigen()
 {
-    // Where the layout puts it, but whole on the screen, also a small one.
-    if (const QScreen *bildschirm = screen()) {
+    // Where the layout puts it, but whole on the screen, also a small one;
+    // once more when shown, as only then its frame is known (a title bar on
+    // Windows).
+    const auto ganzSichtbar = [this] {
+        const QScreen *bildschirm = screen();
+        if (!bildschirm)
+            return;
         const QRect platz = bildschirm->availableGeometry();
         QRect rahmen = frameGeometry();
         // Not flush against the far edge: under a fractional scale (the
@@ -62,8 +67,10 @@ void TFormOpt::zeigen()
             rahmen.moveBottom(platz.bottom() - 1);
         rahmen.moveLeft(std::max(rahmen.left(), platz.left()));
         rahmen.moveTop(std::max(rahmen.top(), platz.top()));
-        move(rahmen.topLeft());
-    }
+        if (rahmen.topLeft() != frameGeometry().topLeft())
+            move(rahmen.topLeft());
+    };
+    ganzSichtbar();
     // A screen reader learns where the focus is from the focus events, in the
     // order they come. One that reads the keys itself may handle the key that
     // opened this dialog only after the dialog is up, take the focused control
@@ -77,6 +84,7 @@ void TFormOpt::zeigen()
     setFocusPolicy(Qt::StrongFocus);
     setFocus();
     show();
+    ganzSichtbar();
     raise();
     activateWindow();
 }

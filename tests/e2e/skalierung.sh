@@ -134,15 +134,17 @@ for bildschirm in 1024x768 1280x800 1920x1080; do
       xdotool key --clearmodifiers alt+o
       if dialog=$(warte_auf_fenster Optionen 15); then
         eval "$(xdotool getwindowgeometry --shell "$dialog" | sed 's/^/D/')"
-        pruefe "$schritt: der Optionen-Dialog ganz auf dem Bildschirm" \
+        pruefe "$schritt: der Optionen-Dialog ganz auf dem Bildschirm ($DWIDTH x $DHEIGHT bei $DX, $DY)" \
           "$([ "$DX" -ge 0 ] && [ "$DY" -ge 0 ] && [ $((DX + DWIDTH)) -le "$sb" ] && [ $((DY + DHEIGHT)) -le "$sh" ]; echo $?)"
       else
         pruefe "$schritt: der Optionen-Dialog erscheint" 1
       fi
       pruefe_stumm "$programm_log" "$schritt"
     else
+      # Only its plain letters: Windows writes the line in its 8-bit code page.
       pruefe "$schritt: sagt auf Deutsch, dass $erwartet % passen" \
-        "$(grep -q "Wartolin startet mit $erwartet %, dem größten Wert, der passt." "$programm_log"; echo $?)"
+        "$(grep -aq "passt Wartolin nicht auf diesen Bildschirm" "$programm_log" \
+           && grep -aq "Wartolin startet mit $erwartet %, dem gr" "$programm_log"; echo $?)"
     fi
     beende
   done
