@@ -5,7 +5,7 @@
 # built, so the guide never shows an older program:
 #   hauptfenster.png     tests/e2e/lektion.sh   (the main window with eight elements)
 #   innenansicht-150.png tests/e2e/lektion.sh   (the inside view at 150 %, in the middle of an insertion)
-#   aufgaben-100.png     tests/e2e/lektion.sh   (the Aufgaben window asking)
+#   aufgaben-frage-100.png tests/e2e/lektion.sh (the Aufgaben window asking)
 #   beamer-1024x768.png  tests/e2e/skalierung.sh (the projector start)
 #   scripts/anleitung.sh BUILD FOLDER     (after ctest in BUILD)
 set -euo pipefail
@@ -16,7 +16,7 @@ ziel=${2:?Aufruf: scripts/anleitung.sh BAUORDNER ZIELORDNER}
 . "$bau/werte.sh"
 
 fehlt=""
-for bild in hauptfenster.png innenansicht-150.png aufgaben-100.png beamer-1024x768.png; do
+for bild in hauptfenster.png innenansicht-150.png aufgaben-frage-100.png beamer-1024x768.png; do
   [ -s "$bau/$bild" ] || fehlt="$fehlt $bild"
 done
 if [ -n "$fehlt" ]; then
@@ -27,7 +27,7 @@ fi
 mkdir -p "$ziel/Anleitung-Bilder"
 cp "$bau/hauptfenster.png" "$ziel/Anleitung-Bilder/hauptfenster.png"
 cp "$bau/innenansicht-150.png" "$ziel/Anleitung-Bilder/innenansicht.png"
-cp "$bau/aufgaben-100.png" "$ziel/Anleitung-Bilder/aufgaben.png"
+cp "$bau/aufgaben-frage-100.png" "$ziel/Anleitung-Bilder/aufgaben.png"
 # The projector's whole screen, smaller: the guide shows how much of it the program takes.
 convert "$bau/beamer-1024x768.png" -resize 640x "$ziel/Anleitung-Bilder/beamer-1024x768.png"
 cp docs/anleitung/wer-steht-vorne.wartolin "$ziel/"
