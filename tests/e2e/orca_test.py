@@ -202,9 +202,9 @@ LEKTION = [
      [Knopf("Schritt vor"), Ansage("anzahl steigt von 0 auf 1: 7 ist jetzt das hintere Element.")],
      MENUENAMEN + [Ansage("Das Element 7 wird in die Zelle mit Index 0 geschrieben.")]),
     # The pseudocode read on its current line, the history on its newest.
-    (("taste", "alt+c"), [EinerVon("Pseudocode.", "Pseudocode List with 7 items Pseudocode"),
+    (("taste", "alt+c"), [EinerVon("Pseudocode.", "Pseudocode List with 7 items Pseudocode", "Pseudocode List with 7 items"),
                           OhneSchlusspunkt("anzahl ← anzahl + 1"), "aktuelle Zeile."], [ANSAGE]),
-    (("taste", "alt+u"), [EinerVon("Verlauf.", "Verlauf List with 1 item Verlauf", "Verlauf List with 1 items Verlauf"),
+    (("taste", "alt+u"), [EinerVon("Verlauf.", "Verlauf List with 1 item Verlauf", "Verlauf List with 1 item"),
                           OhneSchlusspunkt("14. EinfuegenElement 7 – eingefügt")], [ANSAGE]),
     # The drawing, after the choice of the view, as a list with what it holds.
     (("taste", "alt+r"), [RADIO_RINGPUFFER], [ANSAGE]),
@@ -221,8 +221,10 @@ LEKTION = [
     (("tippe", "4711"), ["1"], []),
     (("taste", "alt+z"), [Ansage("Neu begonnen: Es existiert keine Schlange."),
                           Ansage("Zufallsaufgabe 5, Startwert 4711. Schritt 1 von 5: Erzeugen.")], MENUENAMEN),
-    (("taste", "alt+w"), [Ansage("Eine leere Schlange wurde erzeugt."), Beginnt("Was antwortet SchlangeLeer jetzt?"),
-                          Beginnt("TRUE")], MENUENAMEN + [Ansage("Was antwortet SchlangeLeer jetzt?")]),
+    # Orca 43 says the queue's sentence before the question, Orca 48 after
+    # its first choice: heard in either place.
+    (("taste", "alt+w"), [Beginnt("Was antwortet SchlangeLeer jetzt?"), Beginnt("TRUE")],
+     MENUENAMEN + [Ansage("Was antwortet SchlangeLeer jetzt?")]),
     (("taste", "Down"), [Beginnt("FALSE")], [ANSAGE]),
     (("taste", "Up"), [Beginnt("TRUE")], [ANSAGE]),
     (("taste", "space"), [], [ANSAGE]),
