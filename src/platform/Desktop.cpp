@@ -19,6 +19,7 @@
 #include <QScreen>
 
 #include <memory>
+#include <vector>
 
 namespace Edition {
 
@@ -58,8 +59,12 @@ void showModal(QDialog *dialog, QWidget *returnTo)
 QRect screenBeforeStart(int argc, char **argv)
 {
     // A short-lived application only to ask the window system; the
-    // program's own comes after it, with the scale.
-    QGuiApplication frage(argc, argv);
+    // program's own comes after it, with the scale. It gets a copy of the
+    // arguments: it takes Qt's own options out of the list it is given.
+    std::vector<char *> kopie(argv, argv + argc);
+    kopie.push_back(nullptr);
+    int anzahl = argc;
+    QGuiApplication frage(anzahl, kopie.data());
     const QScreen *screen = QGuiApplication::primaryScreen();
     return screen ? screen->availableGeometry() : QRect();
 }
