@@ -114,17 +114,18 @@ taste n
 pruefe "Zeile nach Neu beginnen verborgen" "$(wird_nicht 40 10 "$weiss")"
 
 schritt="Innenansicht"
-# innen_bild FILE: the inside view's window as it shows now, cut from a
-# screenshot (after getwindowgeometry with the prefix I).
-innen_bild() {
-  import -window root "$arbeit/innen-ganz.png"
-  convert "$arbeit/innen-ganz.png" -crop "${IWIDTH}x${IHEIGHT}+${IX}+${IY}" +repage "$1"
+# fensterbild P FILE: a window as it shows now, cut from a screenshot (after
+# getwindowgeometry with the prefix P: I the inside view, A the Aufgaben).
+fensterbild() {
+  local b=${1}WIDTH h=${1}HEIGHT x=${1}X y=${1}Y
+  import -window root "$arbeit/fenster-ganz.png"
+  convert "$arbeit/fenster-ganz.png" -crop "${!b}x${!h}+${!x}+${!y}" +repage "$2"
 }
-# innen_anders FILE: the inside view no longer shows what FILE holds.
-innen_anders() { warte_bis 5 _innen_anders "$1"; echo $?; }
-_innen_anders() {
-  innen_bild "$arbeit/innen-jetzt.png"
-  [ "$(compare -metric AE "$1" "$arbeit/innen-jetzt.png" null: 2>&1 || true)" != 0 ]
+# fenster_anders P FILE: that window no longer shows what FILE holds.
+fenster_anders() { warte_bis 5 _fenster_anders "$1" "$2"; echo $?; }
+_fenster_anders() {
+  fensterbild "$1" "$arbeit/fenster-jetzt.png"
+  [ "$(compare -metric AE "$2" "$arbeit/fenster-jetzt.png" null: 2>&1 || true)" != 0 ]
 }
 # zum_hauptfenster / zur_innenansicht: the keyboard from the inside view to
 # the main window and back. Under Wine without a window manager xdotool's
@@ -155,21 +156,21 @@ if innen=$(warte_auf_fenster "$WERT_INNENANSICHT_TITEL" 20); then
   pruefe "Innenansicht $WERT_INNENANSICHT_BREITE x $WERT_INNENANSICHT_HOEHE (gemessen $IWIDTH x $IHEIGHT)" \
     "$([ "$IWIDTH" = "$WERT_INNENANSICHT_BREITE" ] && [ "$IHEIGHT" = "$WERT_INNENANSICHT_HOEHE" ]; echo $?)"
   aufnahme
-  innen_bild "$arbeit/innen-a.png"
+  fensterbild I "$arbeit/innen-a.png"
   zum_hauptfenster
   taste alt+e
   tippe "Z1"; taste alt+f
   $unter_wine && zur_innenansicht
-  pruefe "die Innenansicht spielt die Schritte" "$(innen_anders "$arbeit/innen-a.png")"
+  pruefe "die Innenansicht spielt die Schritte" "$(fenster_anders I "$arbeit/innen-a.png")"
   # Paused in the view, one step back changes what it shows.
   $unter_wine || zur_innenansicht
   taste alt+p
   aufnahme
-  innen_bild "$arbeit/innen-b.png"
+  fensterbild I "$arbeit/innen-b.png"
   taste alt+z
-  pruefe "Schritt zurück zeigt den Schritt davor" "$(innen_anders "$arbeit/innen-b.png")"
+  pruefe "Schritt zurück zeigt den Schritt davor" "$(fenster_anders I "$arbeit/innen-b.png")"
   aufnahme
-  innen_bild "$bau/innenansicht-100.png"
+  fensterbild I "$bau/innenansicht-100.png"
   taste Escape
   pruefe "Esc schließt die Innenansicht" "$(warte_bis_zu "$WERT_INNENANSICHT_TITEL")"
   aktiviere "$fenster"
@@ -217,7 +218,7 @@ for prozent in 150 200; do
     zur_innenansicht
     taste alt+p
     aufnahme
-    innen_bild "$bau/innenansicht-$prozent.png"
+    fensterbild I "$bau/innenansicht-$prozent.png"
   else
     pruefe "Innenansicht bei $prozent % geöffnet" 1
   fi
@@ -237,16 +238,6 @@ if ! $unter_wine; then
   aufgabe="$arbeit/Übung.wartolin"
   printf '%s\n' "# Titel: Wer steht vorne?" Erzeugen "EinfuegenElement 3" "EinfügenElement 4" "AnsehenVorne ?" \
     "EntfernenElement" >"$aufgabe"
-  # aufgaben_bild FILE: the Aufgaben window as it shows now (geometry with the prefix A).
-  aufgaben_bild() {
-    import -window root "$arbeit/aufgaben-ganz.png"
-    convert "$arbeit/aufgaben-ganz.png" -crop "${AWIDTH}x${AHEIGHT}+${AX}+${AY}" +repage "$1"
-  }
-  aufgaben_anders() { warte_bis 5 _aufgaben_anders "$1"; echo $?; }
-  _aufgaben_anders() {
-    aufgaben_bild "$arbeit/aufgaben-jetzt.png"
-    [ "$(compare -metric AE "$1" "$arbeit/aufgaben-jetzt.png" null: 2>&1 || true)" != 0 ]
-  }
   for prozent in 100 200; do
     schritt="Aufgabe von der Kommandozeile bei $prozent %"
     QT_QPA_PLATFORM=xcb "$@" --zoom "$prozent" "$aufgabe" >"$programm_log" 2>&1 &
@@ -260,12 +251,12 @@ if ! $unter_wine; then
         "$([ "$(nahe "$AWIDTH" "$breite")" = 0 ] && [ "$(nahe "$AHEIGHT" "$hoehe")" = 0 ]; echo $?)"
       aktiviere "$aufg"
       aufnahme
-      aufgaben_bild "$arbeit/vor-frage.png"
+      fensterbild A "$arbeit/vor-frage.png"
       # Erzeugen and two insertions, then the question takes the focus.
       taste alt+w; taste alt+w; taste alt+w
-      pruefe "die Frage erscheint bei $prozent %" "$(aufgaben_anders "$arbeit/vor-frage.png")"
+      pruefe "die Frage erscheint bei $prozent %" "$(fenster_anders A "$arbeit/vor-frage.png")"
       aufnahme
-      aufgaben_bild "$bau/aufgaben-frage-$prozent.png"
+      fensterbild A "$bau/aufgaben-frage-$prozent.png"
       # The first choice has the focus: the element in front, "3". Space takes it, Alt+A answers.
       taste space
       taste alt+a
@@ -276,9 +267,9 @@ if ! $unter_wine; then
       else
         pruefe "die Antwort zeigt die Meldung von AnsehenVorne bei $prozent %" 1
       fi
-      pruefe "das Urteil erscheint bei $prozent %" "$(aufgaben_anders "$bau/aufgaben-frage-$prozent.png")"
+      pruefe "das Urteil erscheint bei $prozent %" "$(fenster_anders A "$bau/aufgaben-frage-$prozent.png")"
       aufnahme
-      aufgaben_bild "$bau/aufgaben-$prozent.png"
+      fensterbild A "$bau/aufgaben-$prozent.png"
     else
       pruefe "die Aufgabe öffnet sich beim Start bei $prozent %" 1
     fi
