@@ -96,11 +96,7 @@ TAufgabenForm::~TAufgabenForm() = default;
 
 void TAufgabenForm::zeigen()
 {
-    // Shown as it is laid out: show() would let a platform that opens its
-    // windows full-screen (the browser) spread it over the whole page.
-    setVisible(true);
-    raise();
-    activateWindow();
+    showInFront(this);
 }
 
 void TAufgabenForm::hideEvent(QHideEvent *event)

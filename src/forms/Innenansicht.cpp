@@ -6,6 +6,7 @@
 #include "Edition.h"
 #include "Fensterskalierung.h"
 #include "ImmediateAccessKeys.h"
+#include "Windowing.h"
 #include "LinkedListView.h"
 #include "RingBufferView.h"
 
@@ -86,11 +87,7 @@ TInnenansichtForm::~TInnenansichtForm() = default;
 
 void TInnenansichtForm::zeigen()
 {
-    // Shown as it is laid out: show() would let a platform that opens its
-    // windows full-screen (the browser) spread it over the whole page.
-    setVisible(true);
-    raise();
-    activateWindow();
+    showInFront(this);
 }
 
 void TInnenansichtForm::showEvent(QShowEvent *event)

@@ -109,3 +109,10 @@ void attachContextMenu(QWidget *area, QMenu *menu)
                      [area, menu](const QPoint &pos) { menu->popup(area->mapToGlobal(pos)); });
     Edition::addTouchMenu(area, menu);
 }
+
+void showInFront(QWidget *window)
+{
+    window->setVisible(true);
+    window->raise();
+    window->activateWindow();
+}

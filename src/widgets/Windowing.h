@@ -29,6 +29,11 @@ void keepWindowsOnScreen();
 // to the window that was active before a dialog or box: this does.
 void handBackActivation(QWidget *window);
 
+// Shows a window that stands beside the main one, in front and active. Shown
+// as it is laid out: show() would let a platform that opens its windows
+// full-screen (the browser) spread it over the whole page.
+void showInFront(QWidget *window);
+
 // A right-click on `area` that no child takes opens `menu` where it was made;
 // so does what the edition offers by touch (in the browser a finger held
 // still on it).
