@@ -25,7 +25,7 @@ abschnitt "lintian"
 # Errors and warnings fail; the notes below them (info, pedantic) do not.
 befund=$(lintian --tag-display-limit 0 "$deb" 2>&1 | grep -v 'running with root privileges' || true)
 [ -n "$befund" ] && echo "$befund"
-if echo "$befund" | grep -qE '^[EW]: '; then echo "FAIL lintian"; exit 1; fi
+if grep -qE '^[EW]: ' <<<"$befund"; then echo "FAIL lintian"; exit 1; fi
 echo "ok   lintian: kein Fehler, keine Warnung"
 
 # Whatever happens below, the package does not stay on the machine.

@@ -98,7 +98,7 @@ laeuft() { kill -0 "$1" 2>/dev/null && ! grep -q '^State:.*Z' "/proc/$1/status" 
 endet() { warte_bis "${2:-10}" _ist_beendet "$1"; echo $?; }
 _ist_beendet() { ! laeuft "$1"; }
 # fenster_da TITLE: the id of the first visible window with exactly this title.
-fenster_da() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1 | grep .; }
+fenster_da() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | sed -n 1p | grep .; }
 # warte_auf_fenster TITLE [SECONDS]: prints the id of the first visible window
 # with exactly this title, waiting up to SECONDS (default 10).
 warte_auf_fenster() { warte_bis "${2:-10}" fenster_da "$1"; }
@@ -217,7 +217,9 @@ spalte() {
 }
 # erste_aenderung A B: the first line (from 0) in which the columns A and B
 # differ: where the row that Erzeugen shows begins, the menu bar ends.
-erste_aenderung() { paste "$1" "$2" | awk '$1 != $2 { print NR - 1; exit }'; }
+# One awk reads both files: a reader that stops early in a pipe would kill
+# the writer with SIGPIPE, and under pipefail that fails the caller at random.
+erste_aenderung() { awk 'NR == FNR { a[FNR] = $0; next } a[FNR] != $0 { print FNR - 1; exit }' "$1" "$2"; }
 # Client coordinates to screen coordinates.
 sx() { echo $((X + $1)); }
 sy() { echo $((Y + menuehoehe + $1)); }
