@@ -387,9 +387,9 @@ void TstAufgaben::fragen()
         QCOMPARE(texte(faenger.meldungen), boxen[i]);
         const QString urteil = text("LUrteil");
         QCOMPARE(urteil, urteile[i]);
-        // A reader hears it too, once the box is closed.
-        QVERIFY(ansagen.size() > 0);
-        QVERIFY2(ansagen.last().at(0).toString().startsWith(urteil), qPrintable(ansagen.last().at(0).toString()));
+        // A reader hears it too, once the box is closed and the window is
+        // active again: that comes from the window system, later under load.
+        QTRY_VERIFY_WITH_TIMEOUT(!ansagen.isEmpty() && ansagen.last().at(0).toString().startsWith(urteil), 3000);
     }
     QCOMPARE(zeile(), QStringLiteral("\"4\""));
     QCOMPARE(text("LErgebnis"), ergebnis);
