@@ -557,9 +557,9 @@ protected:
 // In the browser the page is the screen, often a small one, and a pupil on a
 // tablet cannot drag windows aside. A lasting window of its own beside the
 // main window (the inside view) that finds no free place beside it is given
-// one the first time it shows: the two one above the other, or side by side,
-// centred on the page, where they fit so; else it is kept whole on the page.
-// Shown again, it stands where it stood. Dialogs and boxes are not moved.
+// one the first time it shows, as placeWith gives it: the two one above the
+// other or side by side, centred on the page; on a page too small for both
+// (a tablet upright) made smaller and scrolled, whole on the page. Shown again, it stands where it stood. Dialogs and boxes are not moved.
 class CompanionPlacer : public QObject
 {
 public:
@@ -591,28 +591,10 @@ private:
         if (!main || !window->screen())
             return;
         const QRect area = window->screen()->availableGeometry();
-        const QRect m = main->frameGeometry();
         const QRect v = window->frameGeometry();
-        if (!m.intersects(v) && area.contains(v))
+        if (!main->frameGeometry().intersects(v) && area.contains(v))
             return;
-        constexpr int gap = 8;
-        // The client areas move; the frames keep their offsets.
-        const QPoint mainFrame = main->pos() - m.topLeft();
-        const QPoint viewFrame = window->pos() - v.topLeft();
-        if (m.height() + gap + v.height() <= area.height()) {
-            const int top = area.top() + (area.height() - m.height() - gap - v.height()) / 2;
-            const int left = std::clamp(m.left(), area.left(), std::max(area.left(), area.right() + 1 - v.width()));
-            main->move(QPoint(m.left(), top) + mainFrame);
-            window->move(QPoint(left, top + m.height() + gap) + viewFrame);
-        } else if (m.width() + gap + v.width() <= area.width()) {
-            const int left = area.left() + (area.width() - m.width() - gap - v.width()) / 2;
-            const int top = std::clamp(m.top(), area.top(), std::max(area.top(), area.bottom() + 1 - v.height()));
-            main->move(QPoint(left, m.top()) + mainFrame);
-            window->move(QPoint(left + m.width() + gap, top) + viewFrame);
-        } else {
-            // Enlarged for fingers on a tablet: whole on the page, over the main window.
-            keepOnScreen(window);
-        }
+        placeWith(window, main);
     }
 
     QSet<QWidget *> m_placed;

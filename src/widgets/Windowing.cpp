@@ -6,6 +6,9 @@
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
+#include <QScrollArea>
+#include <QTimer>
+#include <QVBoxLayout>
 #include <QWidget>
 
 #include <algorithm>
@@ -50,25 +53,163 @@ void keepOnScreen(QWidget *window)
         window->move(x, y);
 }
 
-void placeBeside(QWidget *window, const QWidget *anchor)
+namespace {
+
+constexpr int gapBeside = 8;
+
+// The size of the window's frame, also before its first showing: then it
+// knows only its inside, and its frame will be as thick as the anchor's (none
+// on X without a window manager, a title bar and borders on Windows).
+QSize frameSizeOf(const QWidget *window, const QWidget *anchor)
+{
+    QSize size = window->frameGeometry().size();
+    if (size == window->size())
+        size += anchor->frameGeometry().size() - anchor->size();
+    return size;
+}
+
+// The window's content as the inside of a scroll area, once: the window may
+// then be smaller than its fixed layout and still show all of it. The focus
+// order stays as it was, and whatever gets the focus is scrolled into sight.
+void makeScrollable(QWidget *window)
+{
+    if (window->findChild<QScrollArea *>(QStringLiteral("Rollbereich"), Qt::FindDirectChildrenOnly))
+        return;
+    QList<QWidget *> order;
+    for (QWidget *w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain())
+        if (window->isAncestorOf(w))
+            order.append(w);
+    auto *content = new QWidget;
+    content->setObjectName(QStringLiteral("Inhalt"));
+    for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+        if (child->isWindow())
+            continue;
+        const QRect place = child->geometry();
+        const bool hidden = child->isHidden();
+        child->setParent(content);
+        child->setGeometry(place);
+        child->setHidden(hidden);
+    }
+    const QSize size = window->size();
+    content->setFixedSize(size);
+    auto *area = new QScrollArea(window);
+    area->setObjectName(QStringLiteral("Rollbereich"));
+    area->setFrameShape(QFrame::NoFrame);
+    area->setFocusPolicy(Qt::NoFocus);
+    area->setWidget(content);
+    auto *layout = new QVBoxLayout(window);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(area);
+    for (qsizetype i = 1; i < order.size(); ++i)
+        QWidget::setTabOrder(order[i - 1], order[i]);
+    // Tab scrolls by itself; an access key or a click into a half-hidden
+    // control must too.
+    QObject::connect(qApp, &QApplication::focusChanged, area, [area, content](QWidget *, QWidget *now) {
+        if (now && content->isAncestorOf(now))
+            area->ensureWidgetVisible(now);
+    });
+    window->setMinimumSize(0, 0);
+    window->setMaximumSize(size);
+    area->show();
+}
+
+// Resizes the window so that its frame is `frame` at most, scrolling what no
+// longer fits; a window that fits keeps its layout's size.
+void limitFrameTo(QWidget *window, const QSize &frame, const QSize &extra)
+{
+    const QSize inside = window->maximumSize().boundedTo(frame - extra);
+    if (inside.width() >= window->width() && inside.height() >= window->height())
+        return;
+    makeScrollable(window);
+    window->resize(inside.boundedTo(window->maximumSize()));
+}
+
+} // namespace
+
+void placeWith(QWidget *window, QWidget *anchor)
+{
+    const QScreen *screen = anchor->screen();
+    if (!screen)
+        return;
+    // A pixel short of the edges: under a fractional scale (a projector
+    // start) sizes are rounded, and a window as large as the screen could
+    // stick out by one.
+    const QRect area = screen->availableGeometry().adjusted(0, 0, -1, -1);
+    const QRect m = anchor->frameGeometry();
+    const QSize extra = frameSizeOf(window, anchor) - window->size();
+    // Its layout's whole size, also once it has been made smaller: the
+    // program's windows are fixed at it, or limited to it when scrolled.
+    const bool limited = window->maximumWidth() < QWIDGETSIZE_MAX && window->maximumHeight() < QWIDGETSIZE_MAX;
+    const QSize wanted = (limited ? window->maximumSize() : window->size()) + extra;
+    const int belowRoom = area.height() - m.height() - gapBeside;
+    const int besideRoom = area.width() - m.width() - gapBeside;
+    // One above the other or side by side, the anchor moved to make room;
+    // where the whole window has no room, a quarter of it at least, the rest
+    // scrolled: the pupil works in the main window and sees the top of the
+    // other (the inside view's drawing). Else over the anchor, whole on the
+    // screen.
+    QSize size = wanted;
+    enum { Stacked, SideBySide, Over } how = Over;
+    if (wanted.height() <= belowRoom && wanted.width() <= area.width()) {
+        how = Stacked;
+    } else if (wanted.width() <= besideRoom && wanted.height() <= area.height()) {
+        how = SideBySide;
+    } else if (belowRoom >= wanted.height() / 4) {
+        how = Stacked;
+        size = QSize(std::min(wanted.width(), area.width()), belowRoom);
+    } else if (besideRoom >= wanted.width() / 4) {
+        how = SideBySide;
+        size = QSize(besideRoom, std::min(wanted.height(), area.height()));
+    } else {
+        size = wanted.boundedTo(area.size());
+    }
+    limitFrameTo(window, size, extra);
+    size = window->size() + extra;
+    // The frames are placed; a window's position may be its client's.
+    const auto moveFrame = [](QWidget *w, QPoint frameTopLeft) {
+        const QPoint place = frameTopLeft + w->pos() - w->frameGeometry().topLeft();
+        if (place == w->pos())
+            return;
+        w->move(place);
+        // Moved under a fractional scale, X without a window manager shows
+        // a part of it black until it is painted again.
+        QTimer::singleShot(100, w, [w] { w->update(); });
+    };
+    const auto within = [](int start, int length, int first, int last) {
+        return std::clamp(start, first, std::max(first, last + 1 - length));
+    };
+    switch (how) {
+    case Stacked: {
+        const int top = area.top() + (area.height() - m.height() - gapBeside - size.height()) / 2;
+        moveFrame(anchor, {within(m.left(), m.width(), area.left(), area.right()), top});
+        moveFrame(window, {within(m.left(), size.width(), area.left(), area.right()), top + m.height() + gapBeside});
+        break;
+    }
+    case SideBySide: {
+        const int left = area.left() + (area.width() - m.width() - gapBeside - size.width()) / 2;
+        moveFrame(anchor, {left, within(m.top(), m.height(), area.top(), area.bottom())});
+        moveFrame(window, {left + m.width() + gapBeside, within(m.top(), size.height(), area.top(), area.bottom())});
+        break;
+    }
+    case Over:
+        moveFrame(window, {area.right() + 1 - size.width(), within(m.top(), size.height(), area.top(), area.bottom())});
+        break;
+    }
+}
+
+void placeBeside(QWidget *window, QWidget *anchor)
 {
     const QScreen *screen = anchor->screen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
     const QRect nextTo = anchor->frameGeometry();
-    // Before its first showing a window knows only its inside; its frame
-    // will be as thick as the anchor's (none on X without a window manager,
-    // a title bar and borders on Windows).
-    QSize size = window->frameGeometry().size();
-    if (size == window->size())
-        size += anchor->frameGeometry().size() - anchor->size();
-    constexpr int gap = 8;
+    const QSize size = frameSizeOf(window, anchor);
     const QPoint candidates[] = {
-        {nextTo.right() + 1 + gap, nextTo.top()},
-        {nextTo.left() - gap - size.width(), nextTo.top()},
-        {nextTo.left(), nextTo.bottom() + 1 + gap},
-        {nextTo.left(), nextTo.top() - gap - size.height()},
+        {nextTo.right() + 1 + gapBeside, nextTo.top()},
+        {nextTo.left() - gapBeside - size.width(), nextTo.top()},
+        {nextTo.left(), nextTo.bottom() + 1 + gapBeside},
+        {nextTo.left(), nextTo.top() - gapBeside - size.height()},
     };
     for (const QPoint &place : candidates) {
         if (area.contains(QRect(place, size))) {
@@ -76,17 +217,22 @@ void placeBeside(QWidget *window, const QWidget *anchor)
             return;
         }
     }
-    const int x = std::max(area.left(), std::min(candidates[0].x(), area.right() + 1 - size.width()));
-    const int y = std::max(area.top(), std::min(candidates[0].y(), area.bottom() + 1 - size.height()));
-    window->move(x, y);
+    placeWith(window, anchor);
 }
 
 void keepWindowsOnScreen()
 {
     const auto keepAll = [] {
-        for (QWidget *window : QApplication::topLevelWidgets())
-            if (window->isVisible())
-                keepOnScreen(window);
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!window->isVisible())
+                continue;
+            // A window beside the main one that the screen no longer holds
+            // (a tablet turned upright) scrolls what does not fit.
+            if (window->windowType() == Qt::Window && !window->testAttribute(Qt::WA_QuitOnClose) && window->screen())
+                limitFrameTo(window, window->screen()->availableGeometry().size(),
+                             window->frameGeometry().size() - window->size());
+            keepOnScreen(window);
+        }
     };
     const auto watch = [keepAll](QScreen *screen) {
         QObject::connect(screen, &QScreen::availableGeometryChanged, qApp, keepAll);

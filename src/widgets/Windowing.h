@@ -16,9 +16,16 @@ void centreOnScreen(QWidget *window, bool wholeDesktop = false);
 void keepOnScreen(QWidget *window);
 
 // Puts `window` beside `anchor` where it fits whole on the anchor's screen:
-// to its right, else to its left, below or above; where it fits nowhere, as
-// near to the right as the screen allows.
-void placeBeside(QWidget *window, const QWidget *anchor);
+// to its right, else to its left, below or above; where it fits nowhere
+// beside the anchor as it stands, as placeWith does.
+void placeBeside(QWidget *window, QWidget *anchor);
+
+// Puts `window` and `anchor` one above the other or side by side, centred on
+// the anchor's screen, where they fit so. Where they do not, the window is
+// made smaller and scrolls what no longer fits, standing below or beside the
+// anchor if that leaves at least a quarter of it in sight, else over the
+// anchor, whole on the screen.
+void placeWith(QWidget *window, QWidget *anchor);
 
 // Keeps every visible window on its screen whenever the screen changes size
 // (a tablet turned, the browser's window made smaller, the page zoomed): in

@@ -8,9 +8,11 @@
 # itself stays on the screen. A wrong --zoom is answered in German on stderr
 # with a start at 100 %. "--zoom beamer" takes the largest scale that fits the
 # screens classrooms have, and a --zoom that would not fit is reduced to it.
-# A screenshot of each scale is kept in FOLDER
-# (zoom-N.png, anzeige-N.png, beamer-WxH.png) in the build folder. The same check for the Linux program and for
-# the Windows download under Wine; they differ only in the launcher.
+# A screenshot of each scale is kept in the build folder (zoom-N.png,
+# anzeige-N.png, beamer-WxH.png, beamer-innen-WxH.png,
+# beamer-aufgaben-WxH.png, innen-1024x768.png).
+# The same check for the Linux program and for the Windows download under
+# Wine; they differ only in the launcher.
 #   skalierung.sh BUILD [--anzeige SETTER] [LAUNCHER ARG…]
 #   skalierung.sh build                   (the program build/Wartolin)
 #   skalierung.sh build-win --anzeige windows/wine-skala.sh windows/wine-start.sh …/Wartolin.exe
@@ -91,6 +93,35 @@ pruefe_skala() {
   beende
 }
 
+# pruefe_daneben NAME KEY TITLE SCREEN_W SCREEN_H SCREENSHOT: the window
+# that Alt+KEY opens beside the main one (the inside view, the Aufgaben) is
+# whole on the screen and so is the main window; where the two fit one above
+# the other or side by side, neither covers the other. A window too large for
+# the screen scrolls the rest. Esc puts it away again.
+pruefe_daneben() {
+  local name="$1: $3" sb=$4 sh=$5 daneben
+  aktiviere "$fenster"
+  xdotool key --clearmodifiers "alt+$2"
+  if daneben=$(warte_auf_fenster "$3" 15); then
+    sleep 1
+    eval "$(xdotool getwindowgeometry --shell "$daneben" | sed 's/^/D/')"
+    eval "$(xdotool getwindowgeometry --shell "$fenster" | sed 's/^/H/')"
+    pruefe "$name ganz auf dem Bildschirm ($DWIDTH x $DHEIGHT bei $DX, $DY)" \
+      "$([ "$DX" -ge 0 ] && [ "$DY" -ge 0 ] && [ $((DX + DWIDTH)) -le "$sb" ] && [ $((DY + DHEIGHT)) -le "$sh" ]; echo $?)"
+    pruefe "$name, das Hauptfenster bleibt ganz auf dem Bildschirm ($HWIDTH x $HHEIGHT bei $HX, $HY)" \
+      "$([ "$HX" -ge 0 ] && [ "$HY" -ge 0 ] && [ $((HX + HWIDTH)) -le "$sb" ] && [ $((HY + HHEIGHT)) -le "$sh" ]; echo $?)"
+    if [ $((HHEIGHT + 8 + DHEIGHT)) -le "$sh" ] || [ $((HWIDTH + 8 + DWIDTH)) -le "$sb" ]; then
+      pruefe "$name verdeckt das Hauptfenster nicht" \
+        "$([ $((DX + DWIDTH)) -le "$HX" ] || [ $((HX + HWIDTH)) -le "$DX" ] || [ $((DY + DHEIGHT)) -le "$HY" ] || [ $((HY + HHEIGHT)) -le "$DY" ]; echo $?)"
+    fi
+    import -window root "$6"
+    xdotool key --clearmodifiers Escape
+    warte_bis 10 _kein_fenster "$3" || true
+  else
+    pruefe "$name erscheint" 1
+  fi
+}
+
 schritt="ohne --zoom"
 starte "$@"
 pruefe "ohne --zoom: Klientbreite $WERT_KLIENT_BREITE" "$(nahe "$WIDTH" "$WERT_KLIENT_BREITE")"
@@ -114,6 +145,7 @@ done
 # which the main window and its dialogs stay whole, computed as the program
 # must (the largest of them at 100 % plus a frame that does not grow); an
 # explicit --zoom that would not fit is made that scale, with one German line.
+# The inside view opened beside it stays whole too, scrolling where it must.
 for bildschirm in 1024x768 1280x800 1920x1080; do
   starte_xvfb "$bildschirm"
   sb=${bildschirm%x*}; sh=${bildschirm#*x}
@@ -121,6 +153,13 @@ for bildschirm in 1024x768 1280x800 1920x1080; do
   hoch=$(( (sh - WERT_RAHMEN_HOEHE) * 100 / WERT_GANZ_HOEHE ))
   [ "$hoch" -lt "$erwartet" ] && erwartet=$hoch
   [ "$erwartet" -gt 400 ] && erwartet=400
+  if [ "$bildschirm" = 1024x768 ]; then
+    schritt="100 % auf $bildschirm"
+    starte "$@"
+    pruefe_daneben "$schritt" s Innenansicht "$sb" "$sh" "$ablage/innen-$bildschirm.png"
+    pruefe_stumm "$programm_log" "$schritt"
+    beende
+  fi
   for zoom in beamer 400; do
     schritt="--zoom $zoom auf $bildschirm"
     starte "$@" --zoom "$zoom"
@@ -139,6 +178,10 @@ for bildschirm in 1024x768 1280x800 1920x1080; do
       else
         pruefe "$schritt: der Optionen-Dialog erscheint" 1
       fi
+      xdotool key --clearmodifiers Escape
+      warte_bis 10 _kein_fenster Optionen || true
+      pruefe_daneben "$schritt" s Innenansicht "$sb" "$sh" "$ablage/beamer-innen-$bildschirm.png"
+      pruefe_daneben "$schritt" u Aufgaben "$sb" "$sh" "$ablage/beamer-aufgaben-$bildschirm.png"
       pruefe_stumm "$programm_log" "$schritt"
     else
       # Only its plain letters: Windows writes the line in its 8-bit code page.

@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
@@ -616,9 +617,16 @@ void TstInnenansicht::groesseUndBeschriftungen()
 {
     TInnenansichtForm *innen = oeffne();
     QVERIFY(innen);
-    // Laid out for 96 dpi and scaled as the other windows, at a fixed size.
-    QCOMPARE(innen->size(), QSize(m_p->px(640), m_p->px(520)));
-    QCOMPARE(innen->minimumSize(), innen->maximumSize());
+    // Laid out for 96 dpi and scaled as the other windows, at a fixed size;
+    // smaller only on a screen without room for it (this one at 144 dpi),
+    // where its content scrolls.
+    const QSize layout(m_p->px(640), m_p->px(520));
+    QCOMPARE(innen->maximumSize(), layout);
+    QCOMPARE(teil<QWidget>("ListVerlauf")->parentWidget()->size(), layout);
+    if (innen->size() != layout)
+        QVERIFY(innen->findChild<QScrollArea *>(QStringLiteral("Rollbereich")));
+    else
+        QCOMPARE(innen->minimumSize(), layout);
     QCOMPARE(teil<QWidget>("ListVerlauf")->geometry(), QRect(m_p->px(8), m_p->px(455), m_p->px(624), m_p->px(57)));
     m_p->klicke("SpBErzeugen");
     m_p->einfuegen(QStringLiteral("A"));
@@ -632,11 +640,13 @@ void TstInnenansicht::stehtNebenDemHauptfenster()
     TInnenansichtForm *innen = oeffne();
     QVERIFY(innen);
     const QRect platz = m_p->haupt.screen()->availableGeometry();
-    // Whole on the screen where it can be, its title in sight where not.
-    if (innen->frameGeometry().width() <= platz.width() && innen->frameGeometry().height() <= platz.height())
-        QVERIFY(platz.contains(innen->frameGeometry()));
-    else
-        QVERIFY(platz.contains(innen->frameGeometry().topLeft()));
+    // Whole on the screen, and so is the main window where it can be (at
+    // 144 dpi it is wider than this screen), neither over the other.
+    const QRect haupt = m_p->haupt.frameGeometry();
+    QVERIFY(platz.contains(innen->frameGeometry()));
+    if (haupt.width() <= platz.width())
+        QVERIFY(platz.contains(haupt));
+    QVERIFY(!innen->frameGeometry().intersects(haupt));
 
     // Where the screen has room: to the right of the window it belongs to,
     // else to its left, else below; whole on the screen in any case.
@@ -661,6 +671,56 @@ void TstInnenansicht::stehtNebenDemHauptfenster()
     neben.resize(platz.size() - QSize(10, 10) - rahmen);
     placeBeside(&neben, &anker);
     QVERIFY(platz.contains(QRect(neben.pos(), neben.size() + rahmen)));
+
+    // No room beside the anchor where it stands: the two one above the
+    // other, the anchor moved; a window taller than the rest scrolls, its
+    // focus order kept and the control with the focus in sight.
+    QWidget gross;
+    gross.setFixedSize(platz.width() / 2, platz.height() * 3 / 4);
+    auto *oben = new QLineEdit(&gross);
+    oben->setGeometry(8, 8, 100, 24);
+    auto *unten = new QLineEdit(&gross);
+    unten->setGeometry(8, gross.height() - 32, 100, 24);
+    auto *mitte = new QLineEdit(&gross);
+    mitte->setGeometry(8, gross.height() / 2, 100, 24);
+    // Not the order they were made in.
+    QWidget::setTabOrder(oben, mitte);
+    QWidget::setTabOrder(mitte, unten);
+    anker.setGeometry(platz.left() + 10, platz.top() + platz.height() / 3, platz.width() - 40, platz.height() / 3);
+    placeBeside(&gross, &anker);
+    gross.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&gross));
+    QVERIFY(platz.contains(anker.frameGeometry()));
+    QVERIFY(platz.contains(gross.frameGeometry()));
+    QVERIFY(!anker.frameGeometry().intersects(gross.frameGeometry()));
+    QVERIFY(gross.height() < platz.height() * 3 / 4);
+    QCOMPARE(gross.maximumSize(), QSize(platz.width() / 2, platz.height() * 3 / 4));
+    auto *rolle = gross.findChild<QScrollArea *>(QStringLiteral("Rollbereich"));
+    QVERIFY(rolle);
+    gross.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&gross));
+    oben->setFocus();
+    QTest::keyClick(oben, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), mitte);
+    QTest::keyClick(mitte, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), unten);
+    const auto sichtbar = [rolle](QWidget *w) {
+        return rolle->viewport()->rect().contains(QRect(w->mapTo(rolle->viewport(), QPoint()), w->size()));
+    };
+    QTRY_VERIFY(sichtbar(unten));
+    QVERIFY(!sichtbar(oben));
+    // Also when the focus jumps there without Tab (an access key, a click).
+    oben->setFocus();
+    QTRY_VERIFY(sichtbar(oben));
+    gross.hide();
+
+    // The anchor fills the screen: the window over it, whole.
+    QWidget ueber;
+    ueber.setFixedSize(platz.size() + QSize(100, 100));
+    anker.setGeometry(platz.left(), platz.top(), platz.width() - rahmen.width(), platz.height() - rahmen.height() - 20);
+    placeBeside(&ueber, &anker);
+    QVERIFY(platz.contains(QRect(ueber.pos(), ueber.size() + rahmen)));
+    QVERIFY(ueber.findChild<QScrollArea *>(QStringLiteral("Rollbereich")));
 }
 
 WARTOLIN_FENSTERTEST(TstInnenansicht)
