@@ -223,15 +223,30 @@ void placeBeside(QWidget *window, QWidget *anchor)
 void keepWindowsOnScreen()
 {
     const auto keepAll = [] {
+        QWidget *main = nullptr;
+        QList<QWidget *> beside;
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (!window->isVisible())
                 continue;
-            // A window beside the main one that the screen no longer holds
-            // (a tablet turned upright) scrolls what does not fit.
-            if (window->windowType() == Qt::Window && !window->testAttribute(Qt::WA_QuitOnClose) && window->screen())
-                limitFrameTo(window, window->screen()->availableGeometry().size(),
-                             window->frameGeometry().size() - window->size());
+            if (window->windowType() == Qt::Window && !window->testAttribute(Qt::WA_QuitOnClose)) {
+                beside.append(window);
+                continue;
+            }
+            if (window->windowType() == Qt::Window)
+                main = window;
             keepOnScreen(window);
+        }
+        // A window beside the main one that the screen no longer holds
+        // beside it (a tablet turned upright) is placed with it again,
+        // smaller and scrolled where it must be.
+        for (QWidget *window : beside) {
+            const QScreen *screen = window->screen();
+            if (main && screen
+                && (window->frameGeometry().intersects(main->frameGeometry())
+                    || !screen->availableGeometry().contains(window->frameGeometry())))
+                placeWith(window, main);
+            else
+                keepOnScreen(window);
         }
     };
     const auto watch = [keepAll](QScreen *screen) {

@@ -99,10 +99,15 @@ pruefe_skala() {
 # the other or side by side, neither covers the other. A window too large for
 # the screen scrolls the rest. Esc puts it away again.
 pruefe_daneben() {
-  local name="$1: $3" sb=$4 sh=$5 daneben
-  aktiviere "$fenster"
-  xdotool key --clearmodifiers "alt+$2"
-  if daneben=$(warte_auf_fenster "$3" 15); then
+  local name="$1: $3" sb=$4 sh=$5 daneben="" versuch
+  # Just after a dialog has closed, Wine may not yet have the keyboard back
+  # in the main window: a key lost there is pressed again.
+  for versuch in 1 2 3; do
+    aktiviere "$fenster"
+    xdotool key --clearmodifiers "alt+$2"
+    daneben=$(warte_auf_fenster "$3" 5) && break
+  done
+  if [ -n "$daneben" ]; then
     sleep 1
     eval "$(xdotool getwindowgeometry --shell "$daneben" | sed 's/^/D/')"
     eval "$(xdotool getwindowgeometry --shell "$fenster" | sed 's/^/H/')"

@@ -610,6 +610,19 @@ async function tablet(browser, adresse, geraet) {
       pruefe(name(`die Innenansicht und das Hauptfenster stehen ganz im Bildschirm (überdeckt: ${ueber(beide[0], beide[1] || beide[0])} Bildpunkte)`),
              beide.length === 2 && beide.every((f) => f.l >= 0 && f.o >= 0 && f.r < geraet.breite && f.u < geraet.hoehe),
              JSON.stringify(beide));
+      // Turned upright with the view open: both whole in the page again, the
+      // view made smaller and scrolled where the page is too narrow for it,
+      // and not over the main window unless that fills most of the page.
+      await seite.setViewportSize({ width: geraet.hoehe, height: geraet.breite });
+      await ruhig();
+      let hochkant = [];
+      const hochGanz = async () => (hochkant = (await fenster(seite)).filter((f) => f.r >= 0)).length === 2
+        && hochkant.every((f) => f.l >= 0 && f.o >= 0 && f.r < geraet.hoehe && f.u < geraet.breite)
+        && (ueber(hochkant[0], hochkant[1]) === 0 || hochkant.some((f) => f.u - f.o > 0.75 * geraet.breite));
+      pruefe(name(`ins Hochformat gedreht stehen Innenansicht und Hauptfenster ganz in der Seite, keins über dem anderen`),
+             await warteBis(hochGanz), JSON.stringify(hochkant));
+      await seite.setViewportSize({ width: geraet.breite, height: geraet.hoehe });
+      await ruhig();
       // Closed by a tap on its close box, the last button of its title bar.
       const feldZu = await seite.evaluate(() => {
         const f = Array.from(document.getElementById("qt-shadow-container").shadowRoot.querySelectorAll(".qt-window"))
