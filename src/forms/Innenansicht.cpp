@@ -60,6 +60,15 @@ TInnenansichtForm::TInnenansichtForm(const Innenleben &innenleben, QWidget *pare
     ui->ListPseudocode->installEventFilter(this);
     ui->ListVerlauf->installEventFilter(this);
     skaliereFenster(this);
+    // Windows gives lists a font of their own, and a list takes from the
+    // window only what the window set itself: the name and size, not the
+    // program's choice of outline faces (see Edition::setUpApplication), so
+    // its lines came in the old bitmap face. They are read beside the
+    // captions, in the window's font, that choice included.
+    QFont schrift = font();
+    schrift.setStyleStrategy(schrift.styleStrategy());
+    ui->ListPseudocode->setFont(schrift);
+    ui->ListVerlauf->setFont(schrift);
 
     connect(ui->RBRingpuffer, &QRadioButton::toggled, this, &TInnenansichtForm::RBRingpufferClick);
     connect(ui->BtnAbspielen, &QPushButton::clicked, this, &TInnenansichtForm::BtnAbspielenClick);

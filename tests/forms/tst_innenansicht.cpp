@@ -627,6 +627,14 @@ void TstInnenansicht::groesseUndBeschriftungen()
         QVERIFY(innen->findChild<QScrollArea *>(QStringLiteral("Rollbereich")));
     else
         QCOMPARE(innen->minimumSize(), layout);
+    // The lists' lines in the captions' font (Windows would give lists the
+    // bitmap face of the same name).
+    const QFontInfo beschriftung(teil<QLabel>("LPseudocode")->font());
+    for (const char *name : {"ListPseudocode", "ListVerlauf"}) {
+        const QFontInfo liste(teil<QWidget>(name)->font());
+        QCOMPARE(liste.family(), beschriftung.family());
+        QCOMPARE(liste.pixelSize(), beschriftung.pixelSize());
+    }
     QCOMPARE(teil<QWidget>("ListVerlauf")->geometry(), QRect(m_p->px(8), m_p->px(455), m_p->px(624), m_p->px(57)));
     m_p->klicke("SpBErzeugen");
     m_p->einfuegen(QStringLiteral("A"));
