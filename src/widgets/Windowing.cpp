@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <QWidget>
@@ -109,19 +110,37 @@ void makeScrollable(QWidget *window)
             area->ensureWidgetVisible(now);
     });
     window->setMinimumSize(0, 0);
-    window->setMaximumSize(size);
     area->show();
+}
+
+// The window's whole layout: what it shows unscrolled, or the content of its
+// scroll area once it has one.
+QSize layoutSize(const QWidget *window)
+{
+    const auto *area = window->findChild<QScrollArea *>(QStringLiteral("Rollbereich"), Qt::FindDirectChildrenOnly);
+    return area ? area->widget()->size() : window->size();
 }
 
 // Resizes the window so that its frame is `frame` at most, scrolling what no
 // longer fits; a window that fits keeps its layout's size.
 void limitFrameTo(QWidget *window, const QSize &frame, const QSize &extra)
 {
-    const QSize inside = window->maximumSize().boundedTo(frame - extra);
-    if (inside.width() >= window->width() && inside.height() >= window->height())
+    const QSize whole = layoutSize(window);
+    const QSize room = frame - extra;
+    if (room.width() >= window->width() && room.height() >= window->height())
         return;
     makeScrollable(window);
-    window->resize(inside.boundedTo(window->maximumSize()));
+    // A scroll bar takes its breadth from the other direction: given back
+    // where the screen has it, a window cut only in height does not scroll
+    // sideways too.
+    const int bar = window->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, window);
+    QSize inside = whole.boundedTo(room);
+    if (inside.height() < whole.height())
+        inside.setWidth(std::min(room.width(), whole.width() + bar));
+    if (inside.width() < whole.width())
+        inside.setHeight(std::min(room.height(), whole.height() + bar));
+    window->setMaximumSize(whole + QSize(bar, bar));
+    window->resize(inside);
 }
 
 } // namespace
@@ -137,10 +156,8 @@ void placeWith(QWidget *window, QWidget *anchor)
     const QRect area = screen->availableGeometry().adjusted(0, 0, -1, -1);
     const QRect m = anchor->frameGeometry();
     const QSize extra = frameSizeOf(window, anchor) - window->size();
-    // Its layout's whole size, also once it has been made smaller: the
-    // program's windows are fixed at it, or limited to it when scrolled.
-    const bool limited = window->maximumWidth() < QWIDGETSIZE_MAX && window->maximumHeight() < QWIDGETSIZE_MAX;
-    const QSize wanted = (limited ? window->maximumSize() : window->size()) + extra;
+    // Its layout's whole size, also once it has been made smaller.
+    const QSize wanted = layoutSize(window) + extra;
     const int belowRoom = area.height() - m.height() - gapBeside;
     const int besideRoom = area.width() - m.width() - gapBeside;
     // One above the other or side by side, the anchor moved to make room;
@@ -156,13 +173,14 @@ void placeWith(QWidget *window, QWidget *anchor)
         how = SideBySide;
     } else if (belowRoom >= wanted.height() / 4) {
         how = Stacked;
-        size = QSize(std::min(wanted.width(), area.width()), belowRoom);
+        size = QSize(area.width(), belowRoom);
     } else if (besideRoom >= wanted.width() / 4) {
         how = SideBySide;
-        size = QSize(besideRoom, std::min(wanted.height(), area.height()));
+        size = QSize(besideRoom, area.height());
     } else {
-        size = wanted.boundedTo(area.size());
+        size = area.size();
     }
+    // The room it has; it takes no more than its layout and a scroll bar need.
     limitFrameTo(window, size, extra);
     size = window->size() + extra;
     // The frames are placed; a window's position may be its client's.

@@ -18,6 +18,7 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QSlider>
 #include <QStackedWidget>
@@ -621,7 +622,6 @@ void TstInnenansicht::groesseUndBeschriftungen()
     // smaller only on a screen without room for it (this one at 144 dpi),
     // where its content scrolls.
     const QSize layout(m_p->px(640), m_p->px(520));
-    QCOMPARE(innen->maximumSize(), layout);
     QCOMPARE(teil<QWidget>("ListVerlauf")->parentWidget()->size(), layout);
     if (innen->size() != layout)
         QVERIFY(innen->findChild<QScrollArea *>(QStringLiteral("Rollbereich")));
@@ -702,9 +702,12 @@ void TstInnenansicht::stehtNebenDemHauptfenster()
     QVERIFY(platz.contains(gross.frameGeometry()));
     QVERIFY(!anker.frameGeometry().intersects(gross.frameGeometry()));
     QVERIFY(gross.height() < platz.height() * 3 / 4);
-    QCOMPARE(gross.maximumSize(), QSize(platz.width() / 2, platz.height() * 3 / 4));
     auto *rolle = gross.findChild<QScrollArea *>(QStringLiteral("Rollbereich"));
     QVERIFY(rolle);
+    QCOMPARE(rolle->widget()->size(), QSize(platz.width() / 2, platz.height() * 3 / 4));
+    // Cut only in height, it is made wider by the scroll bar, not scrolled sideways too.
+    QVERIFY(!rolle->horizontalScrollBar()->isVisible());
+    QVERIFY(rolle->verticalScrollBar()->isVisible());
     gross.activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(&gross));
     oben->setFocus();
