@@ -63,7 +63,8 @@ constexpr int gapBeside = 8;
 // on X without a window manager, a title bar and borders on Windows).
 QSize frameSizeOf(const QWidget *window, const QWidget *anchor)
 {
-    QSize size = window->frameGeometry().size();
+    // (Qt 5 answers a frame a pixel smaller than the window before then.)
+    QSize size = window->testAttribute(Qt::WA_WState_Created) ? window->frameGeometry().size() : window->size();
     if (size == window->size())
         size += anchor->frameGeometry().size() - anchor->size();
     return size;
@@ -82,7 +83,7 @@ void makeScrollable(QWidget *window)
             order.append(w);
     auto *content = new QWidget;
     content->setObjectName(QStringLiteral("Inhalt"));
-    for (QWidget *child : window->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+    for (QWidget *child : window->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly)) {
         if (child->isWindow())
             continue;
         const QRect place = child->geometry();
@@ -100,6 +101,9 @@ void makeScrollable(QWidget *window)
     area->setWidget(content);
     auto *layout = new QVBoxLayout(window);
     layout->setContentsMargins(0, 0, 0, 0);
+    // The window as small as the screen makes it, not as the scroll area
+    // would like to be at least.
+    layout->setSizeConstraint(QLayout::SetNoConstraint);
     layout->addWidget(area);
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order[i - 1], order[i]);
