@@ -20,7 +20,7 @@ if $alles; then scripts/install-deps.sh all; else scripts/install-deps.sh test; 
 echo "== Tests: rules, windows offscreen and on Xvfb, the program end to end =="
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWARTOLIN_WERROR=$($alles && echo ON || echo OFF)
 cmake --build build -j"$(nproc)"
-ctest --test-dir build --output-on-failure
+ctest --test-dir build --output-on-failure -j"$(nproc)"
 $alles || exit 0
 echo "== Sanitizer run: AddressSanitizer and UndefinedBehaviorSanitizer =="
 scripts/test-sanitizers.sh
