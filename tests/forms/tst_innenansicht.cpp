@@ -52,6 +52,7 @@ private slots:
     void zugriffstastenVerschieden();
     void groesseUndBeschriftungen();
     void stehtNebenDemHauptfenster();
+    void tabFolgeBleibtBeimRollen();
 
 private:
     // Opens the inside view through the main window's menu and waits until it is active.
@@ -732,6 +733,36 @@ void TstInnenansicht::stehtNebenDemHauptfenster()
     placeBeside(&ueber, &anker);
     QVERIFY(platz.contains(QRect(ueber.pos(), ueber.size() + rahmen)));
     QVERIFY(ueber.findChild<QScrollArea *>(QStringLiteral("Rollbereich")));
+}
+
+void TstInnenansicht::tabFolgeBleibtBeimRollen()
+{
+    // Made smaller for a small screen, the view scrolls, and Tab still goes
+    // through its controls in the order it did before.
+    TInnenansichtForm *innen = oeffne();
+    QVERIFY(innen);
+    const auto folge = [&] {
+        QStringList namen;
+        teil<QWidget>("RBRingpuffer")->setFocus();
+        if (QApplication::focusWidget() != teil<QWidget>("RBRingpuffer"))
+            return QStringList {QStringLiteral("kein Fokus")};
+        for (int i = 0; i < 16; ++i) {
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            namen << QApplication::focusWidget()->objectName();
+        }
+        return namen;
+    };
+    const QStringList vorher = folge();
+    const QRect platz = innen->screen()->availableGeometry();
+    QWidget anker;
+    anker.setGeometry(platz.left(), platz.top(), platz.width() - 20, platz.height() * 2 / 3);
+    anker.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&anker));
+    placeWith(innen, &anker);
+    QVERIFY(innen->findChild<QScrollArea *>(QStringLiteral("Rollbereich")));
+    innen->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(innen));
+    QCOMPARE(folge(), vorher);
 }
 
 WARTOLIN_FENSTERTEST(TstInnenansicht)
