@@ -4,12 +4,15 @@
 # path, for the Debian 13 test leg and for the Qt 6.8 builds for Windows and
 # the browser, which need Debian 13's compilers.
 #
-#   scripts/debian13.sh [--frisch] [--pakete "A B …"] [--mit PATH]… [--wurzel FOLDER] [--] COMMAND [ARG…]
+#   scripts/debian13.sh [--frisch] [--pakete "A B …"] [--mit PATH]… [--eigene NAME | --wurzel FOLDER] [--] COMMAND [ARG…]
 #
 #   --frisch   start from the clean copy again (a newcomer's machine); without
 #              it the working root of the last run is used on
 #   --pakete   Debian 13 packages installed before the command runs
 #   --mit      a further folder or file made available at the same path
+#   --eigene   a working root of its own, debian13/wurzel-NAME, for a run
+#              beside another (the download folder is shared, so only one of
+#              them may install packages at a time)
 #   --wurzel   use this folder as the root as it is (no cache, no debootstrap):
 #              a copy of the working root of one's own, beside another run
 #
@@ -30,19 +33,20 @@ if [ "$(id -u)" -ne 0 ]; then
   exec sudo WARTOLIN_CACHE="${WARTOLIN_CACHE:-$HOME/.cache/wartolin}" "$0" "$@"
 fi
 cache=${WARTOLIN_CACHE:-$HOME/.cache/wartolin}
-frisch=false; pakete=""; wurzel=""; mit=()
+frisch=false; pakete=""; wurzel=""; eigene=""; mit=()
 while [ $# -gt 0 ]; do
   case $1 in
     --frisch) frisch=true; shift ;;
     --pakete) pakete=$2; shift 2 ;;
     --mit) mit+=("$(readlink -f "$2")"); shift 2 ;;
     --wurzel) wurzel=$(readlink -f "$2"); shift 2 ;;
+    --eigene) eigene=-$2; shift 2 ;;
     --) shift; break ;;
     -*) echo "debian13.sh: unbekannte Option $1" >&2; exit 2 ;;
     *) break ;;
   esac
 done
-[ $# -gt 0 ] || { echo "Aufruf: $0 [--frisch] [--pakete \"A B\"] [--mit PFAD]… [--wurzel ORDNER] [--] BEFEHL [ARG…]" >&2; exit 2; }
+[ $# -gt 0 ] || { echo "Aufruf: $0 [--frisch] [--pakete \"A B\"] [--mit PFAD]… [--eigene NAME | --wurzel ORDNER] [--] BEFEHL [ARG…]" >&2; exit 2; }
 
 # The archive this machine's apt takes Debian from (apt_archiv).
 # shellcheck source=system.sh
@@ -50,7 +54,7 @@ done
 
 if [ -z "$wurzel" ]; then
   basis=$cache/debian13
-  wurzel=$basis/wurzel
+  wurzel=$basis/wurzel$eigene
   mkdir -p "$basis/pakete/partial"
   if [ ! -x "$basis/sauber/usr/bin/apt-get" ]; then
     command -v debootstrap >/dev/null || {

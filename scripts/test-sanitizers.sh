@@ -16,4 +16,4 @@ cmake --build build-asan -j"$(nproc)"
 # where the lesson requires silence: only leaks it did not suppress are reported.
 ASAN_OPTIONS=detect_leaks=1:halt_on_error=1 LSAN_OPTIONS=suppressions="$PWD/tests/lsan.supp":print_suppressions=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir build-asan --output-on-failure -E '^orca_xvfb$'
+  ctest --test-dir build-asan --output-on-failure -j"$(nproc)" -E '^orca_xvfb$'
