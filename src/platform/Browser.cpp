@@ -133,6 +133,23 @@ val mirrorRoot()
     return host.isNull() ? val::null() : host["shadowRoot"];
 }
 
+// The part of the page that holds the mirror of an interface's window: Qt
+// names each window's element by the window's id and keeps its mirror in a
+// part of it. Found by the window, not through another control's element,
+// which may be lost (see supplyControl).
+val windowContainer(QAccessibleInterface *iface, const val &root)
+{
+    QWindow *window = nullptr;
+    for (QAccessibleInterface *a = iface; a && !window; a = a->parent())
+        window = a->window();
+    if (!window || !window->handle())
+        return val::null();
+    const val element = root.call<val>("getElementById", val("qt-window-" + std::to_string(window->winId())));
+    if (element.isNull() || element.isUndefined())
+        return val::null();
+    return element.call<val>("querySelector", val(".qt-window-a11y-container"));
+}
+
 void setAttribute(const val &element, const char *name, const QString &value)
 {
     element.call<void>("setAttribute", val(name), jsString(value));
@@ -381,7 +398,7 @@ QSet<QObject *> &suppliedControls()
 // hidden; the supplied one is named and says whether it is chosen.
 void supplyControl(QAccessibleInterface *iface, const val &root)
 {
-    val container = val::null();
+    val container = windowContainer(iface, root);
     for (QAccessibleInterface *a = iface->parent(); a && container.isNull(); a = a->parent()) {
         if (!a->object())
             break;
@@ -448,6 +465,62 @@ void supplyControl(QAccessibleInterface *iface, const val &root)
     placeElement(iface, element);
 }
 
+// Whether Qt's element for a slider or a spin box is its kind of input.
+bool isValueInputOf(const val &element, QAccessible::Role role)
+{
+    return !element.isNull() && element["tagName"].as<std::string>() == "INPUT"
+           && element["type"].as<std::string>() == (role == QAccessible::Slider ? "range" : "number");
+}
+
+// A slider or a spin box that lost Qt's element gets an input of its kind
+// here, in its window's part of the page, named, with its range and value;
+// what the reader sets there is set on the control.
+void supplyValueControl(QAccessibleInterface *iface, const val &root)
+{
+    QAccessibleValueInterface *value = iface->valueInterface();
+    const val container = windowContainer(iface, root);
+    if (!value || container.isNull() || container.isUndefined())
+        return;
+    const std::string id = std::to_string(QAccessible::uniqueId(iface));
+    val element = container.call<val>("querySelector", val("[data-wartolin-value=\"" + id + "\"]"));
+    if (element.isNull()) {
+        element = container["ownerDocument"].call<val>("createElement", val("input"));
+        element.set("type", val(iface->role() == QAccessible::Slider ? "range" : "number"));
+        element.call<void>("setAttribute", val("data-wartolin-value"), val(id));
+        element["style"].set("cssText", val("position:absolute;z-index:-1;opacity:0"));
+        element.call<void>("addEventListener", val("change"), val::module_property("wartolinSetValue"));
+        QObject *object = iface->object();
+        suppliedControls().insert(object);
+        QObject::connect(object, &QObject::destroyed, qApp, [object, element] {
+            suppliedControls().remove(object);
+            element.call<void>("remove");
+        });
+        container.call<void>("appendChild", element);
+    }
+    setAttribute(element, "aria-label", iface->text(QAccessible::Name));
+    element.set("min", jsString(value->minimumValue().toString()));
+    element.set("max", jsString(value->maximumValue().toString()));
+    const QString now = value->currentValue().toString();
+    if (element["value"].as<std::string>() != now.toStdString())
+        element.set("value", jsString(now));
+    placeElement(iface, element);
+}
+
+void setValue(val event)
+{
+    const val target = event["currentTarget"];
+    const val id = target.call<val>("getAttribute", val("data-wartolin-value"));
+    if (id.isNull())
+        return;
+    if (QAccessibleInterface *iface = QAccessible::accessibleInterface(QAccessible::Id(std::stoul(id.as<std::string>()))))
+        if (QAccessibleValueInterface *value = iface->valueInterface()) {
+            bool ok = false;
+            const int wanted = QString::fromStdString(target["value"].as<std::string>()).toInt(&ok);
+            if (ok)
+                value->setCurrentValue(wanted);
+        }
+}
+
 // Whether Qt's element for a radio button is one, found under its own id.
 bool isRadioOf(const val &element)
 {
@@ -468,17 +541,121 @@ void mirrorLabel(QAccessibleInterface *iface, val element)
         element.set("value", jsString(label->text()));
 }
 
-void completeMirror(QAccessibleInterface *iface, const val &root, int depth)
+// Whether the pupil has switched the copy on: before, Qt has laid no element,
+// and none is supplied.
+bool &copyOn()
+{
+    static bool on = false;
+    return on;
+}
+
+// Elements the program made for a list or a label whose own element Qt
+// lost (see isElementOf), by their widget.
+QHash<QObject *, val> &ownElements()
+{
+    static QHash<QObject *, val> elements;
+    return elements;
+}
+
+// Qt's element under an interface's id, not one the program made.
+val qtElement(QAccessibleInterface *iface, const val &root)
+{
+    QString id = mirrorId(iface);
+    id.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+    return root.call<val>("querySelector", jsString(QStringLiteral("[id=\"%1\"]:not([data-wartolin-own])").arg(id)));
+}
+
+// A list or a label that finds no element under its id has lost Qt's to an
+// earlier control: it gets one of its own, under its id, so that it is found
+// as Qt's would be, in its window's part of the page; it goes with its
+// widget, is hidden while the widget is, and follows its text.
+val ownElement(QAccessibleInterface *iface, const val &root)
+{
+    QObject *object = iface->object();
+    auto &own = ownElements();
+    if (!own.contains(object)) {
+        const val container = windowContainer(iface, root);
+        if (container.isNull() || container.isUndefined())
+            return val::null();
+        val element = container["ownerDocument"].call<val>("createElement", val("div"));
+        element.call<void>("setAttribute", val("id"), jsString(mirrorId(iface)));
+        element.call<void>("setAttribute", val("data-wartolin-own"), val("1"));
+        element["style"].set("cssText", val("position:absolute;overflow:hidden"));
+        container.call<void>("appendChild", element);
+        own.insert(object, element);
+        QObject::connect(object, &QObject::destroyed, qApp, [object] {
+            if (ownElements().contains(object))
+                ownElements().take(object).call<void>("remove");
+        });
+    }
+    val element = own.value(object);
+    const bool hidden = iface->state().invisible;
+    setAttribute(element, "aria-hidden", hidden ? QStringLiteral("true") : QStringLiteral("false"));
+    element["style"].set("display", val(hidden ? "none" : "block"));
+    if (iface->role() == QAccessible::StaticText) {
+        const auto *label = qobject_cast<const QLabel *>(object);
+        element.set("textContent", jsString(label && label->textFormat() != Qt::RichText ? label->text()
+                                                                                      : iface->text(QAccessible::Name)));
+        if (label && !label->accessibleName().isEmpty())
+            setAttribute(element, "aria-label", label->accessibleName());
+    }
+    return element;
+}
+
+// The ids of a window's widgets, shown or not, whether completeMirror walks
+// into them or not (a list's viewport); its menus' entries are added there.
+void addIds(QWidget *window, QSet<QString> &ids)
+{
+    for (QWidget *widget : window->findChildren<QWidget *>())
+        if (QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(widget))
+            ids.insert(mirrorId(iface));
+}
+
+// Elements of a window's part of the page that stand for no control of it:
+// those of controls gone (Qt keeps them) and lost ones Qt gave to a control
+// made later, under the old control's id and with the new one's name, beside
+// the element the new control has now. A reader must not meet them.
+void hideStrayElements(const val &container, const QSet<QString> &ids)
+{
+    if (container.isNull() || container.isUndefined())
+        return;
+    const val children = container["children"];
+    for (int i = 0, n = children["length"].as<int>(); i < n; ++i) {
+        val child = children[i];
+        if (child.call<bool>("hasAttribute", val("data-wartolin-link"))
+            || child.call<bool>("hasAttribute", val("data-wartolin-own"))
+            || child.call<bool>("hasAttribute", val("data-wartolin-value")))
+            continue;
+        const QString id = QString::fromStdString(child["id"].as<std::string>());
+        if (id.isEmpty() || ids.contains(id) || child.call<val>("getAttribute", val("aria-hidden")).equals(val("true")))
+            continue;
+        child.call<void>("setAttribute", val("aria-hidden"), val("true"));
+        child["style"].set("display", val("none"));
+    }
+}
+
+void completeMirror(QAccessibleInterface *iface, const val &root, int depth, QSet<QString> &ids)
 {
     if (!iface || depth > 32)
         return;
     const QAccessible::Role role = iface->role();
     if (iface->object() && role != QAccessible::Application) {
-        const val element = root.call<val>("getElementById", jsString(mirrorId(iface)));
+        ids.insert(mirrorId(iface));
+        val element = root.call<val>("getElementById", jsString(mirrorId(iface)));
+        if (role == QAccessible::List || role == QAccessible::StaticText) {
+            element = qtElement(iface, root);
+            if (element.isNull())
+                element = ownElement(iface, root);
+            else if (ownElements().contains(iface->object()))
+                ownElements().take(iface->object()).call<void>("remove");
+        }
         if (role == QAccessible::Button && !iface->state().invisible && !isElementOf(element, iface))
             supplyControl(iface, root);
         else if (role == QAccessible::RadioButton && !iface->state().invisible && !isRadioOf(element))
             supplyControl(iface, root);
+        else if ((role == QAccessible::Slider || role == QAccessible::SpinBox) && !iface->state().invisible
+                 && !isValueInputOf(element, role))
+            supplyValueControl(iface, root);
         else if (!element.isNull())
             placeElement(iface, element);
         if (role == QAccessible::StaticText && !element.isNull())
@@ -500,18 +677,24 @@ void completeMirror(QAccessibleInterface *iface, const val &root, int depth)
         return;
     }
     for (int i = 0; i < iface->childCount(); ++i)
-        completeMirror(iface->child(i), root, depth + 1);
+        completeMirror(iface->child(i), root, depth + 1, ids);
 }
 
 void completeMirrors()
 {
     const val root = mirrorRoot();
-    if (root.isNull() || root.isUndefined())
+    if (!copyOn() || root.isNull() || root.isUndefined())
         return;
     const auto windows = QApplication::topLevelWidgets();
-    for (QWidget *w : windows)
-        if (w->isVisible())
-            completeMirror(QAccessible::queryAccessibleInterface(w), root, 0);
+    for (QWidget *w : windows) {
+        if (!w->isVisible())
+            continue;
+        QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(w);
+        QSet<QString> ids{mirrorId(iface)};
+        addIds(w, ids);
+        completeMirror(iface, root, 0, ids);
+        hideStrayElements(windowContainer(iface, root), ids);
+    }
 }
 
 // Once per turn of the event loop, after Qt has laid its mirror elements.
@@ -548,7 +731,7 @@ protected:
         if (event->type() == QEvent::Show
             || (event->type() == QEvent::Paint
                 && (isMirroredList(watched) || isMirroredList(watched->parent()) || isNamedLabel(watched)
-                    || suppliedControls().contains(watched))))
+                    || suppliedControls().contains(watched) || ownElements().contains(watched))))
             completeMirrorsSoon();
         return QObject::eventFilter(watched, event);
     }
@@ -678,8 +861,10 @@ void switched(val event)
     const val target = event.call<val>("composedPath")[0];
     if (target.isUndefined() || target["classList"].isUndefined())
         return;
-    if (target["classList"].call<bool>("contains", val("hidden-visually-read-by-screen-reader")))
+    if (target["classList"].call<bool>("contains", val("hidden-visually-read-by-screen-reader"))) {
+        copyOn() = true;
         completeMirrorsSoon();
+    }
 }
 
 // Files. This Qt is built without its file dialog (the program has no other
@@ -812,6 +997,7 @@ void ladeHerunter(const QString &name, const QByteArray &inhalt)
 EMSCRIPTEN_BINDINGS(wartolin_accessibility)
 {
     emscripten::function("wartolinPressLink", &pressLink);
+    emscripten::function("wartolinSetValue", &setValue);
     emscripten::function("wartolinSwitched", &switched);
     emscripten::function("wartolinDateiGelesen", &dateiGelesen);
     emscripten::function("wartolinDateiNichtGelesen", &dateiNichtGelesen);

@@ -351,10 +351,22 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
            && ring[vorn][0] === '"7"' && /hinten/.test(ring[vorn][1]) && ring.every(([n], k) => k === vorn || n === "leer"),
            JSON.stringify(ring));
     // The radio buttons are named once the copy has been completed after the
-    // window showed. (Qt's copy held no element for the checked one,
-    // "Ringpuffer", in two runs of three: not checked here until that is mended.)
-    await warteBis(async () => finde(await baum(), "radio", "Verkettete Liste"));
-    await steht([["list", "Ringpuffer"], ["radio", "Verkettete Liste"]], innenFenster, "Innenansicht");
+    // window showed, the chosen one too (Qt's own element for a control made
+    // late may have gone to one long gone, so the program supplies one).
+    await warteBis(async () => finde(await baum(), "radio", "Verkettete Liste") && finde(await baum(), "radio", "Ringpuffer"));
+    liste = await steht([["list", "Ringpuffer"], ["radio", "Ringpuffer"], ["radio", "Verkettete Liste"]], innenFenster, "Innenansicht");
+    const gewaehlt = finde(liste, "radio", "Ringpuffer");
+    pruefe('Innenansicht: "Ringpuffer" ist als gewählt angesagt', gewaehlt && gewaehlt.angehakt === "true", JSON.stringify(gewaehlt));
+    // Nothing else in the window's part of the page a reader would meet by that name
+    // (an element Qt gave a control long gone, still bearing the name).
+    const namensgleich = await seite.evaluate(() => {
+      const teile = Array.from(document.getElementById("qt-shadow-container").shadowRoot.querySelectorAll(".qt-window"))
+        .filter((f) => f.style.display !== "none");
+      const teil = teile[teile.length - 1].querySelector(".qt-window-a11y-container");
+      return Array.from(teil.children).filter((e) => e.getAttribute("aria-hidden") !== "true" && e.style.display !== "none"
+        && (e.getAttribute("aria-label") || e.textContent) === "Ringpuffer").map((e) => e.outerHTML.slice(0, 120));
+    });
+    pruefe("Innenansicht: den Namen \"Ringpuffer\" tragen nur die Wahl und die Liste", namensgleich.length === 2, JSON.stringify(namensgleich));
     // Each cell once: the texts the reader finds are those of the list's items.
     liste = await baum();
     const leere = liste.filter((k) => k.rolle === "StaticText" && k.name === "leer").length;
