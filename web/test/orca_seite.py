@@ -3,7 +3,8 @@ X keys (German layout) for the page, Orca's debug log for what Orca says.
 The pupil waits for the page, goes back with Shift+Tab to the switch that
 turns on the copy for screen readers, presses it, walks the program's
 buttons with Orca's key for the next button (B), presses Erzeugen, types an
-element into the field and inserts it with the program's access key. Each
+element into the field and inserts it with the program's access key, opens
+the inside view by its key and steps back there. Each
 step waits, bounded, until Orca has said what must be heard, then until Orca
 is quiet, and checks that no announcement was said where none belongs and
 each that belongs was said once. On failure it prints what Orca spoke."""
@@ -27,7 +28,8 @@ SCHALTER = "Bildschirmleser einschalten"
 # (Orca 43 and 48 alike: a page's live region is not a notification).
 ERZEUGT = Ansage("Eine leere Schlange wurde erzeugt.", notiz=False)
 EINGEFUEGT = Ansage('Das Element "42" wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.', notiz=False)
-ANSAGEN = [ERZEUGT, EINGEFUEGT]
+KEIN_FRUEHERER = Ansage("Kein früherer Schritt.", notiz=False)
+ANSAGEN = [ERZEUGT, EINGEFUEGT, KEIN_FRUEHERER]
 
 # (what the pupil does, what must be heard in this order, the program's
 # sentences heard in this step; every other sentence of the program is
@@ -53,6 +55,11 @@ LEKTION = [
     (("tippe", "42"), ["4", "2"], []),
     # EinfügenElement through its access key, as on the desktop.
     (("taste", "alt+f"), [EINGEFUEGT], [EINGEFUEGT]),
+    # The inside view by its access key: opened after the operations, it has
+    # no step to go back to, and its sentence saying so reaches Orca from the
+    # live region, once.
+    (("taste", "alt+s"), [], []),
+    (("taste", "alt+z"), [KEIN_FRUEHERER], [KEIN_FRUEHERER]),
 ]
 
 # An utterance is logged with its voice after it, or alone on its line (read
