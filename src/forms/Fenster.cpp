@@ -7,8 +7,6 @@
 #include "Innenleben.h"
 #include "Windowing.h"
 
-#include <QShortcut>
-
 Fenster::Fenster()
     : innenleben(std::make_unique<Innenleben>())
 {
@@ -36,12 +34,6 @@ void Fenster::zeigeInnenansicht()
             innenleben->setSchritteAufzeichnen(false);
             handBackActivation(&HauptForm);
         });
-        // Alt+S, the main window's key for this window, leads back from it,
-        // the view staying open and following each operation: the keyboard
-        // moves between the two also where nothing else switches windows (the
-        // page in a browser has no Alt+Tab).
-        auto *zurueck = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_S), FormInnenansicht.get());
-        QObject::connect(zurueck, &QShortcut::activated, &HauptForm, [this] { handBackActivation(&HauptForm); });
     }
     // While it shows, each operation is kept with its steps.
     innenleben->setSchritteAufzeichnen(true);

@@ -144,15 +144,6 @@ void TstInnenansicht::oeffnen()
     QCOMPARE(verbindeZellen(m_p->zellen()), QStringLiteral("\"x\""));
     QVERIFY(innen->isVisible());
     QCOMPARE(int(innenleben().verlauf().size()), 2);
-    // By keyboard alone, Alt+S goes from the view back to the main window and
-    // from there to the view again; the view stays open and keeps following.
-    QVERIFY(QTest::qWaitForWindowActive(innen));
-    taste(Qt::Key_S);
-    QTRY_VERIFY(m_p->haupt.isActiveWindow());
-    QVERIFY(innen->isVisible());
-    QTest::keyClick(m_p->feld(), Qt::Key_S, Qt::AltModifier);
-    QTRY_VERIFY(innen->isActiveWindow());
-    QCOMPARE(int(innenleben().verlauf().size()), 2);
 }
 
 void TstInnenansicht::schliessenVerbirgtNur()
