@@ -34,6 +34,11 @@ void Fenster::zeigeInnenansicht()
             innenleben->setSchritteAufzeichnen(false);
             handBackActivation(&HauptForm);
         });
+        // Open beside it, the view keeps following each operation; its button
+        // leads the keyboard back where nothing else switches windows (the
+        // page in a browser has no Alt+Tab).
+        QObject::connect(FormInnenansicht.get(), &TInnenansichtForm::hauptfensterGewuenscht, &HauptForm,
+                         [this] { showInFront(&HauptForm); });
     }
     // While it shows, each operation is kept with its steps.
     innenleben->setSchritteAufzeichnen(true);

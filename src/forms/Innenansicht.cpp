@@ -75,6 +75,7 @@ TInnenansichtForm::TInnenansichtForm(const Innenleben &innenleben, QWidget *pare
     connect(ui->BtnSchrittVor, &QPushButton::clicked, this, &TInnenansichtForm::BtnSchrittVorClick);
     connect(ui->BtnSchrittZurueck, &QPushButton::clicked, this, &TInnenansichtForm::BtnSchrittZurueckClick);
     connect(ui->BtnZumEnde, &QPushButton::clicked, this, &TInnenansichtForm::BtnZumEndeClick);
+    connect(ui->BtnHauptfenster, &QPushButton::clicked, this, &TInnenansichtForm::hauptfensterGewuenscht);
     connect(ui->TrackBarTempo, &QSlider::valueChanged, this, &TInnenansichtForm::TrackBarTempoChange);
     connect(ui->ListVerlauf, &QListWidget::itemClicked, this, &TInnenansichtForm::ListVerlaufClick);
     connect(ui->ListVerlauf, &QListWidget::itemActivated, this, &TInnenansichtForm::ListVerlaufClick);

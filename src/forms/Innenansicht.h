@@ -43,6 +43,8 @@ public:
 
 signals:
     void verborgen();
+    // The pupil goes on in the main window, this one staying open.
+    void hauptfensterGewuenscht();
     // A sentence told to a screen reader.
     void angesagt(const QString &satz);
 

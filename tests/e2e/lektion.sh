@@ -128,24 +128,14 @@ _fenster_anders() {
   [ "$(compare -metric AE "$2" "$arbeit/fenster-jetzt.png" null: 2>&1 || true)" != 0 ]
 }
 # zum_hauptfenster / zur_innenansicht: the keyboard from the inside view to
-# the main window and back. Under Wine without a window manager xdotool's
-# activation does not move it between two windows of the program; there the
-# pupil's other way is taken: a click into the main window where it is free
-# (the view, put away, would keep no steps), and Alt+S brings the view back.
+# the main window and back, the view staying open. The view's Alt+M leads
+# back (the pupil's way also where nothing switches windows, as in a
+# browser's page). Under Wine without a window manager xdotool's activation
+# does not move the keyboard between two windows of the program; there
+# Alt+S, the main window's key for the view, brings it to the front.
 unter_wine=false
 case " $* " in *wine*) unter_wine=true ;; esac
-zum_hauptfenster() {
-  if $unter_wine; then
-    # Near its bottom left corner, where no control is and the view, beside
-    # it or over its right part on a small screen, never is; measured now,
-    # as the window is, at whatever scale.
-    eval "$(xdotool getwindowgeometry --shell "$fenster" | sed 's/^/H/')"
-    xdotool mousemove $((HX + 4)) $((HY + HHEIGHT - 4)) click 1
-    sleep 0.5
-  else
-    aktiviere "$fenster"
-  fi
-}
+zum_hauptfenster() { taste alt+m; sleep 0.5; }
 zur_innenansicht() { if $unter_wine; then taste alt+s; sleep 0.5; else aktiviere "$innen"; fi; }
 # Alt+S opens the inside view; the pupil goes on in the main window, and the
 # view plays each operation step by step.
@@ -157,9 +147,12 @@ if innen=$(warte_auf_fenster "$WERT_INNENANSICHT_TITEL" 20); then
     "$([ "$IWIDTH" = "$WERT_INNENANSICHT_BREITE" ] && [ "$IHEIGHT" = "$WERT_INNENANSICHT_HOEHE" ]; echo $?)"
   aufnahme
   fensterbild I "$arbeit/innen-a.png"
+  eval "$(xdotool getwindowgeometry --shell "$fenster" | sed 's/^/H/')"
+  fensterbild H "$arbeit/haupt-a.png"
   zum_hauptfenster
   taste alt+e
   tippe "Z1"; taste alt+f
+  pruefe "Alt+M führt zum Hauptfenster" "$(fenster_anders H "$arbeit/haupt-a.png")"
   $unter_wine && zur_innenansicht
   pruefe "die Innenansicht spielt die Schritte" "$(fenster_anders I "$arbeit/innen-a.png")"
   # Paused in the view, one step back changes what it shows.

@@ -144,6 +144,21 @@ void TstInnenansicht::oeffnen()
     QCOMPARE(verbindeZellen(m_p->zellen()), QStringLiteral("\"x\""));
     QVERIFY(innen->isVisible());
     QCOMPARE(int(innenleben().verlauf().size()), 2);
+    // By keyboard alone, Alt+M goes from the view back to the main window
+    // (a page in a browser has no Alt+Tab) and Alt+S there to the view
+    // again; the view stays open and keeps following.
+    QVERIFY(QTest::qWaitForWindowActive(innen));
+    taste(Qt::Key_M);
+    QTRY_VERIFY(m_p->haupt.isActiveWindow());
+    QTRY_VERIFY2(QApplication::focusWidget() && QApplication::focusWidget()->window() == &m_p->haupt,
+                 qPrintable(QStringLiteral("Fokus bei %1, aktiv %2")
+                                .arg(QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("keinem"),
+                                     QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("keines"))));
+    QVERIFY(innen->isVisible());
+    m_p->einfuegen(QStringLiteral("y"));
+    QCOMPARE(int(innenleben().verlauf().size()), 3);
+    QTest::keyClick(m_p->feld(), Qt::Key_S, Qt::AltModifier);
+    QTRY_VERIFY(innen->isActiveWindow());
 }
 
 void TstInnenansicht::schliessenVerbirgtNur()
@@ -565,7 +580,7 @@ void TstInnenansicht::zugaenglicheNamen()
         {"ListPseudocode", "Pseudocode"},     {"BtnAbspielen", "Pause"},
         {"BtnSchrittZurueck", "Schritt zurück"}, {"BtnSchrittVor", "Schritt vor"},
         {"BtnZumEnde", "Zum Ende"},           {"TrackBarTempo", "Tempo"},
-        {"ListVerlauf", "Verlauf"},
+        {"BtnHauptfenster", "Zum Hauptfenster"}, {"ListVerlauf", "Verlauf"},
     };
     // Every control the keyboard reaches, in this order, each named in German;
     // the drawing too, so that a reader can read its list.
@@ -606,7 +621,7 @@ void TstInnenansicht::zugriffstastenVerschieden()
         merke(label->text());
     merke(QStringLiteral("&Abspielen")); // the other face of Pause
     tasten.sort();
-    QCOMPARE(tasten.join(QLatin1Char(' ')), QStringLiteral("A C E L P R T U V Z"));
+    QCOMPARE(tasten.join(QLatin1Char(' ')), QStringLiteral("A C E L M P R T U V Z"));
     // Each works: Alt+C and Alt+U to their lists, Alt+T to the speed.
     for (const auto &[key, ziel] : QList<QPair<Qt::Key, const char *>>(
              {{Qt::Key_C, "ListPseudocode"}, {Qt::Key_T, "TrackBarTempo"}, {Qt::Key_U, "ListVerlauf"}})) {

@@ -334,6 +334,15 @@ async function lektion(browser, adresse) {
     await alt("s");
     await pruefeBis(async () => (await fenster(seite)).some((f) => JSON.stringify(f) === JSON.stringify(innenansicht)),
                     "Alt+S zeigt sie wieder, wo sie stand");
+    // Its Alt+M leads the keyboard back to the main window, the view staying
+    // open (the page has no Alt+Tab): the main window's key answers.
+    await alt("m");
+    const zuvor = meldungen.length;
+    await alt("h");
+    await pruefeBis(async () => meldungen.length > zuvor, "Alt+M in der Innenansicht führt zum Hauptfenster");
+    pruefe("die Innenansicht bleibt dabei offen", (await fenster(seite)).length === 3, JSON.stringify(await fenster(seite)));
+    await seite.keyboard.press("Enter");
+    await pruefeBis(async () => (await fenster(seite)).length === 2, "Enter schließt die Meldung");
     // Back to the main window, as a pupil clicks it.
     await seite.mouse.click((feld.l + feld.r) / 2, (feld.o + feld.u) / 2);
   }

@@ -4,7 +4,9 @@ The pupil waits for the page, goes back with Shift+Tab to the switch that
 turns on the copy for screen readers, presses it, walks the program's
 buttons with Orca's key for the next button (B), presses Erzeugen, types an
 element into the field and inserts it with the program's access key, opens
-the inside view by its key and steps back there. Each
+the inside view by its key, steps back there, pauses it, goes back to the
+main window by the view's key, inserts a second element and steps into its
+insertion in the view. Each
 step waits, bounded, until Orca has said what must be heard, then until Orca
 is quiet, and checks that no announcement was said where none belongs and
 each that belongs was said once. On failure it prints what Orca spoke."""
@@ -29,7 +31,10 @@ SCHALTER = "Bildschirmleser einschalten"
 ERZEUGT = Ansage("Eine leere Schlange wurde erzeugt.", notiz=False)
 EINGEFUEGT = Ansage('Das Element "42" wurde hinten eingefügt. Die Schlange hat jetzt 1 Element.', notiz=False)
 KEIN_FRUEHERER = Ansage("Kein früherer Schritt.", notiz=False)
-ANSAGEN = [ERZEUGT, EINGEFUEGT, KEIN_FRUEHERER]
+EINGEFUEGT_43 = Ansage('Das Element "43" wurde hinten eingefügt. Die Schlange hat jetzt 2 Elemente.', notiz=False)
+PLATZ = Ansage("anzahl 1 ist kleiner als die Kapazität 8: im Feld ist noch Platz.", notiz=False)
+HINTEN_WEITER = Ansage("hinten rückt von Index 0 auf Index 1 weiter.", notiz=False)
+ANSAGEN = [ERZEUGT, EINGEFUEGT, KEIN_FRUEHERER, EINGEFUEGT_43, PLATZ, HINTEN_WEITER]
 
 # (what the pupil does, what must be heard in this order, the program's
 # sentences heard in this step; every other sentence of the program is
@@ -60,6 +65,17 @@ LEKTION = [
     # live region, once.
     (("taste", "alt+s"), [], []),
     (("taste", "alt+z"), [KEIN_FRUEHERER], [KEIN_FRUEHERER]),
+    # Paused, it keeps what comes. Its Alt+M leads back to the main window
+    # (the page has no Alt+Tab), the view staying open: the keys go to the
+    # field, and the insertion is said there; back in the view by Alt+S, each
+    # step is heard once as the pupil steps into it.
+    (("taste", "alt+p"), [], []),
+    (("taste", "alt+m"), [], []),
+    (("tippe", "43"), ["4", "3"], []),
+    (("taste", "alt+f"), [EINGEFUEGT_43], [EINGEFUEGT_43]),
+    (("taste", "alt+s"), [], []),
+    (("taste", "alt+v"), [PLATZ], [PLATZ]),
+    (("taste", "alt+v"), [HINTEN_WEITER], [HINTEN_WEITER]),
 ]
 
 # An utterance is logged with its voice after it, or alone on its line (read

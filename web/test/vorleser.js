@@ -353,8 +353,10 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
     // The radio buttons are named once the copy has been completed after the
     // window showed, the chosen one too (Qt's own element for a control made
     // late may have gone to one long gone, so the program supplies one).
-    await warteBis(async () => finde(await baum(), "radio", "Verkettete Liste") && finde(await baum(), "radio", "Ringpuffer"));
-    liste = await steht([["list", "Ringpuffer"], ["radio", "Ringpuffer"], ["radio", "Verkettete Liste"]], innenFenster, "Innenansicht");
+    await warteBis(async () => finde(await baum(), "radio", "Verkettete Liste") && finde(await baum(), "radio", "Ringpuffer")
+                   && finde(await baum(), "button", "Zum Hauptfenster"));
+    liste = await steht([["list", "Ringpuffer"], ["radio", "Ringpuffer"], ["radio", "Verkettete Liste"], ["button", "Zum Hauptfenster"]],
+                       innenFenster, "Innenansicht");
     const gewaehlt = finde(liste, "radio", "Ringpuffer");
     pruefe('Innenansicht: "Ringpuffer" ist als gewählt angesagt', gewaehlt && gewaehlt.angehakt === "true", JSON.stringify(gewaehlt));
     // Nothing else in the window's part of the page a reader would meet by that name
