@@ -423,11 +423,20 @@ void supplyControl(QAccessibleInterface *iface, const val &root)
             }
         }
     } else {
-        // Qt's own button may still be there, only under another control's id.
+        // Qt's own button may still be there, only under another id: another
+        // control's, or the button's own from before it moved (a window made
+        // smaller puts its controls into a scroll area, and Qt named each
+        // element once, by the path it had then). It is given the button's id
+        // now, so that it is found again and not taken for a stray; Qt itself
+        // keeps its elements by interface, not by id. One hidden as a stray
+        // (a control gone) is not taken.
         const val own = container.call<val>("querySelectorAll", val("button:not([data-wartolin-link])"));
         for (int i = 0, n = own["length"].as<int>(); i < n; ++i) {
-            if (own[i]["textContent"].as<std::string>() == name) {
-                placeElement(iface, own[i]);
+            val element = own[i];
+            if (element["textContent"].as<std::string>() == name
+                && element["style"]["display"].as<std::string>() != "none") {
+                element.set("id", jsString(mirrorId(iface)));
+                placeElement(iface, element);
                 return;
             }
         }

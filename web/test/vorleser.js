@@ -414,6 +414,35 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
            await warteBis(async () => (await fenster()).some((f) => JSON.stringify(f) === JSON.stringify(innenFenster))
                           && (eintraege(await baum(), "Verkettete Liste") || []).length === 2),
            JSON.stringify(await fenster()));
+
+    // A page too low for both windows, as on a tablet held upright: the view
+    // is made smaller and scrolls, its controls moved into a scroll area. A
+    // reader still finds its list and its controls, each once, and a step
+    // pressed through the tree is said.
+    await seite.setViewportSize({ width: 1024, height: 560 });
+    let klein = null;
+    pruefe("Innenansicht: auf einer niedrigen Seite kleiner gemacht",
+           await warteBis(async () => { const f = await fenster(); klein = f[f.length - 1]; return f.length === 2 && klein.u - klein.o < innenFenster.u - innenFenster.o; }),
+           JSON.stringify(await fenster()));
+    const steuer = [["radio", "Ringpuffer"], ["radio", "Verkettete Liste"], ["list", "Verkettete Liste"], ["list", "Pseudocode"],
+                    ["button", "Schritt zurück"], ["button", "Schritt vor"], ["button", "Zum Ende"], ["slider", "Tempo"],
+                    ["button", "Zum Hauptfenster"], ["list", "Verlauf"]];
+    const einmal = (l) => steuer.filter(([rolle, name]) => l.filter((k) => k.rolle === rolle && k.name === name).length !== 1);
+    let fehlt = steuer;
+    pruefe("Innenansicht, gerollt: jedes Steuerelement einmal im Baum",
+           await warteBis(async () => (fehlt = einmal(await baum())).length === 0), JSON.stringify(fehlt));
+    liste = await steht([["radio", "Ringpuffer"], ["radio", "Verkettete Liste"]], klein, "Innenansicht, gerollt");
+    pruefe("Innenansicht, gerollt: die Liste hält ihre Knoten",
+           verkettet(eintraege(liste, "Verkettete Liste")), JSON.stringify(eintraege(liste, "Verkettete Liste")));
+    const vorZurueck = (await gehoert()).length;
+    await drücke("button", "Schritt zurück");
+    const davor = 'vorne ist nicht null: der bisher hintere Knoten "7" bekommt den neuen Knoten als Nachfolger.';
+    await warteBis(async () => (await gehoert()).length > vorZurueck);
+    await warte(500);
+    const gehoertZurueck = (await gehoert()).slice(vorZurueck);
+    pruefe("Innenansicht, gerollt: Schritt zurück, aus dem Baum gedrückt, sagt den Schritt davor einmal",
+           gehoertZurueck.length === 1 && gehoertZurueck[0] === davor, JSON.stringify(gehoertZurueck));
+    await seite.setViewportSize({ width: 1024, height: 768 });
   }
 
   pruefe("Bildschirmleser: die Konsole bleibt sauber", probleme.length === 0, probleme.join(" | "));
