@@ -442,6 +442,21 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
     const gehoertZurueck = (await gehoert()).slice(vorZurueck);
     pruefe("Innenansicht, gerollt: Schritt zurück, aus dem Baum gedrückt, sagt den Schritt davor einmal",
            gehoertZurueck.length === 1 && gehoertZurueck[0] === davor, JSON.stringify(gehoertZurueck));
+    // The speed, set where a reader sets it, is taken by the control: the
+    // element would be set back to the control's value when next completed
+    // (a step painted) if the control had not taken it.
+    const tempo = finde(await baum(), "slider", "Tempo");
+    const vorTempo = tempo && tempo.wert;
+    if (tempo) {
+      const { object } = await cdp.send("DOM.resolveNode", { backendNodeId: tempo.dom });
+      await cdp.send("Runtime.callFunctionOn", { objectId: object.objectId,
+        functionDeclaration: "function () { this.value = '1'; this.dispatchEvent(new Event('change')); }" });
+    }
+    await drücke("button", "Schritt vor");
+    await warte(1000);
+    const nachTempo = (finde(await baum(), "slider", "Tempo") || {}).wert;
+    pruefe("Innenansicht, gerollt: das Tempo, im Baum gesetzt, nimmt der Regler an",
+           String(vorTempo) === "3" && String(nachTempo) === "1", `vorher ${vorTempo}, nachher ${nachTempo}`);
     await seite.setViewportSize({ width: 1024, height: 768 });
   }
 
