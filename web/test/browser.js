@@ -619,6 +619,29 @@ async function tablet(browser, adresse, geraet) {
       pruefe(name(`die Innenansicht und das Hauptfenster stehen ganz im Bildschirm (überdeckt: ${ueber(beide[0], beide[1] || beide[0])} Bildpunkte)`),
              beide.length === 2 && beide.every((f) => f.l >= 0 && f.o >= 0 && f.r < geraet.breite && f.u < geraet.hoehe),
              JSON.stringify(beide));
+      // A finger chooses the other representation: a tap on "Verkettete
+      // Liste" (its place in the view's layout, enlarged as the main window's)
+      // changes the drawing.
+      const ansicht = (await flaechen()).find((f) => f.titel.includes("Innenansicht"));
+      if (ansicht) {
+        const vorher = await ruhig();
+        await tippe(ansicht.l + 172 * s, ansicht.o + 16 * s);
+        // The drawing's box in the view, below the choices.
+        const z = { l: Math.round(ansicht.l + 8 * s), o: Math.round(ansicht.o + 30 * s),
+                    r: Math.round(ansicht.l + 632 * s), u: Math.round(ansicht.o + 220 * s) };
+        const gezeichnetAnders = (b) => {
+          for (let y = z.o; y <= Math.min(z.u, b.h - 1); y++)
+            for (let x = z.l; x <= Math.min(z.r, b.w - 1); x++) {
+              const i = 4 * (y * b.w + x);
+              if (vorher.px.readUIntBE(i, 3) !== b.px.readUIntBE(i, 3)) return true;
+            }
+          return false;
+        };
+        pruefe(name("ein Tipp auf „Verkettete Liste“ zeigt die Liste statt des Ringpuffers"),
+               await warteBis(async () => gezeichnetAnders(await bild())), JSON.stringify(z));
+      } else {
+        pruefe(name("die Innenansicht hat eine Zeichenfläche"), false, JSON.stringify(await flaechen()));
+      }
       // Turned upright with the view open: both whole in the page again, the
       // view made smaller and scrolled where the page is too narrow for it,
       // and not over the main window unless that fills most of the page.
