@@ -648,9 +648,10 @@ void completeMirror(QAccessibleInterface *iface, const val &root, int depth, QSe
     if (!iface || depth > 32)
         return;
     const QAccessible::Role role = iface->role();
+    const QString id = mirrorId(iface);
     if (iface->object() && role != QAccessible::Application) {
-        ids.insert(mirrorId(iface));
-        val element = root.call<val>("getElementById", jsString(mirrorId(iface)));
+        ids.insert(id);
+        val element = root.call<val>("getElementById", jsString(id));
         if (role == QAccessible::List || role == QAccessible::StaticText) {
             element = qtElement(iface, root);
             if (element.isNull())
@@ -672,7 +673,8 @@ void completeMirror(QAccessibleInterface *iface, const val &root, int depth, QSe
     }
     if (role == QAccessible::EditableText || role == QAccessible::CheckBox || role == QAccessible::RadioButton
         || role == QAccessible::List || role == QAccessible::Link) {
-        const val element = root.call<val>("getElementById", jsString(mirrorId(iface)));
+        // Looked up again: an element adopted or made above bears the id now.
+        const val element = root.call<val>("getElementById", jsString(id));
         if (element.isNull())
             return;
         if (auto *view = qobject_cast<CellRowView *>(iface->object()))
