@@ -10,13 +10,16 @@ QtMessageHandler previousMessageHandler = nullptr;
 // Qt's bridge gives the screen reader 100 ms to answer each key and then
 // delivers the key without waiting longer; a reader busy presenting a window
 // that has just opened answers later, and the bridge notes both the timeout
-// and the late answer on stderr. Nobody can act on those notes, least of all
-// a pupil.
+// and the late answer on stderr. A reader also asks now and then about an
+// object that has just gone (a cell removed, the row put away while it was
+// reading the row); the bridge answers that there is none and notes it on
+// stderr as well. Nobody can act on those notes, least of all a pupil.
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
     if (type == QtWarningMsg
         && (message.startsWith(QLatin1String("QSpiApplication::keyEventError"))
-            || message.startsWith(QLatin1String("QSpiApplication::notifyKeyboardListenerCallback with no queued key"))))
+            || message.startsWith(QLatin1String("QSpiApplication::notifyKeyboardListenerCallback with no queued key"))
+            || message.startsWith(QLatin1String("Could not find accessible on path"))))
         return;
     previousMessageHandler(type, context, message);
 }
