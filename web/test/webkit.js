@@ -37,9 +37,14 @@ async function main() {
   });
   const ende = new Promise((f) => treiber.on("exit", f));
   const befehl = (b) => new Promise((f) => { offen.push(f); treiber.stdin.write(JSON.stringify(b) + "\n"); });
+  // An expression's value; undefined where WebKit could not evaluate it (a
+  // page still being replaced while it loads), which a wait asks again.
   const wert = async (ausdruck) => (await befehl({ werte: ausdruck })).wert;
-  const fenster = () => wert(`Array.from(document.getElementById("qt-shadow-container")?.shadowRoot
-    ?.querySelectorAll(".qt-window") ?? []).filter((f) => f.style.display !== "none").map((f) => { const r = f.getBoundingClientRect(); return { l: r.left, o: r.top }; })`);
+  const fenster = async () => {
+    const liste = await wert(`Array.from(document.getElementById("qt-shadow-container")?.shadowRoot
+      ?.querySelectorAll(".qt-window") ?? []).filter((f) => f.style.display !== "none").map((f) => { const r = f.getBoundingClientRect(); return { l: r.left, o: r.top }; })`);
+    return Array.isArray(liste) ? liste : [];
+  };
   try {
     await befehl({ lade: adresse + "?protokoll" });
     pruefe("WebKitGTK: die Seite lädt, ihr Titel wie gebaut", (await wert("document.title")) === W.titel);
