@@ -2,6 +2,7 @@
 
 #include "Eingaberegeln.h"
 #include "Lehrtexte.h"
+#include "Operationen.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -16,37 +17,9 @@ constexpr int AntwortenHoechstens = 8;
 
 const QString Abgelehnt = QStringLiteral("wird abgelehnt");
 
-struct Operationsname {
-    Operationsart art;
-    QLatin1String name;
-};
-
-// The names as the buttons carry them; EinfuegenElement is read apart, as it
-// takes a text.
-const Operationsname Namen[] = {
-    {Operationsart::Erzeugen, QLatin1String("Erzeugen")},
-    {Operationsart::EntfernenElement, QLatin1String("EntfernenElement")},
-    {Operationsart::SchlangeLeer, QLatin1String("SchlangeLeer")},
-    {Operationsart::AnsehenVorne, QLatin1String("AnsehenVorne")},
-    {Operationsart::AnsehenHinten, QLatin1String("AnsehenHinten")},
-    {Operationsart::Neubeginnen, QLatin1String("Neu beginnen")},
-};
-
 QString nameVon(Operationsart art)
 {
-    if (art == Operationsart::EinfuegenElement)
-        return QStringLiteral("EinfuegenElement");
-    for (const Operationsname &n : Namen) {
-        if (n.art == art)
-            return n.name;
-    }
-    return QString();
-}
-
-bool istFragbar(Operationsart art)
-{
-    return art == Operationsart::SchlangeLeer || art == Operationsart::AnsehenVorne
-           || art == Operationsart::AnsehenHinten || art == Operationsart::EntfernenElement;
+    return beschreibung(art).name;
 }
 
 // What the entry field cannot take by typing, and what would break a line of
@@ -148,21 +121,12 @@ bool istUtf8(const char *daten, qsizetype laenge)
     return true;
 }
 
-// The spellings of the insertion, the second also as some editors store the
-// umlaut: a u followed by the combining diaeresis.
-const QString Einfuegen[] = {QStringLiteral("EinfuegenElement"), QStringLiteral("EinfügenElement"),
-                             QStringLiteral("Einfu\u0308genElement")};
-
 // The right name for a line that is nearly one, or nothing.
 QString vorschlagFuer(const QString &zeile)
 {
     qsizetype wortende = 0;
     while (wortende < zeile.size() && !istLeerraum(zeile.at(wortende)))
         ++wortende;
-    for (const QString &einfuegen : Einfuegen) {
-        if (zeile.left(wortende).compare(einfuegen, Qt::CaseInsensitive) == 0)
-            return QStringLiteral(" Gemeint ist wohl „EinfuegenElement“, ein Leerzeichen und der Text.");
-    }
     QString ohneFrage = ohneLeerraumHinten(zeile);
     bool frage = false;
     if (ohneFrage.endsWith(QLatin1Char('?'))) {
@@ -170,22 +134,22 @@ QString vorschlagFuer(const QString &zeile)
         ohneFrage.chop(1);
         ohneFrage = ohneLeerraumHinten(ohneFrage);
     }
-    QString gemeint;
-    for (const Operationsname &n : Namen) {
-        if (ohneFrage.compare(n.name, Qt::CaseInsensitive) == 0)
-            gemeint = n.name;
-    }
-    if (ohneFrage.compare(QLatin1String("Neubeginnen"), Qt::CaseInsensitive) == 0)
-        gemeint = QStringLiteral("Neu beginnen");
-    if (gemeint.isEmpty())
-        return QString();
-    if (frage) {
-        for (const Operationsname &n : Namen) {
-            if (n.name == gemeint && istFragbar(n.art))
-                gemeint += QStringLiteral(" ?");
+    for (const Operationsbeschreibung &b : alleOperationen()) {
+        if (b.mitText) {
+            // Only its first word can be compared: the rest is its text.
+            for (const QString &name : QStringList {b.name} + b.auchGelesen) {
+                if (zeile.left(wortende).compare(name, Qt::CaseInsensitive) == 0)
+                    return QStringLiteral(" Gemeint ist wohl „%1“, ein Leerzeichen und der Text.").arg(b.name);
+            }
+            continue;
+        }
+        for (const QString &name : QStringList {b.name} + b.vorschlagBei) {
+            if (ohneFrage.compare(name, Qt::CaseInsensitive) == 0)
+                return QStringLiteral(" Gemeint ist wohl „%1“.").arg(frage && b.fragbar() ? b.name + QStringLiteral(" ?")
+                                                                                     : b.name);
         }
     }
-    return QStringLiteral(" Gemeint ist wohl „%1“.").arg(gemeint);
+    return QString();
 }
 
 struct Zeilenergebnis {
@@ -194,53 +158,70 @@ struct Zeilenergebnis {
     QString fehler;
 };
 
-Zeilenergebnis leseOperation(const QString &zeile, bool nurZahlen)
+// A line that starts with the name of an operation that takes a text.
+Zeilenergebnis leseMitText(const Operationsbeschreibung &b, const QString &zeile, bool nurZahlen, bool &gelesen)
 {
     Zeilenergebnis ergebnis;
-    for (const QString &einfuegen : Einfuegen) {
-        if (!zeile.startsWith(einfuegen))
+    gelesen = false;
+    for (const QString &name : QStringList {b.name} + b.auchGelesen) {
+        if (!zeile.startsWith(name))
             continue;
-        const QString rest = zeile.mid(einfuegen.size());
+        const QString rest = zeile.mid(name.size());
         if (ohneLeerraumHinten(rest).isEmpty() && !rest.startsWith(QLatin1Char(' '))) {
             ergebnis.fehler = QStringLiteral("%1 ohne Text: Nach „%1“ stehen ein Leerzeichen und der Text des "
                                              "Elements; nur das Leerzeichen fügt ein leeres Element ein.")
-                                  .arg(einfuegen.normalized(QString::NormalizationForm_C));
+                                  .arg(name.normalized(QString::NormalizationForm_C));
+            gelesen = true;
             return ergebnis;
         }
         if (!rest.startsWith(QLatin1Char(' ')))
-            break; // another word that only starts like it
+            return ergebnis; // another word that only starts like it
+        gelesen = true;
         const QString text = rest.mid(1);
         const Getippt getippt = tippe(text, nurZahlen);
         if (!getippt.fehler.isEmpty()) {
             ergebnis.fehler = getippt.fehler;
-            // Meant as a question, which an insertion cannot be.
+            // Meant as a question, which an operation with a text cannot be.
             if (text.endsWith(QLatin1String(" ?")))
-                ergebnis.fehler += QStringLiteral(" Nach „%1 “ gehört alles zum Text; eine Frage gibt es nur bei "
-                                                  "EntfernenElement, SchlangeLeer, AnsehenVorne und AnsehenHinten.")
-                                       .arg(einfuegen.normalized(QString::NormalizationForm_C));
+                ergebnis.fehler += QStringLiteral(" Nach „%1 “ gehört alles zum Text; eine Frage gibt es nur bei %2.")
+                                       .arg(name.normalized(QString::NormalizationForm_C), fragbareNamen());
             return ergebnis;
         }
         ergebnis.istSchritt = true;
-        ergebnis.schritt.art = Operationsart::EinfuegenElement;
+        ergebnis.schritt.art = b.art;
         ergebnis.schritt.text = text;
         return ergebnis;
     }
+    return ergebnis;
+}
 
+Zeilenergebnis leseOperation(const QString &zeile, bool nurZahlen)
+{
+    for (const Operationsbeschreibung &b : alleOperationen()) {
+        bool gelesen = false;
+        if (b.mitText) {
+            Zeilenergebnis ergebnis = leseMitText(b, zeile, nurZahlen, gelesen);
+            if (gelesen)
+                return ergebnis;
+        }
+    }
+
+    Zeilenergebnis ergebnis;
     QString name = ohneLeerraumHinten(zeile);
     bool frage = false;
     if (name.endsWith(QLatin1String(" ?"))) {
         frage = true;
         name = ohneLeerraumHinten(name.left(name.size() - 2));
     }
-    for (const Operationsname &n : Namen) {
-        if (name != n.name)
+    for (const Operationsbeschreibung &b : alleOperationen()) {
+        if (b.mitText || name != b.name)
             continue;
-        if (frage && !istFragbar(n.art)) {
-            ergebnis.fehler = QStringLiteral("„%1 ?“ fragt nach nichts: %1 gibt keine Antwort.").arg(n.name);
+        if (frage && !b.fragbar()) {
+            ergebnis.fehler = QStringLiteral("„%1 ?“ fragt nach nichts: %1 gibt keine Antwort.").arg(b.name);
             return ergebnis;
         }
         ergebnis.istSchritt = true;
-        ergebnis.schritt.art = n.art;
+        ergebnis.schritt.art = b.art;
         ergebnis.schritt.frage = frage;
         return ergebnis;
     }
@@ -416,9 +397,9 @@ AufgabeGelesen leseAufgabendatei(const QString &pfad, bool nurZahlen)
 QString schreibeSchritt(const Aufgabenschritt &schritt)
 {
     QString zeile = nameVon(schritt.art);
-    if (schritt.art == Operationsart::EinfuegenElement)
+    if (beschreibung(schritt.art).mitText)
         zeile += QLatin1Char(' ') + ohneSteuerzeichen(schritt.text); // a line break would end the line
-    else if (schritt.frage && istFragbar(schritt.art))
+    else if (schritt.frage && beschreibung(schritt.art).fragbar())
         zeile += QStringLiteral(" ?");
     return zeile;
 }
@@ -458,70 +439,29 @@ Aufgabe zufallsaufgabe(int laenge, quint32 startwert)
     Aufgabe aufgabe;
     aufgabe.titel = QStringLiteral("Zufallsaufgabe %1, Startwert %2").arg(laenge).arg(startwert);
     Zufall zufall {startwert};
-    bool erzeugt = true;
-    int anzahl = 0;
+    Schlangenstand stand;
+    stand.wendeAn(Operationsart::Erzeugen);
     aufgabe.schritte.push_back({Operationsart::Erzeugen, QString(), false, 0});
     for (int i = 1; i < laenge; ++i) {
-        struct Gewicht {
-            Operationsart art;
-            int gewicht;
-        };
-        // Mostly insertions while the queue is short, so that there is something
-        // to look at; now and then a refusal to think about.
-        const Gewicht gewichte[] = {
-            {Operationsart::Erzeugen, erzeugt ? 1 : 60},
-            {Operationsart::EinfuegenElement, !erzeugt     ? 4
-                                              : anzahl < 3 ? 45
-                                              : anzahl < 6 ? 30
-                                                           : 18},
-            {Operationsart::EntfernenElement, !erzeugt      ? 3
-                                              : anzahl == 0 ? 6
-                                                            : 22},
-            {Operationsart::SchlangeLeer, !erzeugt ? 3 : 10},
-            {Operationsart::AnsehenVorne, !erzeugt      ? 3
-                                          : anzahl == 0 ? 4
-                                                        : 14},
-            {Operationsart::AnsehenHinten, !erzeugt      ? 3
-                                           : anzahl == 0 ? 4
-                                                         : 12},
-            {Operationsart::Neubeginnen, erzeugt && i < laenge - 3 ? 2 : 0},
-        };
         int summe = 0;
-        for (const Gewicht &g : gewichte)
-            summe += g.gewicht;
+        for (const Operationsbeschreibung &b : alleOperationen())
+            summe += b.zufallsgewicht(stand, laenge - i);
         int wahl = zufall.bis(summe);
-        Operationsart art = Operationsart::Erzeugen;
-        for (const Gewicht &g : gewichte) {
-            if (wahl < g.gewicht) {
-                art = g.art;
+        const Operationsbeschreibung *gewaehlt = &alleOperationen().front();
+        for (const Operationsbeschreibung &b : alleOperationen()) {
+            const int gewicht = b.zufallsgewicht(stand, laenge - i);
+            if (wahl < gewicht) {
+                gewaehlt = &b;
                 break;
             }
-            wahl -= g.gewicht;
+            wahl -= gewicht;
         }
         Aufgabenschritt schritt;
-        schritt.art = art;
-        switch (art) {
-        case Operationsart::Erzeugen:
-            if (!erzeugt)
-                anzahl = 0;
-            erzeugt = true;
-            break;
-        case Operationsart::EinfuegenElement:
+        schritt.art = gewaehlt->art;
+        if (gewaehlt->mitText)
             schritt.text = QString::number(zufall.bis(99) + 1);
-            if (erzeugt)
-                ++anzahl;
-            break;
-        case Operationsart::EntfernenElement:
-            if (erzeugt && anzahl > 0)
-                --anzahl;
-            break;
-        case Operationsart::Neubeginnen:
-            erzeugt = false;
-            anzahl = 0;
-            break;
-        default: break;
-        }
-        if (istFragbar(art))
+        stand.wendeAn(gewaehlt->art);
+        if (gewaehlt->fragbar())
             schritt.frage = zufall.bis(2) == 0;
         aufgabe.schritte.push_back(schritt);
     }
@@ -530,10 +470,11 @@ Aufgabe zufallsaufgabe(int laenge, quint32 startwert)
 
 QStringList antwortmoeglichkeiten(Operationsart art, const QStringList &elemente)
 {
-    if (art == Operationsart::SchlangeLeer)
-        return {QStringLiteral("TRUE"), QStringLiteral("FALSE"), Abgelehnt};
-    if (!istFragbar(art))
-        return {};
+    switch (beschreibung(art).antwortart) {
+    case Antwortart::keine: return {};
+    case Antwortart::wahrheitswert: return {QStringLiteral("TRUE"), QStringLiteral("FALSE"), Abgelehnt};
+    case Antwortart::element: break;
+    }
     QStringList verschiedene;
     QSet<QString> gesehen;
     for (const QString &element : elemente) {
@@ -561,52 +502,19 @@ QString richtigeAntwort(const Operation &ergebnis)
 {
     if (ergebnis.abgelehnt())
         return Abgelehnt;
-    switch (ergebnis.art) {
-    case Operationsart::SchlangeLeer: return ergebnis.leer ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    case Operationsart::AnsehenVorne:
-    case Operationsart::AnsehenHinten:
-    case Operationsart::EntfernenElement: return elementImSatz(ergebnis.element);
-    default: return QString();
+    switch (beschreibung(ergebnis.art).antwortart) {
+    case Antwortart::keine: break;
+    case Antwortart::wahrheitswert: return ergebnis.leer ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+    case Antwortart::element: return elementImSatz(ergebnis.element);
     }
+    return QString();
 }
 
 QString begruendung(const Operation &ergebnis, qint64 anzahl)
 {
-    const QString name = nameVon(ergebnis.art);
-    switch (ergebnis.ablehnung) {
-    case Ablehnung::schonErzeugt:
-        return QStringLiteral("Es gibt schon eine Schlange: Erzeugen wird abgelehnt, mehr als eine ist nicht möglich.");
-    case Ablehnung::keineSchlange:
-        return QStringLiteral("Es gibt noch keine Schlange: %1 wird abgelehnt, bis Erzeugen eine Schlange anlegt.")
-            .arg(name);
-    case Ablehnung::leer:
-        return QStringLiteral("Die Schlange ist leer: %1 wird abgelehnt, weil kein Element darin ist.").arg(name);
-    case Ablehnung::keine: break;
-    }
-    const QString element = elementImSatz(ergebnis.element);
-    switch (ergebnis.art) {
-    case Operationsart::Erzeugen: return QStringLiteral("Erzeugen legt eine leere Schlange an.");
-    case Operationsart::EinfuegenElement:
-        return QStringLiteral("Ein neues Element kommt immer hinten an die Schlange: %1.").arg(element);
-    case Operationsart::EntfernenElement:
-        return QStringLiteral("Entfernt wird das Element, das vorne steht und am längsten in der Schlange ist: %1.")
-            .arg(element);
-    case Operationsart::AnsehenVorne:
-        return QStringLiteral("Vorne steht das Element, das am längsten in der Schlange ist: %1.").arg(element);
-    case Operationsart::AnsehenHinten:
-        return QStringLiteral("Hinten steht das Element, das zuletzt eingefügt wurde: %1.").arg(element);
-    case Operationsart::SchlangeLeer:
-        if (ergebnis.leer)
-            return QStringLiteral("TRUE: Die Schlange enthält kein Element.");
-        if (anzahl == 1)
-            return QStringLiteral("FALSE: Die Schlange ist nicht leer, sie enthält 1 Element.");
-        if (anzahl > 1)
-            return QStringLiteral("FALSE: Die Schlange ist nicht leer, sie enthält %1 Elemente.")
-                .arg(schreibeZahl(anzahl));
-        return QStringLiteral("FALSE: Die Schlange ist nicht leer.");
-    case Operationsart::Neubeginnen: return QStringLiteral("Neu beginnen verwirft die Schlange samt ihren Elementen.");
-    }
-    return QString();
+    if (ergebnis.abgelehnt())
+        return beschreibung(ergebnis.ablehnung).begruendung.arg(nameVon(ergebnis.art));
+    return beschreibung(ergebnis.art).begruendung(ergebnis, anzahl);
 }
 
 void Mitschrift::operationAusgefuehrt(const Operation &operation)
@@ -618,7 +526,7 @@ void Mitschrift::operationAusgefuehrt(const Operation &operation)
     }
     Aufgabenschritt schritt;
     schritt.art = operation.art;
-    if (operation.art == Operationsart::EinfuegenElement)
+    if (beschreibung(operation.art).mitText)
         schritt.text = operation.eingabe;
     // The file it makes must open again: one line stays for a title, and
     // some room in bytes for it.

@@ -1,34 +1,10 @@
 #include "Innenleben.h"
 
+#include "Operationen.h"
 #include "Ringpuffer.h"
 #include "VerketteteListe.h"
 
 #include <algorithm>
-
-namespace {
-
-// The queue's answer as the history lists it, in a few words.
-QString antwortAuf(const Operation &operation)
-{
-    switch (operation.ablehnung) {
-    case Ablehnung::schonErzeugt: return QStringLiteral("abgelehnt: Es existiert schon eine Schlange.");
-    case Ablehnung::keineSchlange: return QStringLiteral("abgelehnt: Es existiert noch keine Schlange!");
-    case Ablehnung::leer: return QStringLiteral("abgelehnt: Die Schlange ist leer!");
-    case Ablehnung::keine: break;
-    }
-    switch (operation.art) {
-    case Operationsart::Erzeugen: return QStringLiteral("erzeugt");
-    case Operationsart::EinfuegenElement: return QStringLiteral("eingefügt");
-    case Operationsart::EntfernenElement: return QStringLiteral("entfernt: ") + operation.element;
-    case Operationsart::SchlangeLeer: return operation.leer ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
-    case Operationsart::AnsehenVorne: return QStringLiteral("vorne: ") + operation.element;
-    case Operationsart::AnsehenHinten: return QStringLiteral("hinten: ") + operation.element;
-    case Operationsart::Neubeginnen: return QStringLiteral("neu begonnen");
-    }
-    return {};
-}
-
-} // namespace
 
 Innenleben::Innenleben(QObject *parent)
     : QObject(parent)

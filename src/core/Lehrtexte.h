@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Operationen.h"
+
 #include <QString>
 #include <QtGlobal>
 
@@ -27,5 +29,5 @@ inline QString elementImSatz(const QString &text)
 // Erzeugen's check, the first line of its pseudocode in every model.
 inline QString zeileSchonErzeugt()
 {
-    return QStringLiteral("wenn die Schlange schon existiert: Fehler „Es existiert schon eine Schlange.“");
+    return QStringLiteral("wenn die Schlange schon existiert: ") + fehlerImCode(Ablehnung::schonErzeugt);
 }

@@ -19,7 +19,7 @@ constexpr qint64 KostenAnsehen = 2;
 // The cells a state holds: every one of a small array; of a large one those
 // within a few indices of each index given (the ends, the cell worked on),
 // in the order of their indices, so the jumps mark the gaps.
-QList<Zelle> zellenUm(const std::vector<QString> &feld, std::initializer_list<qint64> mitten)
+QList<Zelle> zellenUm(const std::deque<QString> &feld, std::initializer_list<qint64> mitten)
 {
     const qint64 kapazitaet = qint64(feld.size());
     QList<Zelle> zellen;
@@ -104,7 +104,7 @@ void Ringpuffer::schritt(Ablauf &ablauf, int zeile, const QString &satz, qint64 
 
 const QStringList &Ringpuffer::pseudocode(Operationsart art) const
 {
-    static const QString leerPruefen = QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“");
+    static const QString leerPruefen = QStringLiteral("wenn anzahl = 0: ") + fehlerImCode(Ablehnung::leer);
     // In the order of Operationsart.
     static const std::array<QStringList, 7> code {{
         {
@@ -233,23 +233,25 @@ void Ringpuffer::verdopple(Ablauf &ablauf, bool mit)
     const qint64 n = m_anzahl;
     const qint64 altHinten = hinten();
     ablauf.kosten += KostenVerdoppeln + n;
+    if (!mit) {
+        // Nobody looks: the array grows in place and its elements are turned
+        // round so that the front one stands at index 0, the order the copy
+        // gives, without a second array beside the first.
+        m_feld.resize(size_t(2 * alt));
+        std::rotate(m_feld.begin(), m_feld.begin() + m_vorne, m_feld.begin() + alt);
+        m_vorne = 0;
+        return;
+    }
     m_neu.assign(size_t(2 * alt), QString());
     m_kopiert = 0;
-    if (mit)
-        schritt(ablauf, 1,
-                QStringLiteral("Ein neues Feld mit %1 leeren Zellen entsteht, doppelt so groß wie das alte.")
-                    .arg(schreibeZahl(2 * alt)),
-                -1, altHinten);
-    const bool einzeln = mit && n <= EinzelnKopierenBis;
+    schritt(ablauf, 1,
+            QStringLiteral("Ein neues Feld mit %1 leeren Zellen entsteht, doppelt so groß wie das alte.")
+                .arg(schreibeZahl(2 * alt)),
+            -1, altHinten);
+    const bool einzeln = n <= EinzelnKopierenBis;
     for (qint64 i = 0; i < n; ++i) {
         const qint64 von = indexVon(i);
-        // Without steps nobody looks at the old field again: its texts move
-        // over rather than being shared, so that a million strings are not
-        // each touched twice (shared, then let go with the old field).
-        if (mit)
-            m_neu[size_t(i)] = m_feld[size_t(von)];
-        else
-            m_neu[size_t(i)] = std::move(m_feld[size_t(von)]);
+        m_neu[size_t(i)] = m_feld[size_t(von)];
         m_kopiert = i + 1;
         if (einzeln)
             schritt(ablauf, 2,
@@ -258,23 +260,20 @@ void Ringpuffer::verdopple(Ablauf &ablauf, bool mit)
                         .arg(elementImSatz(m_feld[size_t(von)]), schreibeZahl(von), schreibeZahl(i)),
                     von, altHinten);
     }
-    if (mit && !einzeln)
+    if (!einzeln)
         schritt(ablauf, 2,
                 QStringLiteral("Alle %1 Elemente werden in einem Zug der Reihe nach kopiert: von vorne (Index %2) bis "
                                "hinten (Index %3) des alten Feldes an Index 0 bis %4 des neuen.")
                     .arg(schreibeZahl(n), schreibeZahl(m_vorne), schreibeZahl(altHinten), schreibeZahl(n - 1)),
                 -1, altHinten);
     m_feld.swap(m_neu);
-    m_neu.clear();
-    m_neu.shrink_to_fit();
+    std::deque<QString>().swap(m_neu);
     m_kopiert = 0;
     m_vorne = 0;
-    if (mit)
-        schritt(ablauf, 3,
-                QStringLiteral("Das neue Feld ersetzt das alte: vorne steht jetzt auf Index 0 und hinten auf Index "
-                               "%1.")
-                    .arg(schreibeZahl(n - 1)),
-                -1, hinten());
+    schritt(ablauf, 3,
+            QStringLiteral("Das neue Feld ersetzt das alte: vorne steht jetzt auf Index 0 und hinten auf Index %1.")
+                .arg(schreibeZahl(n - 1)),
+            -1, hinten());
 }
 
 void Ringpuffer::entferne(Ablauf &ablauf, bool mit)
@@ -359,7 +358,7 @@ void Ringpuffer::beginneNeu(Ablauf &ablauf, bool mit)
     const qint64 zellen = kapazitaet();
     const qint64 elemente = m_anzahl;
     m_vorhanden = false;
-    std::vector<QString>().swap(m_feld);
+    std::deque<QString>().swap(m_feld);
     m_vorne = 0;
     m_anzahl = 0;
     if (!mit)

@@ -2,7 +2,7 @@
 
 #include "Lehrmodellbasis.h"
 
-#include <vector>
+#include <deque>
 
 // The queue as an array used as a ring: the front element at index `vorne`,
 // the others behind it, wrapping from the last cell to cell 0. A full array
@@ -52,11 +52,13 @@ private:
 
     bool m_vorhanden = false;
     // A cell holds an element exactly when its text is not null; an element
-    // with an empty text is stored as an empty, non-null string.
-    std::vector<QString> m_feld;
+    // with an empty text is stored as an empty, non-null string. A deque, so
+    // that a doubling without steps grows it in place: the old array and
+    // one twice its size never stand side by side in memory.
+    std::deque<QString> m_feld;
     qint64 m_vorne = 0;
     qint64 m_anzahl = 0;
     // While a doubling shows its copies one by one: the new array.
-    std::vector<QString> m_neu;
+    std::deque<QString> m_neu;
     qint64 m_kopiert = 0;
 };

@@ -2,14 +2,11 @@
 
 #include "CellRow.h"
 #include "Ganzzahl.h"
+#include "Operationen.h"
 #include "Umformung.h"
 
 #include <algorithm>
 
-const QString Schlange::MeldungSchonErzeugt =
-    QStringLiteral("Es existiert schon eine Schlange.\r\nMehr sind in dieser Demo nicht möglich!");
-const QString Schlange::MeldungKeineSchlange = QStringLiteral("Es existiert noch keine Schlange!");
-const QString Schlange::MeldungLeer = QStringLiteral("Die Schlange ist leer!");
 const QString Schlange::MeldungLeerTrue = QStringLiteral("Rückgabewert TRUE:\r\nDie Schlange ist leer!");
 const QString Schlange::MeldungLeerFalse = QStringLiteral("Rückgabewert FALSE:\r\nDie Schlange ist nicht leer!");
 const QString Schlange::MeldungVorne = QStringLiteral("Folgender Eintrag steht ganz vorne:\r\n\r\n");
@@ -76,31 +73,20 @@ void Schlange::melde(const Operation &operation)
         beobachter->operationAusgefuehrt(operation);
 }
 
-bool Schlange::pruefeErzeugt(Operationsart art)
+bool Schlange::pruefe(Operationsart art)
 {
-    if (m_schlangeErzeugt)
+    const Ablehnung ablehnung = Schlangenstand {m_schlangeErzeugt, qint64(m_vorne) + 1}.pruefe(art);
+    if (ablehnung == Ablehnung::keine)
         return true;
-    melde({art, Ablehnung::keineSchlange, {}, false, {}});
-    m_meldungen.zeige(MeldungKeineSchlange, Meldungstyp::Fehler);
-    return false;
-}
-
-bool Schlange::pruefeNichtLeer(Operationsart art)
-{
-    if (m_vorne >= 0)
-        return true;
-    melde({art, Ablehnung::leer, {}, false, {}});
-    m_meldungen.zeige(MeldungLeer, Meldungstyp::Fehler);
+    melde({art, ablehnung, {}, false, {}});
+    m_meldungen.zeige(beschreibung(ablehnung).meldung, Meldungstyp::Fehler);
     return false;
 }
 
 void Schlange::Erzeugen()
 {
-    if (m_schlangeErzeugt) {
-        melde({Operationsart::Erzeugen, Ablehnung::schonErzeugt, {}, false, {}});
-        m_meldungen.zeige(MeldungSchonErzeugt, Meldungstyp::Fehler);
+    if (!pruefe(Operationsart::Erzeugen))
         return;
-    }
     m_row.setVisible(true);
     m_row.setGridLineWidth(0);
     m_schlangeErzeugt = true;
@@ -121,7 +107,7 @@ void Schlange::bringeInNormalform()
 
 void Schlange::EinfuegenElement()
 {
-    if (!pruefeErzeugt(Operationsart::EinfuegenElement))
+    if (!pruefe(Operationsart::EinfuegenElement))
         return;
     if (m_optionen.nurZahlen())
         bringeInNormalform();
@@ -144,7 +130,7 @@ void Schlange::EinfuegenElement()
 
 void Schlange::EntfernenElement()
 {
-    if (!pruefeErzeugt(Operationsart::EntfernenElement) || !pruefeNichtLeer(Operationsart::EntfernenElement))
+    if (!pruefe(Operationsart::EntfernenElement))
         return;
     const QString element = m_row.Cells(m_vorne);
     // With one element left the row keeps its only cell, which is emptied below.
@@ -163,7 +149,7 @@ void Schlange::EntfernenElement()
 
 void Schlange::SchlangeLeer()
 {
-    if (!pruefeErzeugt(Operationsart::SchlangeLeer))
+    if (!pruefe(Operationsart::SchlangeLeer))
         return;
     melde({Operationsart::SchlangeLeer, Ablehnung::keine, {}, m_vorne < 0, {}});
     if (m_vorne < 0)
@@ -174,7 +160,7 @@ void Schlange::SchlangeLeer()
 
 void Schlange::AnsehenVorne()
 {
-    if (!pruefeErzeugt(Operationsart::AnsehenVorne) || !pruefeNichtLeer(Operationsart::AnsehenVorne))
+    if (!pruefe(Operationsart::AnsehenVorne))
         return;
     ansichtAnpassen(m_row, m_vorne, false);
     melde({Operationsart::AnsehenVorne, Ablehnung::keine, m_row.Cells(m_vorne), false, {}});
@@ -183,7 +169,7 @@ void Schlange::AnsehenVorne()
 
 void Schlange::AnsehenHinten()
 {
-    if (!pruefeErzeugt(Operationsart::AnsehenHinten) || !pruefeNichtLeer(Operationsart::AnsehenHinten))
+    if (!pruefe(Operationsart::AnsehenHinten))
         return;
     ansichtAnpassen(m_row, m_vorne, true);
     melde({Operationsart::AnsehenHinten, Ablehnung::keine, m_row.Cells(0), false, {}});

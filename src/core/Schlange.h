@@ -47,9 +47,6 @@ void ansichtAnpassen(CellRow &row, qint32 vorne, bool nachHinten);
 class Schlange
 {
 public:
-    static const QString MeldungSchonErzeugt;
-    static const QString MeldungKeineSchlange;
-    static const QString MeldungLeer;
     static const QString MeldungLeerTrue;
     static const QString MeldungLeerFalse;
     static const QString MeldungVorne;
@@ -88,10 +85,9 @@ public:
     void vergiss(Operationsbeobachter &beobachter);
 
 private:
-    // Checks the preconditions in their fixed order and reports the first
-    // that fails; returns whether the operation may go on.
-    bool pruefeErzeugt(Operationsart art);
-    bool pruefeNichtLeer(Operationsart art);
+    // Checks the operation's preconditions in their fixed order and reports
+    // the first that fails; returns whether the operation may go on.
+    bool pruefe(Operationsart art);
     // Tells every listener, before any answer box shows.
     void melde(const Operation &operation);
     void bringeInNormalform();

@@ -59,7 +59,7 @@ void VerketteteListe::schritt(Ablauf &ablauf, int zeile, const QString &satz, qi
 
 const QStringList &VerketteteListe::pseudocode(Operationsart art) const
 {
-    static const QString leerPruefen = QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“");
+    static const QString leerPruefen = QStringLiteral("wenn vorne = null: ") + fehlerImCode(Ablehnung::leer);
     // In the order of Operationsart.
     static const std::array<QStringList, 7> code {{
         {zeileSchonErzeugt(), QStringLiteral("vorne ← null; hinten ← null")},

@@ -7,6 +7,7 @@
 #include "Fensterskalierung.h"
 #include "ImmediateAccessKeys.h"
 #include "MessageBox.h"
+#include "Operationen.h"
 #include "Optionen.h"
 #include "Windowing.h"
 
@@ -24,17 +25,6 @@ namespace {
 
 // A saved Verlauf is offered under this name.
 const QString VerlaufVorschlag = QStringLiteral("Verlauf.wartolin");
-
-QString fragetext(Operationsart art)
-{
-    switch (art) {
-    case Operationsart::AnsehenVorne: return QStringLiteral("Was zeigt AnsehenVorne jetzt?");
-    case Operationsart::AnsehenHinten: return QStringLiteral("Was zeigt AnsehenHinten jetzt?");
-    case Operationsart::EntfernenElement: return QStringLiteral("Was entfernt EntfernenElement jetzt?");
-    case Operationsart::SchlangeLeer: return QStringLiteral("Was antwortet SchlangeLeer jetzt?");
-    default: return QString();
-    }
-}
 
 // A choice as a caption: an ampersand in an element is shown, not taken as an access key.
 QString alsBeschriftung(const QString &text)
@@ -202,7 +192,7 @@ void TAufgabenForm::BtnAntwortenClick()
 std::optional<Operation> TAufgabenForm::fuehreAus(const Aufgabenschritt &schritt)
 {
     QString eingabe;
-    if (schritt.art == Operationsart::EinfuegenElement) {
+    if (beschreibung(schritt.art).mitText) {
         // The file was checked with the options it was opened with; the
         // pupil may have changed them since.
         const Getippt getippt = tippe(schritt.text, m_optionen.nurZahlen());
@@ -282,7 +272,7 @@ void TAufgabenForm::zeigeStand(bool zurFrage)
 
 void TAufgabenForm::stelleFrage(const Aufgabenschritt &schritt, bool zuDenAntworten, bool neu)
 {
-    ui->GroupFrage->setTitle(fragetext(schritt.art));
+    ui->GroupFrage->setTitle(beschreibung(schritt.art).frage);
     setzeAntworten(antwortmoeglichkeiten(schritt.art, m_anbindung.elemente()), !neu);
     ui->GroupFrage->setVisible(true);
     // As reached by a key: the style draws the focus, so that the pupil sees where Space answers.

@@ -12,6 +12,7 @@
 #include "ImmediateAccessKeys.h"
 #include "Info.h"
 #include "MessageBox.h"
+#include "Operationen.h"
 #include "Windowing.h"
 
 #include <QLineEdit>
@@ -100,18 +101,10 @@ void THauptForm::erstellePopupMenue()
 
 void THauptForm::fuehreAus(Operationsart art, const QString &eingabe)
 {
-    switch (art) {
-    case Operationsart::Erzeugen: SpBErzeugenClick(); break;
-    case Operationsart::EinfuegenElement:
+    const Operationsbeschreibung &operation = beschreibung(art);
+    if (operation.mitText)
         ui->EdFeld->setText(eingabe);
-        SpBEinfuegenElementClick();
-        break;
-    case Operationsart::EntfernenElement: SpBentfernenElementClick(); break;
-    case Operationsart::SchlangeLeer: SpBSchlangeLeerClick(); break;
-    case Operationsart::AnsehenVorne: SpBAnsehenVorneClick(); break;
-    case Operationsart::AnsehenHinten: SpBAnsehenHintenClick(); break;
-    case Operationsart::Neubeginnen: MenueNeubeginnenClick(); break;
-    }
+    (m_schlange.get()->*operation.ausfuehren)();
 }
 
 QStringList THauptForm::elementeVonVorne() const

@@ -1,6 +1,7 @@
 #include "Anleitungsbeispiel.h"
 #include "Aufgabe.h"
 #include "CellRow.h"
+#include "Operationen.h"
 #include "Schlange.h"
 
 #include <QDir>
@@ -97,21 +98,24 @@ struct Umgebung {
     // field, then the button.
     void spiele(const Aufgabe &aufgabe)
     {
-        for (const Aufgabenschritt &s : aufgabe.schritte) {
-            switch (s.art) {
-            case Operationsart::Erzeugen: schlange.Erzeugen(); break;
-            case Operationsart::EinfuegenElement:
-                feld.setText(tippe(s.text, optionen.nurZahlen()).feldtext);
-                schlange.EinfuegenElement();
-                break;
-            case Operationsart::EntfernenElement: schlange.EntfernenElement(); break;
-            case Operationsart::SchlangeLeer: schlange.SchlangeLeer(); break;
-            case Operationsart::AnsehenVorne: schlange.AnsehenVorne(); break;
-            case Operationsart::AnsehenHinten: schlange.AnsehenHinten(); break;
-            case Operationsart::Neubeginnen: schlange.Neubeginnen(); break;
-            }
-        }
+        for (const Aufgabenschritt &s : aufgabe.schritte)
+            spiele(s);
     }
+
+    void spiele(const Aufgabenschritt &s)
+    {
+        const Operationsbeschreibung &b = beschreibung(s.art);
+        if (b.mitText)
+            feld.setText(tippe(s.text, optionen.nurZahlen()).feldtext);
+        (schlange.*b.ausfuehren)();
+    }
+};
+
+// The last operation the queue reported.
+struct Letzte : Operationsbeobachter {
+    Operation operation;
+    void operationAusgefuehrt(const Operation &op) override { operation = op; }
+    void elementeUmgeformt(const std::function<QString(const QString &)> &) override {}
 };
 
 QByteArray zeilenMal(const QByteArray &zeile, int anzahl)
@@ -141,6 +145,7 @@ private slots:
     void hinUndZurueck();
     void schreibenHaeltZeilen();
     void zufall();
+    void zufallUeberVieleStartwerte();
     void antworten_data();
     void antworten();
     void begruendungen_data();
@@ -468,6 +473,42 @@ void TstAufgabe::zufall()
     QCOMPARE(alsZeilen(wieder.aufgabe), alsZeilen(gross));
     QCOMPARE(zufallsaufgabe(0, 1).schritte.size(), size_t(1));
     QCOMPARE(zufallsaufgabe(-5, 1).titel, QStringLiteral("Zufallsaufgabe 1, Startwert 1"));
+}
+
+// Over many start values: every file opens again as written, the same start
+// value gives the same file, every kind of question is asked both where the
+// queue answers and where it refuses, and the queue the exercise keeps in
+// mind refuses exactly where the real one does.
+void TstAufgabe::zufallUeberVieleStartwerte()
+{
+    QSet<QString> gefragt;
+    for (quint32 startwert = 1; startwert <= 150; ++startwert) {
+        const Aufgabe a = zufallsaufgabe(40, startwert);
+        const QByteArray datei = schreibeAufgabe(a);
+        QCOMPARE(schreibeAufgabe(zufallsaufgabe(40, startwert)), datei);
+        const AufgabeGelesen wieder = leseAufgabe(datei, true);
+        QCOMPARE(wieder.fehler, QString());
+        QCOMPARE(alsZeilen(wieder.aufgabe), alsZeilen(a));
+
+        Umgebung u(true);
+        Letzte letzte;
+        u.schlange.beobachte(letzte);
+        Schlangenstand stand;
+        for (const Aufgabenschritt &s : a.schritte) {
+            const Ablehnung erwartet = stand.pruefe(s.art);
+            u.spiele(s);
+            stand.wendeAn(s.art);
+            QCOMPARE(letzte.operation.ablehnung, erwartet);
+            if (s.frage)
+                gefragt.insert(beschreibung(s.art).name + (erwartet == Ablehnung::keine ? "" : " abgelehnt"));
+        }
+    }
+    QSet<QString> jedeFrage;
+    for (const Operationsbeschreibung &b : alleOperationen()) {
+        if (b.fragbar())
+            jedeFrage << b.name << b.name + QStringLiteral(" abgelehnt");
+    }
+    QCOMPARE(gefragt, jedeFrage);
 }
 
 void TstAufgabe::antworten_data()

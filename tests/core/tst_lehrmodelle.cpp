@@ -386,8 +386,16 @@ void TstLehrmodelle::verdopplung()
     ring.wendeAn(vorbild.melde(QStringLiteral("+e%1").arg(elemente)), false);
     QCOMPARE(ring.kapazitaet(), qint64(elemente));
     QCOMPARE(ring.zustand().vorne, qint64(1));
+    // Followed without steps, the ring grows in place and must end the same.
+    Ringpuffer stumm;
+    Vorbild stummesVorbild;
+    spiele(stumm, stummesVorbild, QStringLiteral("E"));
+    for (int i = 0; i < elemente; ++i)
+        spiele(stumm, stummesVorbild, QStringLiteral("+e%1").arg(i));
+    spiele(stumm, stummesVorbild, QStringLiteral("- +e%1 +neu").arg(elemente));
 
     const Ablauf ablauf = ring.wendeAn(vorbild.melde(QStringLiteral("+neu")), true);
+    QCOMPARE(beschreibe(stumm.zustand()), beschreibe(ring.zustand()));
     int kopien = 0;
     for (const Schritt &s : ablauf.schritte)
         kopien += s.zeile == 2;
