@@ -10,5 +10,10 @@
 # are taken from WARTOLIN_QT_MINGW and WARTOLIN_QT_WASM when given.
 #   ./release.sh
 set -euo pipefail
+aufruf="Aufruf: ./release.sh
+Macht und prüft jeden Download in dist/ (./test.sh --all)."
+# shellcheck source=scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/scripts/aufruf.sh"
+keine_argumente "$@"
 cd "$(dirname "$0")"
 exec ./test.sh --all

@@ -9,12 +9,19 @@
 #                     and WebKitGTK, and gathers the downloads in dist/
 #                     (./release.sh is this)
 set -euo pipefail
+aufruf="Aufruf: ./test.sh [--all]
+Installiert, was fehlt, baut und führt jeden CTest-Test aus;
+--all auch alles, was CI prüft, und sammelt die Downloads in dist/."
+optionen=--all
+# shellcheck source=scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/scripts/aufruf.sh"
+pruefe_aufruf "$@"
 cd "$(dirname "$0")"
 alles=false
 case "${1:-}" in
   "") ;;
   --all) alles=true ;;
-  *) echo "usage: $0 [--all]" >&2; exit 2 ;;
+  *) falscher_aufruf "unbekanntes Argument $1" ;;
 esac
 if $alles; then scripts/install-deps.sh all; else scripts/install-deps.sh test; fi
 echo "== Tests: rules, windows offscreen and on Xvfb, the program end to end =="

@@ -9,6 +9,13 @@
 #   beamer-1024x768.png  tests/e2e/skalierung.sh (the projector start)
 #   scripts/anleitung.sh BUILD FOLDER     (after ctest in BUILD)
 set -euo pipefail
+aufruf="Aufruf: scripts/anleitung.sh BAUORDNER ZIELORDNER
+Stellt die Anleitung für Lehrkräfte in ZIELORDNER zusammen, mit den Bildern,
+die die Tests in BAUORDNER gemacht haben (erst ctest in BAUORDNER)."
+# shellcheck source=aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/aufruf.sh"
+pruefe_aufruf "$@"
+[ $# -eq 2 ] || falscher_aufruf "braucht zwei Argumente"
 cd "$(dirname "$0")/.."
 bau=$(readlink -f "${1:?Aufruf: scripts/anleitung.sh BAUORDNER ZIELORDNER}")
 ziel=${2:?Aufruf: scripts/anleitung.sh BAUORDNER ZIELORDNER}

@@ -8,6 +8,13 @@
 #   scripts/bench.sh           everything
 #   scripts/bench.sh --start   only the start-up figures
 set -euo pipefail
+aufruf="Aufruf: scripts/bench.sh [--start]
+Baut die Messprogramme (Release) und gibt eine Tabelle aus;
+--start misst nur den Start."
+optionen=--start
+# shellcheck source=aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/aufruf.sh"
+pruefe_aufruf "$@"
 cd "$(dirname "$0")/.."
 nur_start=false
 [ "${1:-}" = --start ] && nur_start=true

@@ -29,24 +29,32 @@
 # mount and stops every process started inside. Needs root (sudo otherwise).
 set -euo pipefail
 projekt=$(cd "$(dirname "$0")/.." && pwd)
-if [ "$(id -u)" -ne 0 ]; then
-  exec sudo WARTOLIN_CACHE="${WARTOLIN_CACHE:-$HOME/.cache/wartolin}" "$0" "$@"
-fi
-cache=${WARTOLIN_CACHE:-$HOME/.cache/wartolin}
+aufruf="Aufruf: scripts/debian13.sh [--frisch] [--pakete \"A B\"] [--mit PFAD]… [--eigene NAME | --wurzel ORDNER] [--] BEFEHL [ARG…]
+Führt BEFEHL in einem minimalen Debian-13-Root aus, mit diesem Baum am selben Pfad."
+# shellcheck source=aufruf.sh
+. "$projekt/scripts/aufruf.sh"
+# The call is read before sudo is asked, so that asking for help or a
+# mistyped option asks for no password.
+argumente=("$@")
 frisch=false; pakete=""; wurzel=""; eigene=""; mit=()
 while [ $# -gt 0 ]; do
   case $1 in
+    -h | --help) zeige_aufruf ;;
     --frisch) frisch=true; shift ;;
     --pakete) pakete=$2; shift 2 ;;
     --mit) mit+=("$(readlink -f "$2")"); shift 2 ;;
     --wurzel) wurzel=$(readlink -f "$2"); shift 2 ;;
     --eigene) eigene=-$2; shift 2 ;;
     --) shift; break ;;
-    -*) echo "debian13.sh: unbekannte Option $1" >&2; exit 2 ;;
+    -*) falscher_aufruf "unbekannte Option $1" ;;
     *) break ;;
   esac
 done
-[ $# -gt 0 ] || { echo "Aufruf: $0 [--frisch] [--pakete \"A B\"] [--mit PFAD]… [--eigene NAME | --wurzel ORDNER] [--] BEFEHL [ARG…]" >&2; exit 2; }
+[ $# -gt 0 ] || falscher_aufruf "kein BEFEHL angegeben"
+if [ "$(id -u)" -ne 0 ]; then
+  exec sudo WARTOLIN_CACHE="${WARTOLIN_CACHE:-$HOME/.cache/wartolin}" "$0" "${argumente[@]}"
+fi
+cache=${WARTOLIN_CACHE:-$HOME/.cache/wartolin}
 
 # The archive this machine's apt takes Debian from (apt_archiv).
 # shellcheck source=system.sh

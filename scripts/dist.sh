@@ -7,6 +7,11 @@
 # last commit stops it with the leg that makes it.
 #   scripts/dist.sh          (after ./test.sh --all; ./release.sh runs both)
 set -euo pipefail
+aufruf="Aufruf: scripts/dist.sh
+Sammelt die Downloads, die ./test.sh --all gebaut und geprüft hat, in dist/."
+# shellcheck source=aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/aufruf.sh"
+keine_argumente "$@"
 cd "$(dirname "$0")/.."
 # shellcheck source=/dev/null
 . build/werte.sh

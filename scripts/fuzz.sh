@@ -2,6 +2,11 @@
 # Builds the libFuzzer targets with clang and runs each for the given number
 # of seconds (default 20). A longer hunt: scripts/fuzz.sh 600
 set -euo pipefail
+aufruf="Aufruf: scripts/fuzz.sh [SEKUNDEN]
+Baut die libFuzzer-Ziele und lässt jedes SEKUNDEN lang laufen (ohne Angabe 20)."
+# shellcheck source=aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/aufruf.sh"
+pruefe_aufruf "$@"
 cd "$(dirname "$0")/.."
 sekunden=${1:-20}
 cmake -S . -B build-fuzz -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \

@@ -8,6 +8,11 @@
 #   web      the browser edition and its tests in Chromium, Firefox ESR and
 #            WebKitGTK (in the Debian 13 root)
 set -euo pipefail
+aufruf="Aufruf: scripts/install-deps.sh [run|test|all|windows|web]
+Installiert die fehlenden Debian-Pakete für diesen Zweck (ohne Angabe test)."
+# shellcheck source=aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/aufruf.sh"
+pruefe_aufruf "$@"
 # Names that Debian 12 and Debian 13 share; where a package is versioned (the
 # clang runtime), its unversioned name follows the release's default compiler.
 bauen=(cmake g++ make qt6-base-dev qt6-translations-l10n fonts-liberation2)
@@ -33,7 +38,7 @@ case $stufe in
                emscripten nodejs chromium ca-certificates zip unzip xvfb xauth imagemagick
                xdotool firefox-esr gir1.2-webkit2-4.1 python3-gi
                orca at-spi2-core python3-pyatspi dbus x11-xkb-utils procps) ;;
-  *) echo "usage: $0 [run|test|all|windows|web]" >&2; exit 2 ;;
+  *) falscher_aufruf "unbekannter Zweck $stufe" ;;
 esac
 fehlend=()
 for p in "${pakete[@]}"; do

@@ -4,6 +4,13 @@
 # downloading it once into the cache folder given as $1. Shared by the
 # Windows and the browser Qt builds.
 set -euo pipefail
+aufruf="Aufruf: scripts/qt-source.sh CACHEORDNER
+Gibt den Pfad von Debians Quellarchiv des Qt aus, das der Linux-Bau nimmt,
+und lädt es einmal in CACHEORDNER/qt-source."
+# shellcheck source=aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/aufruf.sh"
+pruefe_aufruf "$@"
+[ $# -eq 1 ] || falscher_aufruf "braucht ein Argument"
 # shellcheck source=system.sh
 . "$(dirname "$0")/system.sh"
 quellen=$1/qt-source

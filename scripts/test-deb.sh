@@ -6,6 +6,12 @@
 # validated where they were installed, then purged: nothing of it may remain.
 # Installs and removes a system package, so it runs as root or with sudo.
 set -euo pipefail
+aufruf="Aufruf: scripts/test-deb.sh [BAUORDNER | PAKET.deb]
+Baut das Debian-Paket in BAUORDNER (ohne Angabe build) oder nimmt PAKET.deb,
+prüft es mit lintian, installiert, startet und entfernt es."
+# shellcheck source=aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/aufruf.sh"
+pruefe_aufruf "$@"
 cd "$(dirname "$0")/.."
 . scripts/system.sh
 . tests/pruefstand.sh

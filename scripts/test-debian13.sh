@@ -6,6 +6,12 @@
 # the PATH, purge (scripts/test-deb.sh).
 #   scripts/test-debian13.sh build/wartolin_1.0.0_amd64.deb
 set -euo pipefail
+aufruf="Aufruf: scripts/test-debian13.sh PAKET.deb
+Führt ./test.sh in einem frischen Debian-13-Root aus und prüft dort PAKET.deb."
+# shellcheck source=aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/aufruf.sh"
+pruefe_aufruf "$@"
+[ $# -eq 1 ] || falscher_aufruf "braucht ein Argument"
 cd "$(dirname "$0")/.."
 deb=$(readlink -f "$1")
 echo "-- Debian 13: ein frischer Klon führt ./test.sh aus"

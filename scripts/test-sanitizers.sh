@@ -2,6 +2,12 @@
 # Builds every test a second time with AddressSanitizer (leaks included) and
 # UndefinedBehaviorSanitizer and runs them; any report fails the run.
 set -euo pipefail
+aufruf="Aufruf: scripts/test-sanitizers.sh
+Baut die Tests mit AddressSanitizer und UndefinedBehaviorSanitizer in
+build-asan und führt sie aus."
+# shellcheck source=aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/aufruf.sh"
+keine_argumente "$@"
 cd "$(dirname "$0")/.."
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_CXX_FLAGS="-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=all" \

@@ -10,6 +10,12 @@
 # with Ctrl+C and TERM while an engine runs on its server.
 #   aufraeumen.sh BUILD
 set -euo pipefail
+aufruf="Aufruf: tests/aufraeumen.sh BAUORDNER
+Prüft, dass jedes Skript mit eigenem X-Server aufgibt und nichts zurücklässt."
+# shellcheck source=../scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/../scripts/aufruf.sh"
+pruefe_aufruf "$@"
+[ $# -eq 1 ] || falscher_aufruf "braucht ein Argument"
 hier="$(dirname "$(readlink -f "$0")")"
 projekt=$(dirname "$hier")
 # shellcheck source=pruefstand.sh

@@ -3,6 +3,12 @@
 # its menu entry, its icon and its metainfo, and that the standard validators accept them.
 #   install_check.sh BUILD
 set -euo pipefail
+aufruf="Aufruf: tests/install_check.sh BAUORDNER
+Prüft die Installation aus BAUORDNER in einem leeren Ordner."
+# shellcheck source=../scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/../scripts/aufruf.sh"
+pruefe_aufruf "$@"
+[ $# -eq 1 ] || falscher_aufruf "braucht ein Argument"
 # shellcheck source=pruefstand.sh
 . "$(dirname "$(readlink -f "$0")")/pruefstand.sh"
 lies_bau "${1:-}"

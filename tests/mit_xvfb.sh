@@ -7,6 +7,16 @@
 # --atspi: in a private D-Bus session with the AT-SPI bus, and Qt's
 # accessibility bridge switched on, as a screen reader would have it.
 set -euo pipefail
+aufruf="Aufruf: tests/mit_xvfb.sh [--atspi] PROGRAMM ARG…
+Führt einen Test auf einem eigenen Xvfb aus; --atspi mit eigenem D-Bus,
+AT-SPI-Bus und eingeschalteter Zugänglichkeit."
+# shellcheck source=../scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/../scripts/aufruf.sh"
+case ${1:-} in
+  -h | --help) zeige_aufruf ;;
+  --atspi) pruefe_eigene 1 "${@:2}" ;;
+  *) pruefe_eigene 1 "$@" ;;
+esac
 if ! command -v Xvfb >/dev/null; then
   echo "SKIP: Xvfb ist nicht installiert (Debian-Paket xvfb); dieser Test braucht einen echten X-Server"
   exit 77

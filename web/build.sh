@@ -4,6 +4,11 @@
 # build-web/Wartolin-<version>-web/ and its zip, runs the rule tests under
 # node and drives the page in Chromium, Firefox ESR and WebKitGTK (web/test/).
 set -euo pipefail
+aufruf="Aufruf: web/build.sh
+Baut und prüft die Browserfassung in build-web (im Debian-13-Root)."
+# shellcheck source=../scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/../scripts/aufruf.sh"
+keine_argumente "$@"
 cd "$(dirname "$0")/.."
 wurzel=$PWD
 bau=$wurzel/build-web

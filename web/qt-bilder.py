@@ -154,9 +154,21 @@ def files(obj):
     return walk(0, "")
 
 
+AUFRUF = """Aufruf: qt-bilder.py ARCHIV MITGLIED ORDNER REGEX...
+Schreibt die Dateien der Ressource MITGLIED aus ARCHIV, deren Name zu einem
+REGEX passt, nach ORDNER."""
+
+
 def main():
-    if len(sys.argv) < 5:
-        fail("Aufruf: qt-bilder.py ARCHIV MITGLIED ORDNER REGEX...")
+    eigene = sys.argv[1:4]
+    if "-h" in eigene or "--help" in eigene:
+        print(AUFRUF)
+        return
+    falsch = [a for a in eigene if a.startswith("-")]
+    if falsch or len(sys.argv) < 5:
+        grund = f"unbekannte Option {falsch[0]}" if falsch else "zu wenige Argumente"
+        sys.stderr.write(f"qt-bilder.py: {grund}\n{AUFRUF}\n")
+        sys.exit(2)
     archive, wanted, folder = sys.argv[1:4]
     keep = [re.compile(pattern) for pattern in sys.argv[4:]]
     kept = []

@@ -76,9 +76,20 @@ def messages(block):
         yield start, block[start:at], context
 
 
+AUFRUF = """Aufruf: qt-uebersetzung.py EIN.qm AUS.qm
+Schreibt Qts deutschen Katalog EIN.qm ohne die Teile, die die Browserfassung
+nie zeigt, nach AUS.qm."""
+
+
 def main():
-    if len(sys.argv) != 3:
-        fail("Aufruf: qt-uebersetzung.py EIN.qm AUS.qm")
+    if "-h" in sys.argv[1:] or "--help" in sys.argv[1:]:
+        print(AUFRUF)
+        return
+    falsch = [a for a in sys.argv[1:] if a.startswith("-")]
+    if falsch or len(sys.argv) != 3:
+        grund = f"unbekannte Option {falsch[0]}" if falsch else "braucht zwei Argumente"
+        sys.stderr.write(f"qt-uebersetzung.py: {grund}\n{AUFRUF}\n")
+        sys.exit(2)
     parts = sections(Path(sys.argv[1]).read_bytes())
     block = dict(parts).get(MESSAGES)
     hashes = dict(parts).get(HASHES)

@@ -11,6 +11,13 @@
 #   web/qt-wasm.sh            the folder, made or taken
 #   web/qt-wasm.sh --rezept   only prints the recipe (what BUILT-WITH.txt holds)
 set -euo pipefail
+aufruf="Aufruf: web/qt-wasm.sh [--rezept]
+Baut ein Qt für WebAssembly in den Cache-Ordner;
+--rezept gibt nur das Rezept aus."
+optionen=--rezept
+# shellcheck source=../scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/../scripts/aufruf.sh"
+pruefe_aufruf "$@"
 hier=$(cd "$(dirname "$0")" && pwd)
 cache=${WARTOLIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/wartolin}
 ziel=$cache/qt6-wasm

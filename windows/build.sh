@@ -7,6 +7,11 @@
 # an Aufgabe given as argument and one dragged onto it), makes the MSI and
 # proves it under Wine, and runs the program at 125, 150 and 200 %.
 set -euo pipefail
+aufruf="Aufruf: windows/build.sh
+Baut und prüft die Windows-Fassung in build-win (im Debian-13-Root)."
+# shellcheck source=../scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/../scripts/aufruf.sh"
+keine_argumente "$@"
 cd "$(dirname "$0")/.."
 wurzel=$PWD
 bau=$wurzel/build-win

@@ -5,6 +5,12 @@
 # the build folder's werte.sh.
 #   check-resources.sh Wartolin.exe BUILD
 set -euo pipefail
+aufruf="Aufruf: windows/check-resources.sh WARTOLIN.EXE BAUORDNER
+Prüft Versionsangaben und Symbol der exe gegen die Werte in BAUORDNER."
+# shellcheck source=../scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/../scripts/aufruf.sh"
+pruefe_aufruf "$@"
+[ $# -eq 2 ] || falscher_aufruf "braucht zwei Argumente"
 exe=$1
 # shellcheck source=../tests/pruefstand.sh
 . "$(dirname "$(readlink -f "$0")")/../tests/pruefstand.sh"

@@ -8,6 +8,12 @@
 #   windows/msi-test.sh Wartolin-<version>-win64.msi Wartolin-<later version>-win64.msi WORK-FOLDER WERTE.sh
 # (WERTE.sh: the build folder's values, for the lesson with the installed program)
 set -euo pipefail
+aufruf="Aufruf: windows/msi-test.sh Wartolin-VERSION-win64.msi Wartolin-SPAETER-win64.msi ARBEITSORDNER WERTE.sh
+Installiert, erneuert und entfernt das MSI unter Wine in einem frischen Präfix."
+# shellcheck source=../scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/../scripts/aufruf.sh"
+pruefe_aufruf "$@"
+[ $# -eq 4 ] || falscher_aufruf "braucht vier Argumente"
 msi=$(readlink -f "$1")
 msi_neu=$(readlink -f "$2")
 arbeit=$(readlink -f "$3")

@@ -8,6 +8,12 @@
 # The maker and the description come from the build folder's werte.sh.
 #   windows/msi.sh FOLDER VERSION OUT.msi WERTE.sh
 set -euo pipefail
+aufruf="Aufruf: windows/msi.sh ORDNER VERSION AUSGABE.msi WERTE.sh
+Macht das MSI für Windows-Netze aus dem Ordner des Downloads."
+# shellcheck source=../scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/../scripts/aufruf.sh"
+pruefe_aufruf "$@"
+[ $# -eq 4 ] || falscher_aufruf "braucht vier Argumente"
 ordner=$(readlink -f "$1")
 version=$2
 ausgabe=$3

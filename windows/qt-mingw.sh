@@ -12,6 +12,13 @@
 #   qt-mingw.sh --rezept   prints only the recipe a copy's BUILT-WITH.txt must
 #                          state on this machine (for a copy made elsewhere)
 set -euo pipefail
+aufruf="Aufruf: windows/qt-mingw.sh [--rezept]
+Baut ein Qt für 64-Bit-Windows in den Cache-Ordner;
+--rezept gibt nur das Rezept dieser Maschine aus."
+optionen=--rezept
+# shellcheck source=../scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/../scripts/aufruf.sh"
+pruefe_aufruf "$@"
 hier=$(cd "$(dirname "$0")" && pwd)
 cache=${WARTOLIN_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/wartolin}
 ziel=$cache/qt6-mingw64

@@ -10,6 +10,13 @@
 # --bild keeps a screenshot of the screen with the Aufgaben window at its
 # question, for a look as a pupil sees it.
 set -euo pipefail
+aufruf="Aufruf: windows/wine-aufgabe.sh BAUORDNER [--bild BILD.png] STARTER ARG…
+Eine Aufgabe unter Wine, wie sie eine Schülerin unter Windows erreicht;
+--bild behält ein Bildschirmfoto."
+optionen=--bild
+# shellcheck source=../scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/../scripts/aufruf.sh"
+pruefe_aufruf_vor_starter 1 "$@"
 if [ -z "${WARTOLIN_E2E_BEGRENZT:-}" ]; then
   WARTOLIN_E2E_BEGRENZT=1 exec timeout --kill-after=5 300 "$0" "$@"
 fi

@@ -7,6 +7,12 @@
 #   WARTOLIN_WINE_PROTOKOLL  (tests only) a file for Wine's standard error,
 #                     which the test reads under the same variable
 set -euo pipefail
+aufruf="Aufruf: windows/wine-run.sh PROGRAMM.exe [ARG…]
+Führt ein Programm des Windows-Baus unter Wine aus, mit dem Qt aus
+WARTOLIN_QT_WIN auf seinem DLL-Pfad; ARG geht an das Programm."
+# shellcheck source=../scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/../scripts/aufruf.sh"
+pruefe_eigene 1 "$@"
 : "${WARTOLIN_QT_WIN:?}" "${WINEPREFIX:?}" "${DISPLAY:?}"
 gcc_dll=$(dirname "$(x86_64-w64-mingw32-g++-posix -print-file-name=libstdc++-6.dll)")
 pthread_dll=/usr/x86_64-w64-mingw32/lib

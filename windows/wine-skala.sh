@@ -4,6 +4,12 @@
 # programs started next; 100 removes the value (Windows' default).
 #   windows/wine-skala.sh PERCENT
 set -euo pipefail
+aufruf="Aufruf: windows/wine-skala.sh PROZENT
+Stellt die Anzeigeskalierung des Wine-Präfixes auf PROZENT."
+# shellcheck source=../scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/../scripts/aufruf.sh"
+pruefe_aufruf "$@"
+[ $# -eq 1 ] || falscher_aufruf "braucht ein Argument"
 : "${WINEPREFIX:?}"
 # shellcheck source=wine.sh
 . "$(dirname "$(readlink -f "$0")")/wine.sh"

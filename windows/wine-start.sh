@@ -6,6 +6,12 @@
 # what still runs of this prefix on another display is ended first.
 #   WINEPREFIX=… DISPLAY=… windows/wine-start.sh path/to/Wartolin.exe [ARG…]
 set -euo pipefail
+aufruf="Aufruf: WINEPREFIX=… DISPLAY=… windows/wine-start.sh PFAD/Wartolin.exe [ARG…]
+Startet ein Windows-Programm unter Wine aus seinem eigenen Ordner;
+ARG geht an das Programm."
+# shellcheck source=../scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/../scripts/aufruf.sh"
+pruefe_eigene 1 "$@"
 : "${WINEPREFIX:?}" "${DISPLAY:?}"
 exe=$(readlink -f "$1")
 shift

@@ -13,7 +13,17 @@ of its centre), then "abgelegt" when the target took the file, or
 """
 import sys
 
-import gi
+AUFRUF = """Aufruf: ziehquelle.py DATEI
+Ein kleines GTK-Fenster, aus dem sich DATEI mit der Maus ziehen lässt."""
+# Asked for help or called wrongly, it answers before GTK is even loaded.
+if sys.argv[1:] in (["-h"], ["--help"]):
+    print(AUFRUF)
+    sys.exit(0)
+if len(sys.argv) != 2 or sys.argv[1].startswith("-"):
+    sys.stderr.write(f"ziehquelle.py: braucht genau eine DATEI, keine Option\n{AUFRUF}\n")
+    sys.exit(2)
+
+import gi  # noqa: E402
 
 gi.require_version("Gtk", "3.0")
 gi.require_version("Gdk", "3.0")

@@ -6,6 +6,7 @@
 #include "Edition.h"
 #include "Fensterskalierung.h"
 #include "ImmediateAccessKeys.h"
+#include "Lehrtexte.h"
 #include "MessageBox.h"
 #include "Operationen.h"
 #include "Optionen.h"
@@ -381,11 +382,14 @@ void TAufgabenForm::BtnVerlaufSpeichernClick()
                     Meldungstyp::Information);
         return;
     }
+    // The count is what the record kept: a file it writes must open again, so
+    // it stops a line short of the reader's limit, or earlier at its size limit.
     if (m_mitschrift.abgeschnitten())
-        showMessage(this,
-                    QStringLiteral("Der Verlauf ist länger als %1 Zeilen; gespeichert werden die ersten %1.")
-                        .arg(AufgabeHoechstensZeilen),
-                    Meldungstyp::Information);
+        showMessage(
+            this,
+            QStringLiteral("Der Verlauf ist zu lang für eine Datei; gespeichert werden die ersten %1 Operationen.")
+                .arg(schreibeZahl(qint64(verlauf.schritte.size()))),
+            Meldungstyp::Information);
     const QString fehler =
         Edition::saveFile(this, QStringLiteral("Verlauf speichern"), VerlaufVorschlag, schreibeAufgabe(verlauf));
     if (!fehler.isEmpty())

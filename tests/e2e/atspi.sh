@@ -4,6 +4,12 @@
 # Every process it starts is stopped by its PID.
 #   atspi.sh BUILD                        (the program BUILD/Wartolin)
 set -euo pipefail
+aufruf="Aufruf: tests/e2e/atspi.sh BAUORDNER
+Bedient das Programm aus BAUORDNER über AT-SPI auf einem eigenen Xvfb."
+# shellcheck source=../../scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/../../scripts/aufruf.sh"
+pruefe_aufruf "$@"
+[ $# -eq 1 ] || falscher_aufruf "braucht ein Argument"
 if [ -z "${WARTOLIN_IN_DBUS:-}" ]; then
   WARTOLIN_IN_DBUS=1 exec timeout 120 dbus-run-session -- "$0" "$@"
 fi

@@ -10,6 +10,13 @@
 #   lektion.sh build-win --bild shot.png windows/wine-start.sh …/Wartolin.exe
 # --bild keeps a screenshot of the screen while the information box shows.
 set -euo pipefail
+aufruf="Aufruf: tests/e2e/lektion.sh BAUORDNER [--bild BILD.png] [STARTER ARG…]
+Eine Unterrichtsstunde mit dem Programm aus BAUORDNER (oder dem, das STARTER
+startet) auf einem eigenen Xvfb; --bild behält ein Bildschirmfoto."
+optionen=--bild
+# shellcheck source=../../scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/../../scripts/aufruf.sh"
+pruefe_aufruf_vor_starter 1 "$@"
 if [ -z "${WARTOLIN_E2E_BEGRENZT:-}" ]; then
   WARTOLIN_E2E_BEGRENZT=1 exec timeout --kill-after=5 300 "$0" "$@"
 fi

@@ -6,6 +6,12 @@
 # its PID, however the run ends; the whole run is bounded.
 #   orca.sh BUILD                         (the program BUILD/Wartolin)
 set -euo pipefail
+aufruf="Aufruf: tests/e2e/orca.sh BAUORDNER
+Eine Stunde mit dem Bildschirmleser Orca und dem Programm aus BAUORDNER."
+# shellcheck source=../../scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/../../scripts/aufruf.sh"
+pruefe_aufruf "$@"
+[ $# -eq 1 ] || falscher_aufruf "braucht ein Argument"
 if ! command -v orca >/dev/null; then
   echo "SKIP: Orca ist nicht installiert (Debian-Paket orca)"
   exit 77

@@ -18,6 +18,13 @@
 #   skalierung.sh build-win --anzeige windows/wine-skala.sh windows/wine-start.sh …/Wartolin.exe
 # SETTER PERCENT sets the display's scale for the next start (100: back to normal).
 set -euo pipefail
+aufruf="Aufruf: tests/e2e/skalierung.sh BAUORDNER [--anzeige SETZER] [STARTER ARG…]
+Das Programm aus BAUORDNER (oder das, das STARTER startet) in jeder
+üblichen Vergrößerung; SETZER PROZENT stellt die Anzeigeskalierung ein."
+optionen=--anzeige
+# shellcheck source=../../scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/../../scripts/aufruf.sh"
+pruefe_aufruf_vor_starter 1 "$@"
 if [ -z "${WARTOLIN_E2E_BEGRENZT:-}" ]; then
   WARTOLIN_E2E_BEGRENZT=1 exec timeout --kill-after=5 900 "$0" "$@"
 fi

@@ -1,5 +1,6 @@
 #include "Aufgaben.h"
 #include "CellRow.h"
+#include "Lehrtexte.h"
 #include "Meldungstexte.h"
 #include "Testhilfen.h"
 
@@ -87,6 +88,8 @@ private slots:
     void schlechteDatei();
     void zeileJetztAbgelehnt();
     void verlaufRundreise();
+    void verlaufZuLang_data();
+    void verlaufZuLang();
     void zufallsaufgabe();
     void nurMitTasten();
     void dateiAblegen();
@@ -566,6 +569,52 @@ void TstAufgaben::verlaufRundreise()
     QCOMPARE(protokoll.size(), 9);
     QCOMPARE(zeile(), zeileVorher);
     QCOMPARE(texte(faenger.meldungen), boxenVorher);
+}
+
+void TstAufgaben::verlaufZuLang_data()
+{
+    QTest::addColumn<QString>("text"); // inserted each time; empty: SchlangeLeer
+    QTest::addColumn<int>("operationen");
+    QTest::addColumn<int>("behalten"); // -1: as many as the size allows
+    // The file must open again: one of the reader's lines stays for a title.
+    QTest::newRow("more lines than a file holds")
+        << QString() << AufgabeHoechstensZeilen + 5 << AufgabeHoechstensZeilen - 1;
+    QTest::newRow("more bytes than a file holds") << QString(1000, QLatin1Char('x')) << 2000 << -1;
+}
+
+// The box before saving a cut record names as many operations as the file holds.
+void TstAufgaben::verlaufZuLang()
+{
+    QFETCH(QString, text);
+    QFETCH(int, operationen);
+    QFETCH(int, behalten);
+    Operation operation;
+    m_p->fenster.mitschrift.operationAusgefuehrt(operation); // Erzeugen
+    operation.art = text.isEmpty() ? Operationsart::SchlangeLeer : Operationsart::EinfuegenElement;
+    operation.eingabe = operation.element = text;
+    for (int i = 1; i < operationen; ++i)
+        m_p->fenster.mitschrift.operationAusgefuehrt(operation);
+    QVERIFY(m_p->fenster.mitschrift.abgeschnitten());
+
+    m_p->kind<QAction>("MenueAufgaben")->trigger();
+    QVERIFY(form());
+    const QString pfad = m_ordner->filePath(QStringLiteral("Verlauf.wartolin"));
+    Meldungsfaenger faenger;
+    {
+        Dateidialogantwort antwort(pfad);
+        QTest::mouseClick(teil<QPushButton>("BtnVerlaufSpeichern"), Qt::LeftButton);
+    }
+    QFile datei(pfad);
+    QVERIFY(datei.open(QIODevice::ReadOnly));
+    const AufgabeGelesen gelesen = leseAufgabe(datei.readAll(), false);
+    QVERIFY2(gelesen.gelungen(), qPrintable(gelesen.fehler));
+    const int gespeichert = int(gelesen.aufgabe.schritte.size());
+    if (behalten >= 0)
+        QCOMPARE(gespeichert, behalten);
+    QCOMPARE(texte(faenger.meldungen),
+             QStringList {QStringLiteral("Information: Der Verlauf ist zu lang für eine Datei; gespeichert werden "
+                                         "die ersten %1 Operationen.")
+                              .arg(schreibeZahl(gespeichert))});
 }
 
 void TstAufgaben::zufallsaufgabe()

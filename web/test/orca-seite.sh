@@ -8,6 +8,12 @@
 # PID or its process group, however the run ends; the whole run is bounded.
 #   orca-seite.sh BUILD                   (e.g. build-web, with its page folder)
 set -euo pipefail
+aufruf="Aufruf: web/test/orca-seite.sh BAUORDNER
+Hört mit Orca, was ein Bildschirmleser von der Seite in BAUORDNER sagt."
+# shellcheck source=../../scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/../../scripts/aufruf.sh"
+pruefe_aufruf "$@"
+[ $# -eq 1 ] || falscher_aufruf "braucht ein Argument"
 chromium=${WARTOLIN_CHROMIUM:-chromium}
 for befehl in orca "$chromium" node; do
   if ! command -v "$befehl" >/dev/null; then

@@ -11,6 +11,13 @@
 # status is non-zero when any of them failed.
 #   run.sh BUILD                          (e.g. build-web, with the page folder web/build.sh made)
 set -euo pipefail
+aufruf="Aufruf: web/test/run.sh BAUORDNER
+Prüft die Seite, die web/build.sh in BAUORDNER gemacht hat, in Chromium,
+Firefox ESR und WebKitGTK."
+# shellcheck source=../../scripts/aufruf.sh
+. "$(dirname "$(readlink -f "$0")")/../../scripts/aufruf.sh"
+pruefe_aufruf "$@"
+[ $# -eq 1 ] || falscher_aufruf "braucht ein Argument"
 hier=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source=../../tests/pruefstand.sh
 . "$hier/../../tests/pruefstand.sh"
