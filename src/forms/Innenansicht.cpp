@@ -83,9 +83,9 @@ TInnenansichtForm::TInnenansichtForm(const Innenleben &innenleben, QWidget *pare
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     ImmediateAccessKeys::install(this);
 
-    Timer.setObjectName(QStringLiteral("Timer"));
-    Timer.setSingleShot(true);
-    connect(&Timer, &QTimer::timeout, this, &TInnenansichtForm::TimerTimer);
+    m_timer.setObjectName(QStringLiteral("Timer"));
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &TInnenansichtForm::TimerTimer);
     connect(&innenleben, &Innenleben::eintragHinzugefuegt, this, &TInnenansichtForm::eintragAngekommen);
     connect(&innenleben, &Innenleben::umgeformt, this, &TInnenansichtForm::umgeformt);
 
@@ -152,7 +152,7 @@ void TInnenansichtForm::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     if (event->spontaneous())
         return;
-    Timer.stop();
+    m_timer.stop();
     // What comes while it is away is not drawn into the history list; it is
     // made anew, with the gap, when the window shows again.
     m_verlaufVeraltet = true;
@@ -215,7 +215,7 @@ bool TInnenansichtForm::geheWeiter()
 
 void TInnenansichtForm::zeigeAktuellenZustand()
 {
-    Timer.stop();
+    m_timer.stop();
     m_warteschlange.clear();
     const auto &verlauf = m_innenleben.verlauf();
     // Operations done while the window was put away have no steps: then the
@@ -364,7 +364,7 @@ void TInnenansichtForm::setzeAbspielen(bool an)
     m_abspielen = an;
     ui->BtnAbspielen->setText(an ? QStringLiteral("&Pause") : QStringLiteral("&Abspielen"));
     if (!an)
-        Timer.stop();
+        m_timer.stop();
 }
 
 void TInnenansichtForm::spieleNaechstenSchritt()
@@ -375,7 +375,7 @@ void TInnenansichtForm::spieleNaechstenSchritt()
     const bool jeden = schrittdauer() >= JedenSchrittAnsagenAb;
     zeigeSchritt(bewegungsdauer(), jeden ? Ansage::satz : Ansage::zusammenfassung);
     if (!amEnde() || !m_warteschlange.empty())
-        Timer.start(schrittdauer());
+        m_timer.start(schrittdauer());
 }
 
 void TInnenansichtForm::TimerTimer()
@@ -397,7 +397,7 @@ void TInnenansichtForm::eintragAngekommen(const Innenleben::Eintrag &eintrag)
     m_warteschlange.push_back(Wartend {eintrag.nummer, false});
     // The queue never waits for the drawing: a new operation begins at once
     // only when nothing plays, else it waits its turn.
-    if (m_abspielen && !Timer.isActive())
+    if (m_abspielen && !m_timer.isActive())
         spieleNaechstenSchritt();
 }
 
@@ -483,7 +483,7 @@ void TInnenansichtForm::BtnAbspielenClick()
         zeigeSchritt(bewegungsdauer(),
                      schrittdauer() >= JedenSchrittAnsagenAb ? Ansage::satz : Ansage::zusammenfassung);
         if (!amEnde())
-            Timer.start(schrittdauer());
+            m_timer.start(schrittdauer());
         return;
     }
     spieleNaechstenSchritt();
@@ -526,13 +526,13 @@ void TInnenansichtForm::BtnZumEndeClick()
     m_schritt = std::max(0, schrittzahl() - 1);
     zeigeSchritt(0, Ansage::satz);
     if (m_abspielen && !m_warteschlange.empty())
-        Timer.start(schrittdauer());
+        m_timer.start(schrittdauer());
 }
 
 void TInnenansichtForm::TrackBarTempoChange()
 {
-    if (Timer.isActive())
-        Timer.start(schrittdauer());
+    if (m_timer.isActive())
+        m_timer.start(schrittdauer());
 }
 
 void TInnenansichtForm::ListVerlaufClick(QListWidgetItem *item)
@@ -550,5 +550,5 @@ void TInnenansichtForm::ListVerlaufClick(QListWidgetItem *item)
     setzeAbspielen(true);
     zeigeSchritt(bewegungsdauer(), schrittdauer() >= JedenSchrittAnsagenAb ? Ansage::satz : Ansage::zusammenfassung);
     if (!amEnde() || !m_warteschlange.empty())
-        Timer.start(schrittdauer());
+        m_timer.start(schrittdauer());
 }

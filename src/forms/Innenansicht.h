@@ -123,5 +123,5 @@ private:
     bool m_umgeformt = false; // the options re-formed the texts since the last operation
     bool m_verlaufVeraltet = false; // operations came while the window was put away
     QStringList m_pseudocode; // the lines the pseudocode list shows
-    QTimer Timer {this};
+    QTimer m_timer {this};
 };
