@@ -4,6 +4,7 @@
 
 #include "Accessibility.h"
 #include "Edition.h"
+#include "Einpassung.h"
 #include "Fensterskalierung.h"
 #include "ImmediateAccessKeys.h"
 #include "Windowing.h"
@@ -266,49 +267,15 @@ void TInnenansichtForm::zeigeSchritt(int dauerMs, Ansage ansage)
 
 void TInnenansichtForm::setzeSatz(const QString &satz)
 {
-    // An element may be longer than the box is wide, with no blank to wrap
-    // at: it may break anywhere (a zero-width space at each place it must),
-    // and a sentence that still does not fit loses its middle. A reader and
-    // the tooltip have it whole.
+    // A long element breaks anywhere and a sentence that still does not
+    // fit loses its middle (see passeEin); a reader and the tooltip have it
+    // whole.
     QLabel *label = ui->LSatz;
     const QFontMetrics metrik = label->fontMetrics();
     const QRect feld = label->contentsRect();
-    const auto umbrochen = [&](const QString &text) {
-        QString ergebnis;
-        QString stueck; // since the last place the line may break
-        for (const QChar zeichen : text) {
-            if (zeichen == QLatin1Char(' ')) {
-                stueck.clear();
-            } else if (metrik.horizontalAdvance(stueck + zeichen) > feld.width()) {
-                ergebnis += QChar(0x200B);
-                stueck.clear();
-            }
-            if (zeichen != QLatin1Char(' '))
-                stueck += zeichen;
-            ergebnis += zeichen;
-        }
-        return ergebnis;
-    };
-    const auto passt = [&](const QString &text) {
-        return metrik.boundingRect(feld, Qt::TextWordWrap, text).height() <= feld.height();
-    };
-    // Far more than any box holds is cut at once, for the measuring's sake.
-    const QString gekuerzt =
-        satz.size() > 600 ? satz.left(400) + QStringLiteral(" … ") + satz.right(200) : satz;
-    QString text = umbrochen(gekuerzt);
-    if (!passt(text)) {
-        // The longest beginning and end around an ellipsis that still fit.
-        int wenig = 0;
-        int viel = int(gekuerzt.size());
-        while (wenig < viel) {
-            const int mitte = (wenig + viel + 1) / 2;
-            if (passt(umbrochen(satz.left(mitte * 2 / 3) + QStringLiteral(" … ") + satz.right(mitte / 3))))
-                wenig = mitte;
-            else
-                viel = mitte - 1;
-        }
-        text = umbrochen(satz.left(wenig * 2 / 3) + QStringLiteral(" … ") + satz.right(wenig / 3));
-    }
+    const QString text = passeEin(
+        satz, feld.width(), [&](const QString &zeile) { return metrik.horizontalAdvance(zeile); },
+        [&](const QString &t) { return metrik.boundingRect(feld, Qt::TextWordWrap, t).height() <= feld.height(); });
     label->setText(text);
     const bool ganz = QString(text).remove(QChar(0x200B)) == satz;
     label->setToolTip(ganz ? QString() : satz);
