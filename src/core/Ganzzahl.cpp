@@ -82,3 +82,11 @@ QString bildeNormalform(qint32 wert)
 {
     return QString::number(wert);
 }
+
+QString inDreiergruppen(qint64 zahl)
+{
+    QString ziffern = QString::number(zahl < 0 ? -zahl : zahl);
+    for (qsizetype i = ziffern.size() - 3; i > 0; i -= 3)
+        ziffern.insert(i, QLatin1Char(' '));
+    return zahl < 0 ? QLatin1Char('-') + ziffern : ziffern;
+}

@@ -21,3 +21,7 @@ std::optional<qint32> wandleInGanzzahl(const QString &text);
 // The decimal form written back: "-" only for negative values, no "+",
 // no leading zeros, "0" for zero.
 QString bildeNormalform(qint32 wert);
+
+// A count with its thousands set apart by a space, "999 990", as the inside
+// view writes its counts outside a sentence.
+QString inDreiergruppen(qint64 zahl);

@@ -4,6 +4,7 @@
 
 #include "Accessibility.h"
 #include "Edition.h"
+#include "Einpassung.h"
 #include "Fensterskalierung.h"
 #include "ImmediateAccessKeys.h"
 #include "Windowing.h"
@@ -27,7 +28,7 @@ TInnenansichtForm::TInnenansichtForm(const Innenleben &innenleben, QWidget *pare
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::TInnenansichtForm>())
-    , m_innenleben(innenleben)
+    , m_wiedergabe(innenleben)
 {
     ui->setupUi(this);
     // Closing the main window ends the program even while this one shows.
@@ -83,9 +84,9 @@ TInnenansichtForm::TInnenansichtForm(const Innenleben &innenleben, QWidget *pare
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
     ImmediateAccessKeys::install(this);
 
-    Timer.setObjectName(QStringLiteral("Timer"));
-    Timer.setSingleShot(true);
-    connect(&Timer, &QTimer::timeout, this, &TInnenansichtForm::TimerTimer);
+    m_timer.setObjectName(QStringLiteral("Timer"));
+    m_timer.setSingleShot(true);
+    connect(&m_timer, &QTimer::timeout, this, &TInnenansichtForm::TimerTimer);
     connect(&innenleben, &Innenleben::eintragHinzugefuegt, this, &TInnenansichtForm::eintragAngekommen);
     connect(&innenleben, &Innenleben::umgeformt, this, &TInnenansichtForm::umgeformt);
 
@@ -152,36 +153,16 @@ void TInnenansichtForm::hideEvent(QHideEvent *event)
     QWidget::hideEvent(event);
     if (event->spontaneous())
         return;
-    Timer.stop();
+    m_timer.stop();
     // What comes while it is away is not drawn into the history list; it is
     // made anew, with the gap, when the window shows again.
     m_verlaufVeraltet = true;
     emit verborgen();
 }
 
-const Lehrmodell &TInnenansichtForm::modell() const
-{
-    return ui->RBRingpuffer->isChecked() ? m_innenleben.ring() : m_innenleben.liste();
-}
-
 StructureView *TInnenansichtForm::ansicht() const
 {
-    return ui->RBRingpuffer->isChecked() ? m_ring : m_liste;
-}
-
-const Ablauf &TInnenansichtForm::ablauf() const
-{
-    return ui->RBRingpuffer->isChecked() ? m_aktuell->eintrag.ring : m_aktuell->eintrag.liste;
-}
-
-int TInnenansichtForm::schrittzahl() const
-{
-    return m_aktuell ? int(ablauf().schritte.size()) : 0;
-}
-
-bool TInnenansichtForm::amEnde() const
-{
-    return !m_aktuell || m_schritt >= schrittzahl() - 1;
+    return m_wiedergabe.modell() == Wiedergabe::Modell::Ringpuffer ? m_ring : m_liste;
 }
 
 int TInnenansichtForm::schrittdauer() const
@@ -195,120 +176,52 @@ int TInnenansichtForm::bewegungsdauer() const
     return std::min(schrittdauer() * 2 / 3, 600);
 }
 
-bool TInnenansichtForm::geheWeiter()
-{
-    if (!amEnde()) {
-        ++m_schritt;
-        return true;
-    }
-    while (!m_warteschlange.empty()) {
-        const Wartend naechster = m_warteschlange.front();
-        m_warteschlange.pop_front();
-        if (const Innenleben::Eintrag *eintrag = eintragNummer(naechster.nummer)) {
-            m_aktuell = Auftrag {*eintrag, naechster.wiederholung};
-            m_schritt = 0;
-            return true;
-        }
-    }
-    return false;
-}
-
 void TInnenansichtForm::zeigeAktuellenZustand()
 {
-    Timer.stop();
-    m_warteschlange.clear();
-    const auto &verlauf = m_innenleben.verlauf();
-    // Operations done while the window was put away have no steps: then the
-    // drawing shows where the queue stands, without a step.
-    if (verlauf.empty() || verlauf.back().nummer != m_innenleben.gezaehlt()) {
-        m_aktuell.reset();
-        m_schritt = 0;
-    } else {
-        m_aktuell = Auftrag {verlauf.back(), false};
-        m_schritt = std::max(0, schrittzahl() - 1);
-    }
+    m_timer.stop();
+    m_wiedergabe.geheZurGegenwart();
     zeigeSchritt(0, Ansage::keine);
 }
 
 void TInnenansichtForm::zeigeSchritt(int dauerMs, Ansage ansage)
 {
-    m_schrittAmEnde = amEnde();
-    if (!m_aktuell || schrittzahl() == 0) {
-        setzeTitel(m_aktuell ? ablauf().titel : QString());
-        setzePseudocode({}, -1);
+    const Wiedergabe::Bild bild = m_wiedergabe.bild();
+    setzeTitel(bild.titel);
+    setzePseudocode(bild.pseudocode, bild.zeile);
+    if (bild.schrittzahl == 0) {
         ui->LSchritt->clear();
-        ui->LSatz->setText(m_aktuell ? QString()
-                                     : QStringLiteral("Jede Operation der Schlange erscheint hier Schritt für Schritt."));
+        ui->LSatz->setText(bild.operation
+                               ? QString()
+                               : QStringLiteral("Jede Operation der Schlange erscheint hier Schritt für Schritt."));
         ui->LKosten->clear();
         ui->LKostensatz->clear();
-        ansicht()->showState(modell().zustand(), dauerMs);
-        return;
+    } else {
+        ui->LSchritt->setText(QStringLiteral("Schritt %1 von %2").arg(bild.schritt + 1).arg(bild.schrittzahl));
+        setzeSatz(bild.satz);
+        ui->LKosten->setText(
+            bild.kosten == 1 ? QStringLiteral("Kosten: 1 Schritt")
+                             : QStringLiteral("Kosten: %1 Schritte").arg(StructureView::groupedNumber(bild.kosten)));
+        ui->LKostensatz->setText(bild.kostensatz);
     }
-    const Ablauf &a = ablauf();
-    const Schritt &schritt = a.schritte.at(m_schritt);
-    setzeTitel(m_aktuell->wiederholung ? QStringLiteral("Wiederholung: ") + a.titel : a.titel);
-    setzePseudocode(a.pseudocode, schritt.zeile);
-    ui->LSchritt->setText(QStringLiteral("Schritt %1 von %2").arg(m_schritt + 1).arg(a.schritte.size()));
-    setzeSatz(schritt.satz);
-    ui->LKosten->setText(a.kosten == 1 ? QStringLiteral("Kosten: 1 Schritt")
-                                       : QStringLiteral("Kosten: %1 Schritte").arg(StructureView::groupedNumber(a.kosten)));
-    ui->LKostensatz->setText(a.kostensatz);
-    // The texts changed with the options after this operation: its last
-    // step shows the elements as they read now.
-    const bool zuletzt = m_schrittAmEnde && m_warteschlange.empty() && !m_aktuell->wiederholung;
-    ansicht()->showState(zuletzt && m_umgeformt ? modell().zustand() : schritt.zustand, dauerMs);
+    ansicht()->showState(bild.zustand, dauerMs);
 
     if (ansage == Ansage::satz)
-        sageAn(schritt.satz);
-    else if (ansage == Ansage::zusammenfassung && m_schrittAmEnde)
-        sageAn(a.titel + QStringLiteral(": ") + schritt.satz);
+        sageAn(bild.satz);
+    else if (ansage == Ansage::zusammenfassung)
+        sageAn(bild.zusammenfassung);
 }
 
 void TInnenansichtForm::setzeSatz(const QString &satz)
 {
-    // An element may be longer than the box is wide, with no blank to wrap
-    // at: it may break anywhere (a zero-width space at each place it must),
-    // and a sentence that still does not fit loses its middle. A reader and
-    // the tooltip have it whole.
+    // A long element breaks anywhere and a sentence that still does not
+    // fit loses its middle (see passeEin); a reader and the tooltip have it
+    // whole.
     QLabel *label = ui->LSatz;
     const QFontMetrics metrik = label->fontMetrics();
     const QRect feld = label->contentsRect();
-    const auto umbrochen = [&](const QString &text) {
-        QString ergebnis;
-        QString stueck; // since the last place the line may break
-        for (const QChar zeichen : text) {
-            if (zeichen == QLatin1Char(' ')) {
-                stueck.clear();
-            } else if (metrik.horizontalAdvance(stueck + zeichen) > feld.width()) {
-                ergebnis += QChar(0x200B);
-                stueck.clear();
-            }
-            if (zeichen != QLatin1Char(' '))
-                stueck += zeichen;
-            ergebnis += zeichen;
-        }
-        return ergebnis;
-    };
-    const auto passt = [&](const QString &text) {
-        return metrik.boundingRect(feld, Qt::TextWordWrap, text).height() <= feld.height();
-    };
-    // Far more than any box holds is cut at once, for the measuring's sake.
-    const QString gekuerzt =
-        satz.size() > 600 ? satz.left(400) + QStringLiteral(" … ") + satz.right(200) : satz;
-    QString text = umbrochen(gekuerzt);
-    if (!passt(text)) {
-        // The longest beginning and end around an ellipsis that still fit.
-        int wenig = 0;
-        int viel = int(gekuerzt.size());
-        while (wenig < viel) {
-            const int mitte = (wenig + viel + 1) / 2;
-            if (passt(umbrochen(satz.left(mitte * 2 / 3) + QStringLiteral(" … ") + satz.right(mitte / 3))))
-                wenig = mitte;
-            else
-                viel = mitte - 1;
-        }
-        text = umbrochen(satz.left(wenig * 2 / 3) + QStringLiteral(" … ") + satz.right(wenig / 3));
-    }
+    const QString text = passeEin(
+        satz, feld.width(), [&](const QString &zeile) { return metrik.horizontalAdvance(zeile); },
+        [&](const QString &t) { return metrik.boundingRect(feld, Qt::TextWordWrap, t).height() <= feld.height(); });
     label->setText(text);
     const bool ganz = QString(text).remove(QChar(0x200B)) == satz;
     label->setToolTip(ganz ? QString() : satz);
@@ -364,18 +277,18 @@ void TInnenansichtForm::setzeAbspielen(bool an)
     m_abspielen = an;
     ui->BtnAbspielen->setText(an ? QStringLiteral("&Pause") : QStringLiteral("&Abspielen"));
     if (!an)
-        Timer.stop();
+        m_timer.stop();
 }
 
 void TInnenansichtForm::spieleNaechstenSchritt()
 {
-    if (!geheWeiter())
+    if (!m_wiedergabe.weiter())
         return;
     // Slowly, each step is told; quickly, only what the operation did.
     const bool jeden = schrittdauer() >= JedenSchrittAnsagenAb;
     zeigeSchritt(bewegungsdauer(), jeden ? Ansage::satz : Ansage::zusammenfassung);
-    if (!amEnde() || !m_warteschlange.empty())
-        Timer.start(schrittdauer());
+    if (!m_wiedergabe.fertig())
+        m_timer.start(schrittdauer());
 }
 
 void TInnenansichtForm::TimerTimer()
@@ -386,34 +299,36 @@ void TInnenansichtForm::TimerTimer()
 
 void TInnenansichtForm::eintragAngekommen(const Innenleben::Eintrag &eintrag)
 {
-    m_umgeformt = false;
     // Put away, the window costs the main window nothing but the entry: its
     // history list is made again when it shows.
     if (!isVisible()) {
         m_verlaufVeraltet = true;
         return;
     }
-    fuegeInVerlaufEin(eintrag);
-    m_warteschlange.push_back(Wartend {eintrag.nummer, false});
+    fuegeInVerlaufEin(Wiedergabe::zeile(eintrag));
+    m_wiedergabe.reiheEin(eintrag);
     // The queue never waits for the drawing: a new operation begins at once
     // only when nothing plays, else it waits its turn.
-    if (m_abspielen && !Timer.isActive())
+    if (m_abspielen && !m_timer.isActive())
         spieleNaechstenSchritt();
 }
 
 void TInnenansichtForm::umgeformt()
 {
-    m_umgeformt = true;
-    if (isVisible() && amEnde() && m_warteschlange.empty() && !(m_aktuell && m_aktuell->wiederholung))
-        ansicht()->showState(modell().zustand(), 0);
+    m_wiedergabe.umgeformt();
+    if (isVisible() && m_wiedergabe.zeigtGegenwart())
+        ansicht()->showState(m_wiedergabe.bild().zustand, 0);
 }
 
-void TInnenansichtForm::fuegeInVerlaufEin(const Innenleben::Eintrag &eintrag)
+void TInnenansichtForm::fuegeInVerlaufEin(const Wiedergabe::Verlaufszeile &zeile)
 {
-    auto *item = new QListWidgetItem(
-        QStringLiteral("%1. %2 – %3").arg(eintrag.nummer).arg(eintrag.ring.titel, eintrag.antwort));
-    item->setData(Qt::UserRole, eintrag.nummer);
     QListWidget *liste = ui->ListVerlauf;
+    auto *item = new QListWidgetItem(zeile.text);
+    if (zeile.nummer == 0) { // a gap plays nothing
+        liste->addItem(item);
+        return;
+    }
+    item->setData(Qt::UserRole, zeile.nummer);
     // The list stands on the newest operation unless the pupil chose another.
     const bool amNeuesten = liste->currentRow() < 0 || liste->currentRow() == liste->count() - 1;
     liste->addItem(item);
@@ -427,46 +342,22 @@ void TInnenansichtForm::fuegeInVerlaufEin(const Innenleben::Eintrag &eintrag)
     }
 }
 
-void TInnenansichtForm::fuegeLueckeEin(qint64 davor, qint64 danach)
-{
-    const qint64 anzahl = danach - davor - 1;
-    if (davor <= 0 || anzahl <= 0)
-        return;
-    ui->ListVerlauf->addItem(
-        anzahl == 1 ? QStringLiteral("… 1 Operation, während die Innenansicht geschlossen war …")
-                    : QStringLiteral("… %1 Operationen, während die Innenansicht geschlossen war …")
-                          .arg(StructureView::groupedNumber(anzahl)));
-}
-
 void TInnenansichtForm::baueVerlaufNeu()
 {
     QListWidget *liste = ui->ListVerlauf;
     liste->setUpdatesEnabled(false);
     liste->clear();
-    qint64 davor = 0;
-    for (const Innenleben::Eintrag &eintrag : m_innenleben.verlauf()) {
-        fuegeLueckeEin(davor, eintrag.nummer);
-        fuegeInVerlaufEin(eintrag);
-        davor = eintrag.nummer;
-    }
-    if (davor > 0)
-        fuegeLueckeEin(davor, m_innenleben.gezaehlt() + 1);
+    for (const Wiedergabe::Verlaufszeile &zeile : m_wiedergabe.verlaufszeilen())
+        fuegeInVerlaufEin(zeile);
     liste->setUpdatesEnabled(true);
     m_verlaufVeraltet = false;
 }
 
-const Innenleben::Eintrag *TInnenansichtForm::eintragNummer(qint64 nummer) const
-{
-    return m_innenleben.eintragNummer(nummer);
-}
-
 void TInnenansichtForm::RBRingpufferClick()
 {
+    m_wiedergabe.waehle(ui->RBRingpuffer->isChecked() ? Wiedergabe::Modell::Ringpuffer
+                                                      : Wiedergabe::Modell::VerketteteListe);
     ui->StackAnsicht->setCurrentWidget(ansicht());
-    // The other model takes other steps: an operation at its end stays at
-    // its end, one under way begins again.
-    if (m_aktuell)
-        m_schritt = m_schrittAmEnde ? std::max(0, schrittzahl() - 1) : 0;
     zeigeSchritt(0, Ansage::keine);
 }
 
@@ -478,12 +369,11 @@ void TInnenansichtForm::BtnAbspielenClick()
     }
     setzeAbspielen(true);
     // Played to its end with nothing waiting, the operation plays once more.
-    if (m_aktuell && amEnde() && m_warteschlange.empty()) {
-        m_schritt = 0;
+    if (m_wiedergabe.vonVorn()) {
         zeigeSchritt(bewegungsdauer(),
                      schrittdauer() >= JedenSchrittAnsagenAb ? Ansage::satz : Ansage::zusammenfassung);
-        if (!amEnde())
-            Timer.start(schrittdauer());
+        if (!m_wiedergabe.fertig())
+            m_timer.start(schrittdauer());
         return;
     }
     spieleNaechstenSchritt();
@@ -492,7 +382,7 @@ void TInnenansichtForm::BtnAbspielenClick()
 void TInnenansichtForm::BtnSchrittVorClick()
 {
     setzeAbspielen(false);
-    if (geheWeiter())
+    if (m_wiedergabe.weiter())
         zeigeSchritt(BewegungAufWunsch, Ansage::satz);
     else
         sageAn(QStringLiteral("Kein weiterer Schritt."));
@@ -501,54 +391,33 @@ void TInnenansichtForm::BtnSchrittVorClick()
 void TInnenansichtForm::BtnSchrittZurueckClick()
 {
     setzeAbspielen(false);
-    if (m_aktuell && m_schritt > 0) {
-        --m_schritt;
+    if (m_wiedergabe.zurueck())
         zeigeSchritt(BewegungAufWunsch, Ansage::satz);
-        return;
-    }
-    // Back from the first step into the operation before, from the history;
-    // the one left waits in front, so that stepping on comes back to it.
-    const Innenleben::Eintrag *davor = m_aktuell ? eintragNummer(m_aktuell->eintrag.nummer - 1) : nullptr;
-    if (!davor) {
+    else
         sageAn(QStringLiteral("Kein früherer Schritt."));
-        return;
-    }
-    m_warteschlange.push_front(Wartend {m_aktuell->eintrag.nummer, m_aktuell->wiederholung});
-    m_aktuell = Auftrag {*davor, true};
-    m_schritt = std::max(0, schrittzahl() - 1);
-    zeigeSchritt(BewegungAufWunsch, Ansage::satz);
 }
 
 void TInnenansichtForm::BtnZumEndeClick()
 {
-    if (!m_aktuell)
+    if (!m_wiedergabe.zumEnde())
         return;
-    m_schritt = std::max(0, schrittzahl() - 1);
     zeigeSchritt(0, Ansage::satz);
-    if (m_abspielen && !m_warteschlange.empty())
-        Timer.start(schrittdauer());
+    if (m_abspielen && !m_wiedergabe.fertig())
+        m_timer.start(schrittdauer());
 }
 
 void TInnenansichtForm::TrackBarTempoChange()
 {
-    if (Timer.isActive())
-        Timer.start(schrittdauer());
+    if (m_timer.isActive())
+        m_timer.start(schrittdauer());
 }
 
 void TInnenansichtForm::ListVerlaufClick(QListWidgetItem *item)
 {
-    const Innenleben::Eintrag *eintrag = eintragNummer(item->data(Qt::UserRole).toLongLong());
-    if (!eintrag)
+    if (!m_wiedergabe.wiederhole(item->data(Qt::UserRole).toLongLong()))
         return;
-    // An operation under way is not lost: it plays after this one. (A click
-    // may also activate the line: the same replay is only begun anew.)
-    const bool dieselbe = m_aktuell && m_aktuell->wiederholung && m_aktuell->eintrag.nummer == eintrag->nummer;
-    if (m_aktuell && !amEnde() && !dieselbe)
-        m_warteschlange.push_front(Wartend {m_aktuell->eintrag.nummer, m_aktuell->wiederholung});
-    m_aktuell = Auftrag {*eintrag, true};
-    m_schritt = 0;
     setzeAbspielen(true);
     zeigeSchritt(bewegungsdauer(), schrittdauer() >= JedenSchrittAnsagenAb ? Ansage::satz : Ansage::zusammenfassung);
-    if (!amEnde() || !m_warteschlange.empty())
-        Timer.start(schrittdauer());
+    if (!m_wiedergabe.fertig())
+        m_timer.start(schrittdauer());
 }

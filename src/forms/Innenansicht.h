@@ -1,13 +1,12 @@
 #pragma once
 
 #include "Innenleben.h"
+#include "Wiedergabe.h"
 
 #include <QTimer>
 #include <QWidget>
 
-#include <deque>
 #include <memory>
-#include <optional>
 
 class QListWidgetItem;
 class StructureView;
@@ -18,8 +17,8 @@ class TInnenansichtForm;
 
 // The inside view: the queue's operations played step by step in a ring
 // buffer or a linked list, with their pseudocode, a sentence per step, their
-// cost and the history. It only listens to the inside models and never holds
-// up the queue: operations that come faster than they play wait their turn.
+// cost and the history. It only listens to the inside models; what plays and
+// what waits is its `Wiedergabe`'s, the window draws it and keeps the time.
 // Closing only hides it; shown again, it shows the current state at once.
 class TInnenansichtForm : public QWidget
 {
@@ -37,7 +36,7 @@ public:
     ~TInnenansichtForm() override;
 
     // Operations that arrived and have not begun to play yet.
-    int wartend() const { return int(m_warteschlange.size()); }
+    int wartend() const { return m_wiedergabe.wartend(); }
     // Whether the steps go on by themselves.
     bool spielt() const { return m_abspielen; }
 
@@ -69,59 +68,31 @@ private slots:
     void umgeformt();
 
 private:
-    // One operation to play: from the queue, or again from the history.
-    struct Auftrag {
-        Innenleben::Eintrag eintrag;
-        bool wiederholung = false;
-    };
-    // One waiting: by its number, as the history holds it. A pupil who keeps
-    // a key pressed makes operations faster than they play; what waits costs
-    // no more than the history does, and what the history has let go of is
-    // passed over.
-    struct Wartend {
-        qint64 nummer = 0;
-        bool wiederholung = false;
-    };
     enum class Ansage { keine, satz, zusammenfassung };
 
-    // The chosen model, its drawing, and the current operation in it.
-    const Lehrmodell &modell() const;
+    // The chosen model's drawing.
     StructureView *ansicht() const;
-    const Ablauf &ablauf() const;
-    int schrittzahl() const;
-    bool amEnde() const;
     int schrittdauer() const;
     int bewegungsdauer() const;
-    const Innenleben::Eintrag *eintragNummer(qint64 nummer) const;
 
-    // Moves on by one step, into the next waiting operation after the last;
-    // false when nothing is left.
-    bool geheWeiter();
     void spieleNaechstenSchritt();
     void zeigeSchritt(int dauerMs, Ansage ansage);
     void zeigeAktuellenZustand();
     void setzeTitel(const QString &titel);
     void setzeSatz(const QString &satz);
     void setzePseudocode(const QStringList &zeilen, int aktuell);
-    void fuegeInVerlaufEin(const Innenleben::Eintrag &eintrag);
+    void fuegeInVerlaufEin(const Wiedergabe::Verlaufszeile &zeile);
     // The history list made anew from the kept history, on the newest line.
     void baueVerlaufNeu();
-    // A line for the operations between two numbers that have no steps.
-    void fuegeLueckeEin(qint64 davor, qint64 danach);
     void setzeAbspielen(bool an);
     void sageAn(const QString &satz);
 
     std::unique_ptr<Ui::TInnenansichtForm> ui;
-    const Innenleben &m_innenleben;
     StructureView *m_ring = nullptr;
     StructureView *m_liste = nullptr;
-    std::deque<Wartend> m_warteschlange;
-    std::optional<Auftrag> m_aktuell;
-    int m_schritt = 0;
-    bool m_schrittAmEnde = true; // the step shown last was its operation's last
+    Wiedergabe m_wiedergabe;
     bool m_abspielen = true;
-    bool m_umgeformt = false; // the options re-formed the texts since the last operation
     bool m_verlaufVeraltet = false; // operations came while the window was put away
     QStringList m_pseudocode; // the lines the pseudocode list shows
-    QTimer Timer {this};
+    QTimer m_timer {this};
 };

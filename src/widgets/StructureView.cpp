@@ -1,6 +1,7 @@
 #include "StructureView.h"
 
 #include "Fensterskalierung.h"
+#include "Ganzzahl.h"
 
 #include <QAccessible>
 #include <QEvent>
@@ -204,10 +205,7 @@ QString StructureView::elided(const QString &text, const QFontMetrics &metrics, 
 
 QString StructureView::groupedNumber(qint64 n)
 {
-    QString digits = QString::number(n < 0 ? -n : n);
-    for (qsizetype i = digits.size() - 3; i > 0; i -= 3)
-        digits.insert(i, QLatin1Char(' '));
-    return n < 0 ? QLatin1Char('-') + digits : digits;
+    return inDreiergruppen(n);
 }
 
 QString StructureView::gapText(qint64 n, bool masculine)

@@ -1,0 +1,332 @@
+#include "Innenleben.h"
+#include "Wiedergabe.h"
+
+#include <QtTest>
+
+Q_DECLARE_METATYPE(Wiedergabe::Modell)
+
+namespace {
+
+Operation operation(Operationsart art, const QString &element = QString())
+{
+    Operation o;
+    o.art = art;
+    o.element = element;
+    o.eingabe = element;
+    return o;
+}
+
+// The inside models as the queue feeds them, and the playing that the window
+// would hold, told of every new entry as the window is.
+struct Stand {
+    Innenleben innen;
+    Wiedergabe wiedergabe {innen};
+
+    explicit Stand(Wiedergabe::Modell modell = Wiedergabe::Modell::Ringpuffer)
+    {
+        wiedergabe.waehle(modell);
+        innen.setSchritteAufzeichnen(true);
+        QObject::connect(&innen, &Innenleben::eintragHinzugefuegt, &innen,
+                         [this](const Innenleben::Eintrag &eintrag) { wiedergabe.reiheEin(eintrag); });
+    }
+
+    void erzeuge() { innen.operationAusgefuehrt(operation(Operationsart::Erzeugen)); }
+    void fuegeEin(const QString &element)
+    {
+        innen.operationAusgefuehrt(operation(Operationsart::EinfuegenElement, element));
+    }
+    // An operation that changes nothing, refused or not.
+    void frageLeer() { innen.operationAusgefuehrt(operation(Operationsart::SchlangeLeer)); }
+    // The same, with the window put away: no steps, a gap in the numbers.
+    void frageLeerOhneSchritte(int mal)
+    {
+        const bool vorher = innen.schritteAufzeichnen();
+        innen.setSchritteAufzeichnen(false);
+        for (int i = 0; i < mal; ++i)
+            frageLeer();
+        innen.setSchritteAufzeichnen(vorher);
+    }
+
+    int schritte(qint64 nummer) const
+    {
+        const Innenleben::Eintrag *e = innen.eintragNummer(nummer);
+        return int(wiedergabe.modell() == Wiedergabe::Modell::Ringpuffer ? e->ring.schritte.size()
+                                                                         : e->liste.schritte.size());
+    }
+    // Where the playing stands: "operation/step", a replay marked "W".
+    QString wo() const
+    {
+        return QStringLiteral("%1/%2%3")
+            .arg(wiedergabe.nummer())
+            .arg(wiedergabe.schritt())
+            .arg(wiedergabe.wiederholung() ? QStringLiteral("W") : QString());
+    }
+};
+
+// The positions an operation's steps pass through, from its first or back from its last.
+QStringList schritteVon(const Stand &s, qint64 nummer, bool wiederholung, bool rueckwaerts = false)
+{
+    QStringList wege;
+    const QString w = wiederholung ? QStringLiteral("W") : QString();
+    for (int k = 0; k < s.schritte(nummer); ++k)
+        wege << QStringLiteral("%1/%2%3").arg(nummer).arg(k).arg(w);
+    if (rueckwaerts)
+        std::reverse(wege.begin(), wege.end());
+    return wege;
+}
+
+QStringList texte(const Zustand &zustand)
+{
+    QStringList t;
+    for (const Zelle &zelle : zustand.zellen)
+        if (zelle.belegt || !zelle.text.isEmpty())
+            t << zelle.text;
+    return t;
+}
+
+void beideModelle()
+{
+    QTest::addColumn<Wiedergabe::Modell>("modell");
+    QTest::newRow("Ringpuffer") << Wiedergabe::Modell::Ringpuffer;
+    QTest::newRow("Verkettete Liste") << Wiedergabe::Modell::VerketteteListe;
+}
+
+} // namespace
+
+class TstWiedergabe : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void wartendeInIhrerFolge_data() { beideModelle(); }
+    void wartendeInIhrerFolge();
+    void zurueckInDieOperationDavor_data() { beideModelle(); }
+    void zurueckInDieOperationDavor();
+    void wiederholungUndGegenwart();
+    void vergesseneWerdenUebergangen();
+    void modellWechsel_data();
+    void modellWechsel();
+    void umgeformtZeigtDieGegenwart();
+    void verlaufszeilen_data();
+    void verlaufszeilen();
+};
+
+// Operations that come while one plays wait and play in the order they came,
+// each step by step; only its last step tells what the operation did.
+void TstWiedergabe::wartendeInIhrerFolge()
+{
+    QFETCH(Wiedergabe::Modell, modell);
+    Stand s(modell);
+    s.erzeuge();
+    QCOMPARE(s.wiedergabe.wartend(), 1);
+    QCOMPARE(s.wiedergabe.nummer(), 0);
+    QVERIFY(s.wiedergabe.weiter());
+    for (const char *e : {"A", "B", "C"})
+        s.fuegeEin(QString::fromLatin1(e));
+    QCOMPARE(s.wiedergabe.wartend(), 3);
+
+    // "!" where a reader hears what the operation did.
+    const auto wo = [&s] {
+        return s.wo() + (s.wiedergabe.bild().zusammenfassung.isEmpty() ? QString() : QStringLiteral("!"));
+    };
+    QStringList gesehen {wo()};
+    QStringList erwartet;
+    for (qint64 n = 1; n <= 4; ++n) {
+        erwartet << schritteVon(s, n, false);
+        erwartet.last() += QLatin1Char('!');
+    }
+    while (s.wiedergabe.weiter())
+        gesehen << wo();
+    QCOMPARE(gesehen, erwartet);
+    QVERIFY(s.wiedergabe.fertig());
+    QVERIFY(s.wiedergabe.zeigtGegenwart());
+    QCOMPARE(s.wiedergabe.wartend(), 0);
+
+    // Played through with nothing waiting, it plays once more from its first step.
+    QVERIFY(s.wiedergabe.vonVorn());
+    QCOMPARE(s.wo(), QStringLiteral("4/0"));
+    QVERIFY(!s.wiedergabe.vonVorn());
+}
+
+// Back from an operation's first step is the last step of the one before, as
+// a replay; on from there comes back to the one left, which was not lost.
+void TstWiedergabe::zurueckInDieOperationDavor()
+{
+    QFETCH(Wiedergabe::Modell, modell);
+    Stand s(modell);
+    s.erzeuge();
+    s.fuegeEin(QStringLiteral("A"));
+    s.fuegeEin(QStringLiteral("B"));
+    while (s.wiedergabe.nummer() != 3)
+        QVERIFY(s.wiedergabe.weiter());
+    QCOMPARE(s.wo(), QStringLiteral("3/0"));
+
+    QStringList gesehen;
+    while (s.wiedergabe.zurueck())
+        gesehen << s.wo();
+    QCOMPARE(gesehen, schritteVon(s, 2, true, true) + schritteVon(s, 1, true, true));
+    QCOMPARE(s.wo(), QStringLiteral("1/0W"));
+
+    gesehen = QStringList {s.wo()};
+    while (s.wiedergabe.weiter())
+        gesehen << s.wo();
+    QCOMPARE(gesehen, schritteVon(s, 1, true) + schritteVon(s, 2, true) + schritteVon(s, 3, false));
+}
+
+// A line of the history plays again from its first step; what comes
+// meanwhile waits, and the present is where the queue stands.
+void TstWiedergabe::wiederholungUndGegenwart()
+{
+    Stand s;
+    s.erzeuge();
+    s.fuegeEin(QStringLiteral("A"));
+    s.fuegeEin(QStringLiteral("B"));
+    while (s.wiedergabe.weiter()) {}
+    QVERIFY(s.wiedergabe.wiederhole(2));
+    QCOMPARE(s.wo(), QStringLiteral("2/0W"));
+    QVERIFY(s.wiedergabe.bild().titel.startsWith(QStringLiteral("Wiederholung: ")));
+    QVERIFY(!s.wiedergabe.zeigtGegenwart());
+    s.fuegeEin(QStringLiteral("C"));
+    QCOMPARE(s.wiedergabe.wartend(), 1);
+    QStringList gesehen {s.wo()};
+    while (s.wiedergabe.nummer() != 4) {
+        QVERIFY(s.wiedergabe.weiter());
+        gesehen << s.wo();
+    }
+    QCOMPARE(gesehen, schritteVon(s, 2, true) << QStringLiteral("4/0"));
+
+    // Begun under way, a replay puts the operation in front of what waits;
+    // the same line once more (a click that also activates it) only begins anew.
+    s.fuegeEin(QStringLiteral("D"));
+    QVERIFY(s.wiedergabe.wiederhole(2));
+    QVERIFY(s.wiedergabe.weiter());
+    QVERIFY(s.wiedergabe.wiederhole(2));
+    QCOMPARE(s.wo(), QStringLiteral("2/0W"));
+    QCOMPARE(s.wiedergabe.wartend(), 2);
+    s.wiedergabe.zumEnde();
+    QVERIFY(s.wiedergabe.weiter());
+    QCOMPARE(s.wo(), QStringLiteral("4/0"));
+
+    // The present: the newest operation's last step, nothing waiting.
+    s.wiedergabe.geheZurGegenwart();
+    QCOMPARE(s.wo(), QStringLiteral("5/%1").arg(s.schritte(5) - 1));
+    QCOMPARE(s.wiedergabe.wartend(), 0);
+    QVERIFY(s.wiedergabe.zeigtGegenwart());
+    // After an operation without steps, none: the queue as it stands.
+    s.frageLeerOhneSchritte(1);
+    s.wiedergabe.geheZurGegenwart();
+    QCOMPARE(s.wiedergabe.nummer(), 0);
+    QVERIFY(!s.wiedergabe.bild().operation);
+    QCOMPARE(texte(s.wiedergabe.bild().zustand), texte(s.innen.ring().zustand()));
+    QVERIFY(!s.wiedergabe.zurueck());
+}
+
+// What the history has let go of is passed over, waiting or asked for.
+void TstWiedergabe::vergesseneWerdenUebergangen()
+{
+    Stand s;
+    s.erzeuge();
+    const int mehr = Innenleben::VerlaufHoechstens + 5;
+    for (int i = 0; i < mehr; ++i)
+        s.fuegeEin(QString::number(i));
+    QCOMPARE(s.wiedergabe.wartend(), mehr + 1);
+    QVERIFY(s.wiedergabe.weiter());
+    QCOMPARE(s.wo(), QStringLiteral("7/0"));
+    QCOMPARE(s.wiedergabe.wartend(), Innenleben::VerlaufHoechstens - 1);
+    QVERIFY(!s.wiedergabe.wiederhole(6));
+    QVERIFY(!s.wiedergabe.zurueck());
+    QCOMPARE(s.wo(), QStringLiteral("7/0"));
+}
+
+void TstWiedergabe::modellWechsel_data()
+{
+    QTest::addColumn<bool>("amEnde");
+    QTest::newRow("am Ende") << true;
+    QTest::newRow("unterwegs") << false;
+}
+
+// The other model takes other steps: an operation at its end stays at its
+// end, one under way begins again.
+void TstWiedergabe::modellWechsel()
+{
+    QFETCH(bool, amEnde);
+    Stand s;
+    s.erzeuge();
+    s.fuegeEin(QStringLiteral("A"));
+    while (s.wiedergabe.nummer() != 2)
+        QVERIFY(s.wiedergabe.weiter());
+    if (amEnde)
+        s.wiedergabe.zumEnde();
+    s.wiedergabe.waehle(Wiedergabe::Modell::VerketteteListe);
+    QCOMPARE(s.wiedergabe.schritt(), amEnde ? s.schritte(2) - 1 : 0);
+}
+
+// Re-formed by the options, the elements read as the row has them wherever the
+// view stands at the present; a replay shows them as they were.
+void TstWiedergabe::umgeformtZeigtDieGegenwart()
+{
+    Stand s;
+    s.erzeuge();
+    s.fuegeEin(QStringLiteral("a"));
+    while (s.wiedergabe.weiter()) {}
+    s.innen.elementeUmgeformt([](const QString &text) { return text.toUpper(); });
+    s.wiedergabe.umgeformt();
+    const QStringList jetzt {QStringLiteral("A")};
+    QCOMPARE(texte(s.wiedergabe.bild().zustand), jetzt);
+    QVERIFY(s.wiedergabe.wiederhole(2));
+    s.wiedergabe.zumEnde();
+    QCOMPARE(texte(s.wiedergabe.bild().zustand), QStringList {QStringLiteral("a")});
+    s.wiedergabe.geheZurGegenwart();
+    QCOMPARE(texte(s.wiedergabe.bild().zustand), jetzt);
+
+    // A newer operation's own last step is drawn again.
+    s.fuegeEin(QStringLiteral("b"));
+    while (s.wiedergabe.weiter()) {}
+    const Zustand letzter = s.innen.verlauf().back().ring.schritte.constLast().zustand;
+    QCOMPARE(s.wiedergabe.bild().zustand.aktiv, letzter.aktiv);
+    QVERIFY(letzter.aktiv != s.innen.ring().zustand().aktiv);
+}
+
+void TstWiedergabe::verlaufszeilen_data()
+{
+    QTest::addColumn<int>("vorher");     // operations before the window first opened
+    QTest::addColumn<int>("dazwischen"); // between Erzeugen and the insertion, window put away
+    QTest::addColumn<int>("danach");     // after them, window put away
+    QTest::addColumn<QStringList>("erwartet");
+
+    const auto luecke = [](const char *anzahl) {
+        return QStringLiteral("… %1, während die Innenansicht geschlossen war …").arg(QString::fromUtf8(anzahl));
+    };
+    QTest::newRow("keine Lücke") << 0 << 0 << 0 << QStringList {"1|1.", "2|2."};
+    QTest::newRow("vor dem ersten Öffnen keine") << 3 << 0 << 0 << QStringList {"4|4.", "5|5."};
+    QTest::newRow("eine dazwischen") << 0 << 1 << 0 << QStringList {"1|1.", luecke("1 Operation"), "3|3."};
+    QTest::newRow("tausende am Ende") << 0 << 0 << 1234 << QStringList {"1|1.", "2|2.", luecke("1 234 Operationen")};
+    QTest::newRow("überall") << 2 << 4 << 5
+                             << QStringList {"3|3.", luecke("4 Operationen"), "8|8.", luecke("5 Operationen")};
+}
+
+// The history list: each kept operation by its number, and a line for those
+// done while the window was put away, which plays nothing.
+void TstWiedergabe::verlaufszeilen()
+{
+    QFETCH(int, vorher);
+    QFETCH(int, dazwischen);
+    QFETCH(int, danach);
+    QFETCH(QStringList, erwartet);
+    Stand s;
+    s.frageLeerOhneSchritte(vorher);
+    s.erzeuge();
+    s.frageLeerOhneSchritte(dazwischen);
+    s.fuegeEin(QStringLiteral("A"));
+    s.frageLeerOhneSchritte(danach);
+
+    QStringList gesehen;
+    for (const Wiedergabe::Verlaufszeile &zeile : s.wiedergabe.verlaufszeilen())
+        gesehen << (zeile.nummer > 0
+                        ? QStringLiteral("%1|%2").arg(zeile.nummer).arg(zeile.text.section(QLatin1Char(' '), 0, 0))
+                        : zeile.text);
+    QCOMPARE(gesehen, erwartet);
+}
+
+QTEST_GUILESS_MAIN(TstWiedergabe)
+#include "tst_wiedergabe.moc"
