@@ -83,10 +83,10 @@ QString bildeNormalform(qint32 wert)
     return QString::number(wert);
 }
 
-QString inDreiergruppen(qint64 zahl)
+QString schreibeZahl(qint64 zahl)
 {
     QString ziffern = QString::number(zahl < 0 ? -zahl : zahl);
     for (qsizetype i = ziffern.size() - 3; i > 0; i -= 3)
-        ziffern.insert(i, QLatin1Char(' '));
+        ziffern.insert(i, QChar(0x00A0));
     return zahl < 0 ? QLatin1Char('-') + ziffern : ziffern;
 }

@@ -22,6 +22,9 @@ std::optional<qint32> wandleInGanzzahl(const QString &text);
 // no leading zeros, "0" for zero.
 QString bildeNormalform(qint32 wert);
 
-// A count with its thousands set apart by a space, "999 990", as the inside
-// view writes its counts outside a sentence.
-QString inDreiergruppen(qint64 zahl);
+// A count as German print writes it, in groups of three from the right
+// ("1 024", "999 990"): the one form of every count the program writes, in
+// sentences, captions and gaps alike. The groups are joined by a no-break
+// space, which looks like a space, so that a number never breaks over two
+// lines.
+QString schreibeZahl(qint64 zahl);

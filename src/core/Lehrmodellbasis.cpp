@@ -3,13 +3,16 @@
 #include "Lehrtexte.h"
 #include "Operationen.h"
 
+#include <utility>
+
 Ablauf Lehrmodellbasis::wendeAn(const Operation &operation, bool mitSchritten)
 {
     Ablauf ablauf;
     ablauf.operation = operation;
+    Listing listing;
     if (mitSchritten) {
         ablauf.titel = titelVon(operation);
-        ablauf.pseudocode = pseudocode(operation.art);
+        listing = pseudocode(operation.art);
     }
     if (operation.abgelehnt()) {
         // Only the check that fails is carried out.
@@ -19,23 +22,39 @@ Ablauf Lehrmodellbasis::wendeAn(const Operation &operation, bool mitSchritten)
         // Every operation but Erzeugen checks for the queue before its own
         // lines, which begin with the check for an element where it needs one.
         if (operation.ablehnung == Ablehnung::keineSchlange)
-            ablauf.pseudocode.prepend(QStringLiteral("wenn keine Schlange existiert: ")
-                                      + fehlerImCode(Ablehnung::keineSchlange));
-        ablauf.schritte.append({0,
-                                QStringLiteral("%1: %2 wird abgelehnt, nichts ändert sich.")
-                                    .arg(grund(operation.ablehnung), beschreibung(operation.art).nameImSatz),
-                                zustand()});
+            listing.prepend({QStringLiteral("wenn keine Schlange existiert: ") + fehlerImCode(Ablehnung::keineSchlange),
+                             {Aktion::pruefeSchlange}});
+        Schritt schritt;
+        schritt.aktion = operation.ablehnung == Ablehnung::leer ? Aktion::pruefeLeer : Aktion::pruefeSchlange;
+        schritt.satz = QStringLiteral("%1: %2 wird abgelehnt, nichts ändert sich.")
+                           .arg(grund(operation.ablehnung), beschreibung(operation.art).nameImSatz);
+        schritt.zustand = zustand();
+        ablauf.schritte.append(schritt);
         ablauf.kostensatz = QStringLiteral("Die Ablehnung kostet 1 Schritt: nur die Prüfung, die scheitert.");
-        return ablauf;
+    } else {
+        switch (operation.art) {
+        case Operationsart::Erzeugen: erzeuge(ablauf, mitSchritten); break;
+        case Operationsart::EinfuegenElement: fuegeEin(ablauf, operation.element, mitSchritten); break;
+        case Operationsart::EntfernenElement: entferne(ablauf, mitSchritten); break;
+        case Operationsart::SchlangeLeer:
+        case Operationsart::AnsehenVorne:
+        case Operationsart::AnsehenHinten: lies(ablauf, mitSchritten); break;
+        case Operationsart::Neubeginnen: beginneNeu(ablauf, mitSchritten); break;
+        }
     }
-    switch (operation.art) {
-    case Operationsart::Erzeugen: erzeuge(ablauf, mitSchritten); break;
-    case Operationsart::EinfuegenElement: fuegeEin(ablauf, operation.element, mitSchritten); break;
-    case Operationsart::EntfernenElement: entferne(ablauf, mitSchritten); break;
-    case Operationsart::SchlangeLeer:
-    case Operationsart::AnsehenVorne:
-    case Operationsart::AnsehenHinten: lies(ablauf, mitSchritten); break;
-    case Operationsart::Neubeginnen: beginneNeu(ablauf, mitSchritten); break;
-    }
+    for (Schritt &schritt : ablauf.schritte)
+        schritt.zeile = zeileVon(listing, schritt.aktion);
+    for (const Codezeile &zeile : listing)
+        ablauf.pseudocode << zeile.text;
     return ablauf;
+}
+
+void Lehrmodellbasis::schritt(Ablauf &ablauf, Aktion aktion, Felder aendert, const QString &satz, Zustand zustand)
+{
+    Schritt s;
+    s.aktion = aktion;
+    s.aendert = aendert;
+    s.satz = satz;
+    s.zustand = std::move(zustand);
+    ablauf.schritte.append(std::move(s));
 }

@@ -11,18 +11,23 @@ public:
     Ablauf wendeAn(const Operation &operation, bool mitSchritten) final;
 
 protected:
-    // The pseudocode of each operation, the lines the steps' `zeile` counts.
-    virtual const QStringList &pseudocode(Operationsart art) const = 0;
+    // Records a step: what it does, the fields it assigns, its sentence and
+    // the structure after it.
+    static void schritt(Ablauf &ablauf, Aktion aktion, Felder aendert, const QString &satz, Zustand zustand);
+
+    // The pseudocode of each operation, each line with the actions it carries out.
+    virtual const Listing &pseudocode(Operationsart art) const = 0;
     // Why a check failed, in the model's own words ("anzahl ist 0, die
     // Schlange ist leer").
     virtual QString grund(Ablehnung ablehnung) const = 0;
 
-    // Each carries out its operation, which the queue did; with `mit` it
-    // records its steps, its cost sentence, and its cost always.
-    virtual void erzeuge(Ablauf &ablauf, bool mit) = 0;
-    virtual void fuegeEin(Ablauf &ablauf, const QString &element, bool mit) = 0;
-    virtual void entferne(Ablauf &ablauf, bool mit) = 0;
+    // Each carries out its operation, which the queue did; with `mitSchritten`
+    // it records its steps (their actions; the lines follow from the
+    // listing), its cost sentence, and its cost always.
+    virtual void erzeuge(Ablauf &ablauf, bool mitSchritten) = 0;
+    virtual void fuegeEin(Ablauf &ablauf, const QString &element, bool mitSchritten) = 0;
+    virtual void entferne(Ablauf &ablauf, bool mitSchritten) = 0;
     // SchlangeLeer, AnsehenVorne and AnsehenHinten.
-    virtual void lies(Ablauf &ablauf, bool mit) = 0;
-    virtual void beginneNeu(Ablauf &ablauf, bool mit) = 0;
+    virtual void lies(Ablauf &ablauf, bool mitSchritten) = 0;
+    virtual void beginneNeu(Ablauf &ablauf, bool mitSchritten) = 0;
 };

@@ -10,7 +10,8 @@
 // order from the front.
 //
 // In its states `vorne` is always an index (where the next front will be
-// while the ring is empty), `hinten` -1 while it is empty. While a copy is
+// while the ring is empty) once Erzeugen has set it, `hinten` -1 while it is
+// empty. While a copy is
 // shown, `aktiv` is the index in the old array copied from; the new array's
 // last filled cell is `kopiert` - 1.
 class Ringpuffer : public Lehrmodellbasis
@@ -39,16 +40,17 @@ private:
     // The structure as it stands, with the back index shown where the step
     // has put it (it can run ahead of the count for one step).
     Zustand bild(qint64 aktiv, qint64 hintenGezeigt) const;
-    void schritt(Ablauf &ablauf, int zeile, const QString &satz, qint64 aktiv, qint64 hintenGezeigt) const;
+    void zeige(Ablauf &ablauf, Aktion aktion, Felder aendert, const QString &satz, qint64 aktiv,
+               qint64 hintenGezeigt) const;
 
-    const QStringList &pseudocode(Operationsart art) const override;
+    const Listing &pseudocode(Operationsart art) const override;
     QString grund(Ablehnung ablehnung) const override;
-    void erzeuge(Ablauf &ablauf, bool mit) override;
-    void fuegeEin(Ablauf &ablauf, const QString &element, bool mit) override;
-    void verdopple(Ablauf &ablauf, bool mit);
-    void entferne(Ablauf &ablauf, bool mit) override;
-    void lies(Ablauf &ablauf, bool mit) override;
-    void beginneNeu(Ablauf &ablauf, bool mit) override;
+    void erzeuge(Ablauf &ablauf, bool mitSchritten) override;
+    void fuegeEin(Ablauf &ablauf, const QString &element, bool mitSchritten) override;
+    void verdopple(Ablauf &ablauf, bool mitSchritten);
+    void entferne(Ablauf &ablauf, bool mitSchritten) override;
+    void lies(Ablauf &ablauf, bool mitSchritten) override;
+    void beginneNeu(Ablauf &ablauf, bool mitSchritten) override;
 
     bool m_vorhanden = false;
     // A cell holds an element exactly when its text is not null; an element
@@ -61,4 +63,6 @@ private:
     // While a doubling shows its copies one by one: the new array.
     std::deque<QString> m_neu;
     qint64 m_kopiert = 0;
+    // While a removal shows its steps: the element it keeps in x.
+    std::optional<QString> m_x;
 };

@@ -6,11 +6,13 @@
 
 // The queue as a chain of nodes, each with its content and its successor,
 // and two anchors: vorne at the first node, hinten at the last. Inside, the
-// chain is kept in a deque; what the steps tell is the chain of nodes.
+// chain is kept in a deque; each node is known by a number of its own,
+// counted on from the first node ever made, so that a drawing follows a node
+// and never guesses it by its content.
 //
-// In its states a node being made, not yet linked, is the `loserKnoten`
-// with the place it will take as its `nummer` (and `aktiv`); the node let
-// go at the front has `nummer` -1.
+// In its states the anchors and `aktiv` name nodes by that number. A node
+// being made, not yet linked, is the `loserKnoten` with the place it will
+// take as its `nummer`; the node let go at the front has `nummer` -1.
 class VerketteteListe : public Lehrmodellbasis
 {
 public:
@@ -25,21 +27,27 @@ public:
     QString element(qint64 platz) const override;
 
 private:
-    // The chain as it stands; hinten where the step has put it, and the node
-    // outside the chain, if there is one.
+    // The node at this place of the chain, -1 where there is none.
+    qint64 knotenAn(qint64 platz) const { return platz >= 0 && platz < anzahl() ? m_erster + platz : -1; }
+    qint64 hinten() const { return knotenAn(anzahl() - 1); }
+    // The chain as it stands; the nodes the step works on and hinten points
+    // at, and the node outside the chain, if there is one.
     Zustand bild(qint64 aktiv, qint64 hintenGezeigt, const std::optional<Zelle> &loserKnoten = {}) const;
-    void schritt(Ablauf &ablauf, int zeile, const QString &satz, qint64 aktiv, qint64 hintenGezeigt,
-                 const std::optional<Zelle> &loserKnoten = {}) const;
-    qint64 hinten() const { return anzahl() - 1; }
+    void zeige(Ablauf &ablauf, Aktion aktion, Felder aendert, const QString &satz, qint64 aktiv,
+               qint64 hintenGezeigt, const std::optional<Zelle> &loserKnoten = {}) const;
 
-    const QStringList &pseudocode(Operationsart art) const override;
+    const Listing &pseudocode(Operationsart art) const override;
     QString grund(Ablehnung ablehnung) const override;
-    void erzeuge(Ablauf &ablauf, bool mit) override;
-    void fuegeEin(Ablauf &ablauf, const QString &element, bool mit) override;
-    void entferne(Ablauf &ablauf, bool mit) override;
-    void lies(Ablauf &ablauf, bool mit) override;
-    void beginneNeu(Ablauf &ablauf, bool mit) override;
+    void erzeuge(Ablauf &ablauf, bool mitSchritten) override;
+    void fuegeEin(Ablauf &ablauf, const QString &element, bool mitSchritten) override;
+    void entferne(Ablauf &ablauf, bool mitSchritten) override;
+    void lies(Ablauf &ablauf, bool mitSchritten) override;
+    void beginneNeu(Ablauf &ablauf, bool mitSchritten) override;
 
     bool m_vorhanden = false;
     std::deque<QString> m_knoten;
+    // The number of the node at the front; a new node gets the next free one.
+    qint64 m_erster = 0;
+    // While a removal shows its steps: the element it keeps in x.
+    std::optional<QString> m_x;
 };

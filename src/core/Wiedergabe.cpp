@@ -173,7 +173,7 @@ QList<Wiedergabe::Verlaufszeile> Wiedergabe::verlaufszeilen() const
         zeilen.append(Verlaufszeile {
             0, anzahl == 1 ? QStringLiteral("… 1 Operation, während die Innenansicht geschlossen war …")
                            : QStringLiteral("… %1 Operationen, während die Innenansicht geschlossen war …")
-                                 .arg(inDreiergruppen(anzahl))});
+                                 .arg(schreibeZahl(anzahl))});
     };
     qint64 davor = 0;
     for (const Innenleben::Eintrag &eintrag : m_innenleben.verlauf()) {

@@ -378,7 +378,8 @@ void TAufgabenForm::BtnVerlaufSpeichernClick()
 {
     const Aufgabe &verlauf = m_mitschrift.aufgabe();
     if (verlauf.schritte.empty()) {
-        showMessage(this, QStringLiteral("Noch gibt es keinen Verlauf zu speichern: Er beginnt mit Erzeugen."),
+        showMessage(this, QStringLiteral("Noch gibt es keinen Verlauf zu speichern: Er beginnt mit der ersten Operation und "
+                                         "nach jedem Erzeugen neu."),
                     Meldungstyp::Information);
         return;
     }

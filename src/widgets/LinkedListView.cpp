@@ -1,5 +1,7 @@
 #include "LinkedListView.h"
 
+#include "Lehrtexte.h"
+
 #include <QFontMetrics>
 #include <QHash>
 #include <QtMath>
@@ -13,10 +15,10 @@ QString nodeName(const Zelle &node)
     return node.text.isEmpty() ? QStringLiteral("leer") : node.text;
 }
 
-QString endsOf(const Zustand &s, qint64 place)
+QString endsOf(const Zustand &s, qint64 node)
 {
-    const bool front = place == s.vorne;
-    const bool back = place == s.hinten;
+    const bool front = node >= 0 && node == s.vorne;
+    const bool back = node >= 0 && node == s.hinten;
     if (front && back)
         return QStringLiteral(", vorne und hinten");
     if (front)
@@ -33,9 +35,22 @@ bool isLetGo(const Zelle &node)
     return node.nummer < 0;
 }
 
-bool inChain(const Zustand &s, qint64 place)
+bool inChain(const Zustand &s, qint64 node)
 {
-    return std::any_of(s.zellen.cbegin(), s.zellen.cend(), [place](const Zelle &z) { return z.nummer == place; });
+    return std::any_of(s.zellen.cbegin(), s.zellen.cend(), [node](const Zelle &z) { return z.knoten == node; });
+}
+
+QString keyOf(qint64 node)
+{
+    return QStringLiteral("k:%1").arg(node);
+}
+
+// A gap is named by the first node it leaves out: nodes are numbered in
+// the chain's order, so the number follows from any node's place.
+QString gapKey(const Zustand &s, qint64 firstPlace)
+{
+    const qint64 base = s.zellen.isEmpty() ? 0 : s.zellen.first().knoten - s.zellen.first().nummer;
+    return QStringLiteral("kg:%1").arg(base + firstPlace);
 }
 
 } // namespace
@@ -79,15 +94,16 @@ StructureView::Picture LinkedListView::layOut(const Zustand &s, int width) const
         picture << f;
         return picture;
     }
-    {
+    // The list keeps no count; its caption line shows x while a removal has it.
+    if (s.x) {
         Figure f;
         f.kind = Figure::Caption;
-        f.key = QStringLiteral("anzahl");
-        f.text = QStringLiteral("Anzahl: %1").arg(groupedNumber(s.anzahl));
+        f.key = QStringLiteral("x");
+        f.text = QStringLiteral("x: %1").arg(elementImSatz(*s.x));
         f.rect = QRectF(margin, y, metrics.horizontalAdvance(f.text) + scaled(2), textHeight);
         picture << f;
-        y += textHeight + scaled(6);
     }
+    y += textHeight + scaled(6);
     // A node outside the chain stands in a band of its own above it.
     const int looseTop = y;
     y += nodeHeight + scaled(LineSpacing);
@@ -118,16 +134,16 @@ StructureView::Picture LinkedListView::layOut(const Zustand &s, int width) const
         if (slot.gap) {
             f.kind = Figure::Gap;
             f.text = gapText(slot.count, true);
-            f.key = QStringLiteral("kg:%1").arg(slot.cell.nummer + m_shift);
+            f.key = gapKey(s, slot.cell.nummer);
             f.rect = place(metrics.horizontalAdvance(f.text) + scaled(16));
         } else {
             f.kind = Figure::Node;
             f.text = slot.cell.text;
-            f.key = nodeKey(slot.cell.nummer);
-            f.active = slot.cell.nummer == s.aktiv ? 1 : 0;
+            f.key = keyOf(slot.cell.knoten);
+            f.active = slot.cell.knoten == s.aktiv ? 1 : 0;
             f.nullSuccessor = slot.cell.nummer == s.anzahl - 1;
             f.rect = place(nodeWidth);
-            nodeBoxes.insert(slot.cell.nummer, f.rect);
+            nodeBoxes.insert(slot.cell.knoten, f.rect);
         }
         boxes << f.rect;
         lines << line;
@@ -157,7 +173,31 @@ StructureView::Picture LinkedListView::layOut(const Zustand &s, int width) const
         picture << f;
     }
 
-    // "null" stands where the next node would go while an anchor has no node.
+    // A node outside the chain: a new one over the place it is going to take,
+    // one let go at the left, where hinten may still point at it.
+    if (s.loserKnoten && !inChain(s, s.loserKnoten->knoten)) {
+        const Zelle &node = *s.loserKnoten;
+        Figure f;
+        f.kind = Figure::Node;
+        f.key = keyOf(node.knoten);
+        f.text = node.text;
+        f.active = s.aktiv >= 0 && node.knoten == s.aktiv ? 1 : 0;
+        if (isLetGo(node)) {
+            f.letGo = 1;
+            f.rect = QRectF(margin, looseTop, nodeWidth, nodeHeight);
+        } else {
+            // A new node is not linked yet: its successor is null.
+            f.nullSuccessor = true;
+            f.rect = QRectF(freeX, looseTop, nodeWidth, nodeHeight);
+        }
+        nodeBoxes.insert(node.knoten, f.rect);
+        picture << f;
+    }
+
+    // "null" stands where the next node would go while an anchor has no node;
+    // right of a node let go that hinten still points at, whose label takes
+    // the left.
+    const bool backAtLetGo = s.loserKnoten && isLetGo(*s.loserKnoten) && s.hinten == s.loserKnoten->knoten;
     const bool frontNull = !nodeBoxes.contains(s.vorne);
     const bool backNull = !nodeBoxes.contains(s.hinten);
     QRectF nullBox;
@@ -167,7 +207,8 @@ StructureView::Picture LinkedListView::layOut(const Zustand &s, int width) const
         f.key = QStringLiteral("null");
         f.text = QStringLiteral("null");
         const int w = smallMetrics.horizontalAdvance(f.text) + scaled(8);
-        f.rect = QRectF(freeX, y + freeLine * lineHeight + frontBand, w, nodeHeight);
+        const int nullX = backAtLetGo && freeLine == 0 && freeX == margin ? margin + nodeWidth + link : freeX;
+        f.rect = QRectF(nullX, y + freeLine * lineHeight + frontBand, w, nodeHeight);
         nullBox = f.rect;
         picture << f;
     }
@@ -195,48 +236,19 @@ StructureView::Picture LinkedListView::layOut(const Zustand &s, int width) const
     anchor(QStringLiteral("vorne"), true, frontNull ? nullBox : nodeBoxes.value(s.vorne));
     anchor(QStringLiteral("hinten"), false, backNull ? nullBox : nodeBoxes.value(s.hinten));
 
-    if (s.loserKnoten && !inChain(s, s.loserKnoten->nummer)) {
-        const Zelle &node = *s.loserKnoten;
-        Figure f;
-        f.kind = Figure::Node;
-        f.key = nodeKey(node.nummer);
-        f.text = node.text;
-        f.active = s.aktiv >= 0 && node.nummer == s.aktiv ? 1 : 0;
-        if (isLetGo(node)) {
-            f.letGo = 1;
-            f.rect = QRectF(margin, looseTop, nodeWidth, nodeHeight);
-        } else {
-            // A new node is not linked yet: its successor is null.
-            f.nullSuccessor = true;
-            f.rect = QRectF(freeX, looseTop, nodeWidth, nodeHeight);
-        }
-        picture << f;
-    }
     return picture;
 }
 
-void LinkedListView::prepareMove(const Zustand &from, const Zustand &to, Picture &)
+QString LinkedListView::nodeKey(qint64 place) const
 {
-    if (!from.vorhanden || !to.vorhanden) {
-        m_shift = 0;
-        return;
+    const Zustand &s = state();
+    for (const Zelle &z : s.zellen) {
+        if (z.nummer == place)
+            return keyOf(z.knoten);
     }
-    // Removing at the front makes every place one less: if the new state's
-    // texts match the old ones one place further on, each node keeps its
-    // figure and moves forward.
-    QHash<qint64, QString> before;
-    for (const Zelle &z : from.zellen)
-        before.insert(z.nummer, z.text);
-    int same = 0;
-    int shifted = 0;
-    for (const Zelle &z : to.zellen) {
-        same += before.contains(z.nummer) && before.value(z.nummer) == z.text;
-        shifted += before.contains(z.nummer + 1) && before.value(z.nummer + 1) == z.text;
-    }
-    if (to.loserKnoten && isLetGo(*to.loserKnoten))
-        shifted += before.contains(to.loserKnoten->nummer + 1) && before.value(to.loserKnoten->nummer + 1) == to.loserKnoten->text;
-    if (shifted > same)
-        ++m_shift;
+    if (s.loserKnoten && s.loserKnoten->nummer == place)
+        return keyOf(s.loserKnoten->knoten);
+    return QString();
 }
 
 QList<StructureView::Item> LinkedListView::accessibleItems() const
@@ -247,16 +259,17 @@ QList<StructureView::Item> LinkedListView::accessibleItems() const
         return items;
     for (const Slot &slot : slotsOf(s.zellen, s.anzahl)) {
         if (slot.gap)
-            items << Item{QStringLiteral("kg:%1").arg(slot.cell.nummer + m_shift), gapText(slot.count, true), QString()};
+            items << Item{gapKey(s, slot.cell.nummer), gapText(slot.count, true), QString()};
         else
-            items << Item{nodeKey(slot.cell.nummer), nodeName(slot.cell),
-                          QStringLiteral("Knoten %1").arg(groupedNumber(slot.cell.nummer + 1)) + endsOf(s, slot.cell.nummer)};
+            items << Item{keyOf(slot.cell.knoten), nodeName(slot.cell),
+                          QStringLiteral("Knoten %1").arg(groupedNumber(slot.cell.nummer + 1)) + endsOf(s, slot.cell.knoten)};
     }
-    if (s.loserKnoten && !inChain(s, s.loserKnoten->nummer)) {
+    if (s.loserKnoten && !inChain(s, s.loserKnoten->knoten)) {
         const Zelle &node = *s.loserKnoten;
-        items << Item{nodeKey(node.nummer), nodeName(node),
-                      isLetGo(node) ? QStringLiteral("losgelassen, nicht mehr in der Liste")
-                                    : QStringLiteral("neuer Knoten, noch nicht verkettet")};
+        items << Item{keyOf(node.knoten), nodeName(node),
+                      (isLetGo(node) ? QStringLiteral("losgelassen, nicht mehr in der Liste")
+                                     : QStringLiteral("neuer Knoten, noch nicht verkettet"))
+                          + endsOf(s, node.knoten)};
     }
     return items;
 }
@@ -266,8 +279,12 @@ QString LinkedListView::accessibleSummary() const
     const Zustand &s = state();
     if (!s.vorhanden)
         return QStringLiteral("Keine Schlange erzeugt.");
-    QString summary = QStringLiteral("Anzahl: %1").arg(groupedNumber(s.anzahl));
-    if (s.zellen.isEmpty())
+    QString summary = QStringLiteral("Knoten: %1").arg(groupedNumber(s.anzahl));
+    if (s.vorne < 0 && s.hinten < 0)
         summary += QStringLiteral(", vorne und hinten zeigen auf null");
+    else if (s.vorne < 0)
+        summary += QStringLiteral(", vorne zeigt auf null");
+    if (s.x)
+        summary += QStringLiteral(", x: ") + elementImSatz(*s.x);
     return summary;
 }

@@ -18,16 +18,11 @@ public:
     QList<Item> accessibleItems() const override;
     QString accessibleSummary() const override;
 
-    // The key of the node at this place (counted from vorne) as drawn now:
-    // a node keeps its figure while it moves to the front.
-    QString nodeKey(qint64 place) const { return QStringLiteral("k:%1").arg(place + m_shift); }
+    // The key of the node at this place (counted from vorne, -1 for the one
+    // let go) in the state shown: a node's figure is named by the node, so it
+    // keeps its figure while it moves to the front.
+    QString nodeKey(qint64 place) const;
 
 protected:
     Picture layOut(const Zustand &state, int width) const override;
-    void prepareMove(const Zustand &from, const Zustand &to, Picture &shown) override;
-
-private:
-    // Nodes removed at the front since the list was made: a node's figure
-    // is named by its place plus this.
-    qint64 m_shift = 0;
 };

@@ -1,5 +1,7 @@
 #include "RingBufferView.h"
 
+#include "Lehrtexte.h"
+
 #include <QFontMetrics>
 #include <QtMath>
 
@@ -93,9 +95,22 @@ StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
         caption(QStringLiteral("keine"), QStringLiteral("Keine Schlange erzeugt."), margin, y);
         return picture;
     }
+    const int captionTop = y;
     y = captions(QStringLiteral("anzahl"), QStringLiteral("Anzahl: %1").arg(groupedNumber(s.anzahl)),
-                 QStringLiteral("kapazitaet"), QStringLiteral("Kapazität: %1").arg(groupedNumber(s.kapazitaet)), y)
-        + scaled(6);
+                 QStringLiteral("kapazitaet"), QStringLiteral("Kapazität: %1").arg(groupedNumber(s.kapazitaet)), y);
+    // x while a removal has it: beside the counts where their line has room.
+    if (s.x) {
+        const QString text = QStringLiteral("x: %1").arg(elementImSatz(*s.x));
+        const QRectF counts = picture.constLast().rect;
+        const int besideX = int(counts.right()) + scaled(24);
+        if (qRound(counts.top()) == captionTop && besideX + metrics.horizontalAdvance(text) + scaled(2) <= width - margin) {
+            caption(QStringLiteral("x"), text, besideX, captionTop);
+        } else {
+            caption(QStringLiteral("x"), text, margin, y);
+            y += textHeight;
+        }
+    }
+    y += scaled(6);
 
     // One array: its cells flow in lines, each line with room for the
     // markers above ("vorne") and below ("hinten") when it has them.
@@ -274,6 +289,8 @@ QString RingBufferView::accessibleSummary() const
     if (!s.vorhanden)
         return QStringLiteral("Keine Schlange erzeugt.");
     QString summary = QStringLiteral("Anzahl: %1, Kapazität: %2").arg(groupedNumber(s.anzahl), groupedNumber(s.kapazitaet));
+    if (s.x)
+        summary += QStringLiteral(", x: ") + elementImSatz(*s.x);
     if (s.neueKapazitaet > 0)
         summary += QStringLiteral(", neues Feld mit Kapazität %1, kopiert: %2 von %3")
                        .arg(groupedNumber(s.neueKapazitaet), groupedNumber(s.kopiert), groupedNumber(s.anzahl));

@@ -205,7 +205,7 @@ QString StructureView::elided(const QString &text, const QFontMetrics &metrics, 
 
 QString StructureView::groupedNumber(qint64 n)
 {
-    return inDreiergruppen(n);
+    return schreibeZahl(n);
 }
 
 QString StructureView::gapText(qint64 n, bool masculine)

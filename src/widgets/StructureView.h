@@ -88,7 +88,7 @@ public:
 
     // "… 999 990 weitere …": what a gap of n left-out cells or nodes says.
     static QString gapText(qint64 n, bool masculine = false);
-    // A count with its thousands set apart by a space, "999 990".
+    // A count in the program's one form, its thousands set apart ("999 990").
     static QString groupedNumber(qint64 n);
 
     // The font of the indices under the cells and of "null".

@@ -59,9 +59,11 @@ struct Vorbild {
     }
 };
 
-// A state in one line: the numbers, then the cells in order, "_" for an
-// empty cell, an index before a cell that does not follow its neighbour
-// (a gap), "!" before the text of a cell that is marked empty but is not.
+// A state in one line: the numbers (the list's anchors and `aktiv` name
+// nodes by their own number), then the cells in order, "_" for an empty
+// cell, an index before a cell that does not follow its neighbour (a gap),
+// "!" before the text of a cell that is marked empty but is not; x once a
+// removal has assigned it.
 inline QString zellenText(const QList<Zelle> &zellen)
 {
     QStringList teile;
@@ -94,6 +96,8 @@ inline QString beschreibe(const Zustand &z)
             QStringLiteral(" neu=%1 kopiert=%2 %3").arg(z.neueKapazitaet).arg(z.kopiert).arg(zellenText(z.neueZellen));
     if (z.loserKnoten)
         text += QStringLiteral(" los=%1:%2").arg(z.loserKnoten->nummer).arg(z.loserKnoten->text);
+    if (z.x)
+        text += QStringLiteral(" x=%1").arg(*z.x);
     return text;
 }
 

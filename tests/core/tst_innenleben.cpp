@@ -81,6 +81,7 @@ void pruefeAblauf(const Ablauf &ablauf, const Lehrmodell &modell)
     }
     Zustand letzter = ablauf.schritte.constLast().zustand;
     letzter.aktiv = -1;
+    letzter.x.reset(); // x lives only while the operation runs
     QCOMPARE(beschreibe(letzter), beschreibe(modell.zustand()));
 }
 

@@ -3,9 +3,12 @@
 #include "Ringpuffer.h"
 #include "VerketteteListe.h"
 
+#include <QRegularExpression>
+#include <QSet>
 #include <QtTest>
 
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -45,6 +48,139 @@ void pruefeBeschraenkt(const Zustand &z, int hoechstens)
         QVERIFY(z.zellen[i - 1].nummer < z.zellen[i].nummer);
 }
 
+
+// What a line of pseudocode assigns: the names left of each "←", as the
+// drawing knows them. An assignment the drawing has no field for gives none.
+std::optional<Felder> zugewiesen(Modell modell, const QString &zeile)
+{
+    static const QRegularExpression zuweisung(QStringLiteral("([\\w.]+)(\\[[^\\]]*\\])?\\s*←"),
+                                              QRegularExpression::UseUnicodePropertiesOption);
+    Felder felder;
+    auto treffer = zuweisung.globalMatch(zeile);
+    while (treffer.hasNext()) {
+        const QRegularExpressionMatch m = treffer.next();
+        const QString name = m.captured(1);
+        const bool index = !m.captured(2).isEmpty();
+        if (name == QLatin1String("feld") && modell == Modell::Ring)
+            felder |= index ? Feld::zelle : Feld::struktur;
+        else if (name == QLatin1String("neu"))
+            felder |= Feld::neu;
+        else if (name == QLatin1String("vorne") && !index)
+            felder |= Feld::vorne;
+        else if (name == QLatin1String("hinten") && !index)
+            felder |= Feld::hinten;
+        else if (name == QLatin1String("anzahl") && !index && modell == Modell::Ring)
+            felder |= Feld::anzahl;
+        else if (name == QLatin1String("x") && !index)
+            felder |= Feld::x;
+        else if (name == QStringLiteral("hinten.nächster") && modell == Modell::Liste)
+            felder |= Feld::naechster;
+        else
+            return std::nullopt;
+    }
+    return felder;
+}
+
+// The cells of a state by index, as far as it holds them.
+QHash<qint64, QString> zellenNachIndex(const QList<Zelle> &zellen)
+{
+    QHash<qint64, QString> nachIndex;
+    for (const Zelle &z : zellen)
+        nachIndex.insert(z.nummer, z.belegt ? QLatin1Char('+') + z.text : QStringLiteral("-"));
+    return nachIndex;
+}
+
+bool verschieden(const QHash<qint64, QString> &a, const QHash<qint64, QString> &b)
+{
+    for (auto i = a.cbegin(); i != a.cend(); ++i) {
+        if (b.contains(i.key()) && b.value(i.key()) != i.value())
+            return true;
+    }
+    return false;
+}
+
+// Each node of the chain and its successor (-1: null), where the state holds both.
+QHash<qint64, qint64> nachfolger(const Zustand &z)
+{
+    QHash<qint64, qint64> nach;
+    for (qsizetype i = 0; i < z.zellen.size(); ++i) {
+        const Zelle &k = z.zellen.at(i);
+        if (k.nummer == z.anzahl - 1)
+            nach.insert(k.knoten, -1);
+        else if (i + 1 < z.zellen.size() && z.zellen.at(i + 1).nummer == k.nummer + 1)
+            nach.insert(k.knoten, z.zellen.at(i + 1).knoten);
+    }
+    return nach;
+}
+
+QSet<qint64> knotenVon(const Zustand &z)
+{
+    QSet<qint64> knoten;
+    for (const Zelle &k : z.zellen)
+        knoten.insert(k.knoten);
+    if (z.loserKnoten)
+        knoten.insert(z.loserKnoten->knoten);
+    return knoten;
+}
+
+// The fields whose drawing differs from one state to the next.
+Felder gezeichneteAenderungen(Modell modell, const Zustand &a, const Zustand &b)
+{
+    if (a.vorhanden != b.vorhanden)
+        return Feld::struktur;
+    Felder felder;
+    if (!a.vorhanden)
+        return felder;
+    if (a.vorne != b.vorne)
+        felder |= Feld::vorne;
+    if (a.hinten != b.hinten)
+        felder |= Feld::hinten;
+    if (a.x != b.x)
+        felder |= Feld::x;
+    if (modell == Modell::Ring) {
+        if (a.anzahl != b.anzahl)
+            felder |= Feld::anzahl;
+        if (a.kapazitaet != b.kapazitaet)
+            felder |= Feld::struktur;
+        else if (verschieden(zellenNachIndex(a.zellen), zellenNachIndex(b.zellen)))
+            felder |= Feld::zelle;
+        if (a.neueKapazitaet != b.neueKapazitaet || a.kopiert != b.kopiert
+            || verschieden(zellenNachIndex(a.neueZellen), zellenNachIndex(b.neueZellen)))
+            felder |= Feld::neu;
+        return felder;
+    }
+    // A node is made when one newer than all before appears (a long chain's
+    // state holds only its ends, so an older one can come into view); a
+    // successor changes where a node of the chain before and after points
+    // elsewhere.
+    const QSet<qint64> knotenA = knotenVon(a);
+    const QSet<qint64> knotenB = knotenVon(b);
+    if (!knotenB.isEmpty() && (knotenA.isEmpty() || *std::max_element(knotenB.begin(), knotenB.end())
+                                                        > *std::max_element(knotenA.begin(), knotenA.end())))
+        felder |= Feld::neu;
+    const QHash<qint64, qint64> vorher = nachfolger(a);
+    const QHash<qint64, qint64> nachher = nachfolger(b);
+    for (auto i = vorher.cbegin(); i != vorher.cend(); ++i) {
+        if (nachher.contains(i.key()) && nachher.value(i.key()) != i.value())
+            felder |= Feld::naechster;
+    }
+    return felder;
+}
+
+QString felderText(Felder felder)
+{
+    static const std::pair<Feld, const char *> namen[] = {
+        {Feld::struktur, "struktur"}, {Feld::zelle, "zelle"},   {Feld::neu, "neu"}, {Feld::vorne, "vorne"},
+        {Feld::hinten, "hinten"},     {Feld::anzahl, "anzahl"}, {Feld::x, "x"},     {Feld::naechster, "nächster"},
+    };
+    QStringList teile;
+    for (const auto &[feld, name] : namen) {
+        if (felder.testFlag(feld))
+            teile << QString::fromUtf8(name);
+    }
+    return QLatin1Char('{') + teile.join(QLatin1Char(',')) + QLatin1Char('}');
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(Modell)
@@ -56,6 +192,8 @@ class TstLehrmodelle : public QObject
 private slots:
     void schritte_data();
     void schritte();
+    void zeilenUndZeichnung_data();
+    void zeilenUndZeichnung();
     void kostensaetze_data();
     void kostensaetze();
     void verdopplung_data();
@@ -81,7 +219,7 @@ void TstLehrmodelle::schritte_data()
     QTest::newRow("ring/erzeugen") << Modell::Ring << QStringLiteral("") << QStringLiteral("E") << qint64(3)
         << QStringList {
                QStringLiteral("wenn die Schlange schon existiert: Fehler „Es existiert schon eine Schlange.“ | Es existiert noch keine Schlange: Erzeugen darf ein Feld anlegen. | keine"),
-               QStringLiteral("feld ← neues Feld mit 8 leeren Zellen | Ein neues Feld mit 8 leeren Zellen entsteht, Index 0 bis 7. | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
+               QStringLiteral("feld ← neues Feld mit 8 leeren Zellen | Ein neues Feld mit 8 leeren Zellen entsteht, Index 0 bis 7. | n=0 k=8 v=-1 h=-1 [_ _ _ _ _ _ _ _]"),
                QStringLiteral("vorne ← 0; anzahl ← 0; hinten ← keiner | vorne steht auf Index 0 und anzahl ist 0; hinten zeigt auf keine Zelle, solange die Schlange leer ist. | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
            };
     QTest::newRow("ring/erzeugen_abgelehnt") << Modell::Ring << QStringLiteral("E") << QStringLiteral("E") << qint64(1)
@@ -114,7 +252,7 @@ void TstLehrmodelle::schritte_data()
                QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element F wird von Index 5 des alten Feldes an Index 5 des neuen Feldes kopiert. | n=8 k=8 v=0 h=7 a=5 [A B C D E F G H] neu=16 kopiert=6 [A B C D E F _ _ _ _ _ _ _ _ _ _]"),
                QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element G wird von Index 6 des alten Feldes an Index 6 des neuen Feldes kopiert. | n=8 k=8 v=0 h=7 a=6 [A B C D E F G H] neu=16 kopiert=7 [A B C D E F G _ _ _ _ _ _ _ _ _]"),
                QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element H wird von Index 7 des alten Feldes an Index 7 des neuen Feldes kopiert. | n=8 k=8 v=0 h=7 a=7 [A B C D E F G H] neu=16 kopiert=8 [A B C D E F G H _ _ _ _ _ _ _ _]"),
-               QStringLiteral("    feld ← neu; vorne ← 0 | Das neue Feld ersetzt das alte: vorne steht jetzt auf Index 0 und hinten auf Index 7. | n=8 k=16 v=0 h=7 [A B C D E F G H _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    feld ← neu; vorne ← 0; hinten ← anzahl − 1 | Das neue Feld ersetzt das alte: vorne steht jetzt auf Index 0 und hinten auf Index 7. | n=8 k=16 v=0 h=7 [A B C D E F G H _ _ _ _ _ _ _ _]"),
                QStringLiteral("hinten ← (vorne + anzahl) mod kapazität | hinten rückt von Index 7 auf Index 8 weiter. | n=8 k=16 v=0 h=8 [A B C D E F G H _ _ _ _ _ _ _ _]"),
                QStringLiteral("feld[hinten] ← x | Das Element I wird in die Zelle mit Index 8 geschrieben. | n=8 k=16 v=0 h=8 a=8 [A B C D E F G H I _ _ _ _ _ _ _]"),
                QStringLiteral("anzahl ← anzahl + 1 | anzahl steigt von 8 auf 9: I ist jetzt das hintere Element. | n=9 k=16 v=0 h=8 a=8 [A B C D E F G H I _ _ _ _ _ _ _]"),
@@ -138,7 +276,7 @@ void TstLehrmodelle::schritte_data()
                QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element H wird von Index 7 des alten Feldes an Index 5 des neuen Feldes kopiert. | n=8 k=8 v=2 h=1 a=7 [I J C D E F G H] neu=16 kopiert=6 [C D E F G H _ _ _ _ _ _ _ _ _ _]"),
                QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element I wird von Index 0 des alten Feldes an Index 6 des neuen Feldes kopiert. | n=8 k=8 v=2 h=1 a=0 [I J C D E F G H] neu=16 kopiert=7 [C D E F G H I _ _ _ _ _ _ _ _ _]"),
                QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element J wird von Index 1 des alten Feldes an Index 7 des neuen Feldes kopiert. | n=8 k=8 v=2 h=1 a=1 [I J C D E F G H] neu=16 kopiert=8 [C D E F G H I J _ _ _ _ _ _ _ _]"),
-               QStringLiteral("    feld ← neu; vorne ← 0 | Das neue Feld ersetzt das alte: vorne steht jetzt auf Index 0 und hinten auf Index 7. | n=8 k=16 v=0 h=7 [C D E F G H I J _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    feld ← neu; vorne ← 0; hinten ← anzahl − 1 | Das neue Feld ersetzt das alte: vorne steht jetzt auf Index 0 und hinten auf Index 7. | n=8 k=16 v=0 h=7 [C D E F G H I J _ _ _ _ _ _ _ _]"),
                QStringLiteral("hinten ← (vorne + anzahl) mod kapazität | hinten rückt von Index 7 auf Index 8 weiter. | n=8 k=16 v=0 h=8 [C D E F G H I J _ _ _ _ _ _ _ _]"),
                QStringLiteral("feld[hinten] ← x | Das Element K wird in die Zelle mit Index 8 geschrieben. | n=8 k=16 v=0 h=8 a=8 [C D E F G H I J K _ _ _ _ _ _ _]"),
                QStringLiteral("anzahl ← anzahl + 1 | anzahl steigt von 8 auf 9: K ist jetzt das hintere Element. | n=9 k=16 v=0 h=8 a=8 [C D E F G H I J K _ _ _ _ _ _ _]"),
@@ -146,32 +284,32 @@ void TstLehrmodelle::schritte_data()
     QTest::newRow("ring/entfernen") << Modell::Ring << QStringLiteral("E +A +B") << QStringLiteral("-") << qint64(7)
         << QStringList {
                QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | anzahl ist 2, nicht 0: es gibt ein vorderes Element. | n=2 k=8 v=0 h=1 [A B _ _ _ _ _ _]"),
-               QStringLiteral("x ← feld[vorne] | Das vordere Element A an Index 0 wird gemerkt. | n=2 k=8 v=0 h=1 a=0 [A B _ _ _ _ _ _]"),
-               QStringLiteral("feld[vorne] ← leer | Die Zelle mit Index 0 wird geleert. | n=2 k=8 v=0 h=1 a=0 [_ B _ _ _ _ _ _]"),
-               QStringLiteral("vorne ← (vorne + 1) mod kapazität | vorne rückt von Index 0 auf Index 1 weiter. | n=2 k=8 v=1 h=1 a=1 [_ B _ _ _ _ _ _]"),
-               QStringLiteral("anzahl ← anzahl − 1 | anzahl sinkt von 2 auf 1. | n=1 k=8 v=1 h=1 [_ B _ _ _ _ _ _]"),
-               QStringLiteral("wenn anzahl = 0: hinten ← keiner | anzahl ist 1, nicht 0: hinten bleibt auf Index 1. | n=1 k=8 v=1 h=1 [_ B _ _ _ _ _ _]"),
-               QStringLiteral("gib x zurück | Die Antwort ist A: dieses Element wurde vorne entfernt. | n=1 k=8 v=1 h=1 [_ B _ _ _ _ _ _]"),
+               QStringLiteral("x ← feld[vorne] | Das vordere Element A an Index 0 wird gemerkt. | n=2 k=8 v=0 h=1 a=0 [A B _ _ _ _ _ _] x=A"),
+               QStringLiteral("feld[vorne] ← leer | Die Zelle mit Index 0 wird geleert. | n=2 k=8 v=0 h=1 a=0 [_ B _ _ _ _ _ _] x=A"),
+               QStringLiteral("vorne ← (vorne + 1) mod kapazität | vorne rückt von Index 0 auf Index 1 weiter. | n=2 k=8 v=1 h=1 a=1 [_ B _ _ _ _ _ _] x=A"),
+               QStringLiteral("anzahl ← anzahl − 1 | anzahl sinkt von 2 auf 1. | n=1 k=8 v=1 h=1 [_ B _ _ _ _ _ _] x=A"),
+               QStringLiteral("wenn anzahl = 0: hinten ← keiner | anzahl ist 1, nicht 0: hinten bleibt auf Index 1. | n=1 k=8 v=1 h=1 [_ B _ _ _ _ _ _] x=A"),
+               QStringLiteral("gib x zurück | Die Antwort ist A: dieses Element wurde vorne entfernt. | n=1 k=8 v=1 h=1 [_ B _ _ _ _ _ _] x=A"),
            };
     QTest::newRow("ring/entfernen_bis_leer") << Modell::Ring << QStringLiteral("E +A") << QStringLiteral("-") << qint64(7)
         << QStringList {
                QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | anzahl ist 1, nicht 0: es gibt ein vorderes Element. | n=1 k=8 v=0 h=0 [A _ _ _ _ _ _ _]"),
-               QStringLiteral("x ← feld[vorne] | Das vordere Element A an Index 0 wird gemerkt. | n=1 k=8 v=0 h=0 a=0 [A _ _ _ _ _ _ _]"),
-               QStringLiteral("feld[vorne] ← leer | Die Zelle mit Index 0 wird geleert. | n=1 k=8 v=0 h=0 a=0 [_ _ _ _ _ _ _ _]"),
-               QStringLiteral("vorne ← (vorne + 1) mod kapazität | vorne rückt von Index 0 auf Index 1 weiter. | n=1 k=8 v=1 h=0 a=1 [_ _ _ _ _ _ _ _]"),
-               QStringLiteral("anzahl ← anzahl − 1 | anzahl sinkt von 1 auf 0. | n=0 k=8 v=1 h=0 [_ _ _ _ _ _ _ _]"),
-               QStringLiteral("wenn anzahl = 0: hinten ← keiner | anzahl ist 0: die Schlange ist leer, hinten zeigt auf keine Zelle mehr. | n=0 k=8 v=1 h=-1 [_ _ _ _ _ _ _ _]"),
-               QStringLiteral("gib x zurück | Die Antwort ist A: dieses Element wurde vorne entfernt. | n=0 k=8 v=1 h=-1 [_ _ _ _ _ _ _ _]"),
+               QStringLiteral("x ← feld[vorne] | Das vordere Element A an Index 0 wird gemerkt. | n=1 k=8 v=0 h=0 a=0 [A _ _ _ _ _ _ _] x=A"),
+               QStringLiteral("feld[vorne] ← leer | Die Zelle mit Index 0 wird geleert. | n=1 k=8 v=0 h=0 a=0 [_ _ _ _ _ _ _ _] x=A"),
+               QStringLiteral("vorne ← (vorne + 1) mod kapazität | vorne rückt von Index 0 auf Index 1 weiter. | n=1 k=8 v=1 h=0 a=1 [_ _ _ _ _ _ _ _] x=A"),
+               QStringLiteral("anzahl ← anzahl − 1 | anzahl sinkt von 1 auf 0. | n=0 k=8 v=1 h=0 [_ _ _ _ _ _ _ _] x=A"),
+               QStringLiteral("wenn anzahl = 0: hinten ← keiner | anzahl ist 0: die Schlange ist leer, hinten zeigt auf keine Zelle mehr. | n=0 k=8 v=1 h=-1 [_ _ _ _ _ _ _ _] x=A"),
+               QStringLiteral("gib x zurück | Die Antwort ist A: dieses Element wurde vorne entfernt. | n=0 k=8 v=1 h=-1 [_ _ _ _ _ _ _ _] x=A"),
            };
     QTest::newRow("ring/vorne_springt_auf_0") << Modell::Ring << QStringLiteral("E +A +B +C +D +E +F +G +H - - - - - - - +I") << QStringLiteral("-") << qint64(7)
         << QStringList {
                QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | anzahl ist 2, nicht 0: es gibt ein vorderes Element. | n=2 k=8 v=7 h=0 [I _ _ _ _ _ _ H]"),
-               QStringLiteral("x ← feld[vorne] | Das vordere Element H an Index 7 wird gemerkt. | n=2 k=8 v=7 h=0 a=7 [I _ _ _ _ _ _ H]"),
-               QStringLiteral("feld[vorne] ← leer | Die Zelle mit Index 7 wird geleert. | n=2 k=8 v=7 h=0 a=7 [I _ _ _ _ _ _ _]"),
-               QStringLiteral("vorne ← (vorne + 1) mod kapazität | vorne rückt von Index 7 auf Index 0 weiter: nach der letzten Zelle geht es bei Index 0 weiter. | n=2 k=8 v=0 h=0 a=0 [I _ _ _ _ _ _ _]"),
-               QStringLiteral("anzahl ← anzahl − 1 | anzahl sinkt von 2 auf 1. | n=1 k=8 v=0 h=0 [I _ _ _ _ _ _ _]"),
-               QStringLiteral("wenn anzahl = 0: hinten ← keiner | anzahl ist 1, nicht 0: hinten bleibt auf Index 0. | n=1 k=8 v=0 h=0 [I _ _ _ _ _ _ _]"),
-               QStringLiteral("gib x zurück | Die Antwort ist H: dieses Element wurde vorne entfernt. | n=1 k=8 v=0 h=0 [I _ _ _ _ _ _ _]"),
+               QStringLiteral("x ← feld[vorne] | Das vordere Element H an Index 7 wird gemerkt. | n=2 k=8 v=7 h=0 a=7 [I _ _ _ _ _ _ H] x=H"),
+               QStringLiteral("feld[vorne] ← leer | Die Zelle mit Index 7 wird geleert. | n=2 k=8 v=7 h=0 a=7 [I _ _ _ _ _ _ _] x=H"),
+               QStringLiteral("vorne ← (vorne + 1) mod kapazität | vorne rückt von Index 7 auf Index 0 weiter: nach der letzten Zelle geht es bei Index 0 weiter. | n=2 k=8 v=0 h=0 a=0 [I _ _ _ _ _ _ _] x=H"),
+               QStringLiteral("anzahl ← anzahl − 1 | anzahl sinkt von 2 auf 1. | n=1 k=8 v=0 h=0 [I _ _ _ _ _ _ _] x=H"),
+               QStringLiteral("wenn anzahl = 0: hinten ← keiner | anzahl ist 1, nicht 0: hinten bleibt auf Index 0. | n=1 k=8 v=0 h=0 [I _ _ _ _ _ _ _] x=H"),
+               QStringLiteral("gib x zurück | Die Antwort ist H: dieses Element wurde vorne entfernt. | n=1 k=8 v=0 h=0 [I _ _ _ _ _ _ _] x=H"),
            };
     QTest::newRow("ring/entfernen_leer_abgelehnt") << Modell::Ring << QStringLiteral("E") << QStringLiteral("-") << qint64(1)
         << QStringList {
@@ -235,18 +373,18 @@ void TstLehrmodelle::schritte_data()
     QTest::newRow("liste/entfernen") << Modell::Liste << QStringLiteral("E +A +B") << QStringLiteral("-") << qint64(5)
         << QStringList {
                QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“ | vorne ist nicht null: es gibt einen vorderen Knoten. | n=2 v=0 h=1 [A B]"),
-               QStringLiteral("x ← vorne.inhalt | Der Inhalt des vorderen Knotens, A, wird gemerkt. | n=2 v=0 h=1 a=0 [A B]"),
-               QStringLiteral("vorne ← vorne.nächster | vorne rückt auf den nächsten Knoten B weiter; der alte Knoten A wird losgelassen. | n=1 v=0 h=0 a=0 [B] los=-1:A"),
-               QStringLiteral("wenn vorne = null: hinten ← null | vorne ist nicht null: hinten bleibt beim Knoten B. | n=1 v=0 h=0 [B]"),
-               QStringLiteral("gib x zurück | Die Antwort ist A: sein Knoten gehört nicht mehr zur Liste. | n=1 v=0 h=0 [B]"),
+               QStringLiteral("x ← vorne.inhalt | Der Inhalt des vorderen Knotens, A, wird gemerkt. | n=2 v=0 h=1 a=0 [A B] x=A"),
+               QStringLiteral("vorne ← vorne.nächster | vorne rückt auf den nächsten Knoten B weiter; der alte Knoten A wird losgelassen. | n=1 v=1 h=1 a=1 [B] los=-1:A x=A"),
+               QStringLiteral("wenn vorne = null: hinten ← null | vorne ist nicht null: hinten bleibt beim Knoten B. | n=1 v=1 h=1 [B] x=A"),
+               QStringLiteral("gib x zurück | Die Antwort ist A: sein Knoten gehört nicht mehr zur Liste. | n=1 v=1 h=1 [B] x=A"),
            };
     QTest::newRow("liste/entfernen_bis_leer") << Modell::Liste << QStringLiteral("E +A") << QStringLiteral("-") << qint64(5)
         << QStringList {
                QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“ | vorne ist nicht null: es gibt einen vorderen Knoten. | n=1 v=0 h=0 [A]"),
-               QStringLiteral("x ← vorne.inhalt | Der Inhalt des vorderen Knotens, A, wird gemerkt. | n=1 v=0 h=0 a=0 [A]"),
-               QStringLiteral("vorne ← vorne.nächster | vorne rückt auf den Nachfolger von A, und der ist null; der alte Knoten wird losgelassen. | n=0 v=-1 h=-1 [] los=-1:A"),
-               QStringLiteral("wenn vorne = null: hinten ← null | vorne ist null: die Liste ist leer, also wird auch hinten null. | n=0 v=-1 h=-1 []"),
-               QStringLiteral("gib x zurück | Die Antwort ist A: sein Knoten gehört nicht mehr zur Liste. | n=0 v=-1 h=-1 []"),
+               QStringLiteral("x ← vorne.inhalt | Der Inhalt des vorderen Knotens, A, wird gemerkt. | n=1 v=0 h=0 a=0 [A] x=A"),
+               QStringLiteral("vorne ← vorne.nächster | vorne rückt auf den Nachfolger von A, und der ist null; der alte Knoten wird losgelassen. | n=0 v=-1 h=0 [] los=-1:A x=A"),
+               QStringLiteral("wenn vorne = null: hinten ← null | vorne ist null: die Liste ist leer, also wird auch hinten null. | n=0 v=-1 h=-1 [] x=A"),
+               QStringLiteral("gib x zurück | Die Antwort ist A: sein Knoten gehört nicht mehr zur Liste. | n=0 v=-1 h=-1 [] x=A"),
            };
     QTest::newRow("liste/entfernen_leer_abgelehnt") << Modell::Liste << QStringLiteral("E") << QStringLiteral("-") << qint64(1)
         << QStringList {
@@ -303,13 +441,79 @@ void TstLehrmodelle::schritte()
     QCOMPARE(ablauf.kosten, kosten);
     QVERIFY(!ablauf.titel.isEmpty());
     QVERIFY(!ablauf.kostensatz.isEmpty());
-    // The last step shows the structure as it now stands; a refusal leaves it as it was.
+    // The last step shows the structure as it now stands (x lives only while
+    // the operation runs); a refusal leaves it as it was.
     Zustand letzter = ablauf.schritte.constLast().zustand;
     letzter.aktiv = -1;
+    letzter.x.reset();
     QCOMPARE(beschreibe(letzter), beschreibe(m->zustand()));
     if (ablauf.operation.abgelehnt())
         QCOMPARE(beschreibe(m->zustand()), beschreibe(davor));
     QCOMPARE(elementeVon(*m), QStringList(vorbild.elemente.begin(), vorbild.elemente.end()));
+}
+
+void TstLehrmodelle::zeilenUndZeichnung_data()
+{
+    QTest::addColumn<Modell>("modell");
+    QTest::addColumn<QString>("aufrufe"); // each played with its steps
+    const QString elf = QStringLiteral("+A +B +C +D +E +F +G +H");
+    const QString folgen[][2] = {
+        {"Ablehnungen", "E E N - + ? v h N E +A -"},
+        {"Einfügen bis zur Verdopplung", "E " + elf + " +I +J"},
+        {"Verdopplung über den Rand", "E " + elf + " - - - +I +J +K +L"},
+        {"große Verdopplung", "E " + elf + " " + elf + " +I +J - +K +L +M +N +O +P +Q +R +S +T +U +V +W +X +Y"},
+        {"lesen und leeren", "E +A +A ? v h - ? - - v N"},
+        {"lange Liste", "E " + elf + " " + elf + " " + elf + " " + elf + " +X - - + h N"},
+    };
+    for (const auto &folge : folgen) {
+        QTest::newRow(qPrintable(QStringLiteral("ring/") + folge[0])) << Modell::Ring << folge[1];
+        QTest::newRow(qPrintable(QStringLiteral("liste/") + folge[0])) << Modell::Liste << folge[1];
+    }
+}
+
+// Every step of every operation holds its line, its fields and its drawing
+// to each other: it has a line in the pseudocode; it assigns only what that
+// line assigns; the line assigns only what the drawing shows; the drawing
+// changes only the fields the step assigns; and each field assigned is seen
+// to change in the drawing at least once (an assignment may keep a value).
+void TstLehrmodelle::zeilenUndZeichnung()
+{
+    QFETCH(Modell, modell);
+    QFETCH(QString, aufrufe);
+    const auto m = baue(modell);
+    Vorbild vorbild;
+    Felder gesetzt;
+    Felder gesehen;
+    for (const QString &aufruf : aufrufe.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        Zustand davor = m->zustand();
+        const Ablauf ablauf = m->wendeAn(vorbild.melde(aufruf), true);
+        for (int i = 0; i < ablauf.schritte.size(); ++i) {
+            const Schritt &s = ablauf.schritte.at(i);
+            const QString wo = QStringLiteral("%1, Schritt %2 (%3)").arg(ablauf.titel).arg(i).arg(s.satz);
+            QVERIFY2(s.zeile >= 0 && s.zeile < ablauf.pseudocode.size(), qPrintable(wo));
+            const QString zeile = ablauf.pseudocode.at(s.zeile);
+            const std::optional<Felder> zeileSetzt = zugewiesen(modell, zeile);
+            QVERIFY2(zeileSetzt, qPrintable(wo + QStringLiteral(": die Zeichnung kennt nicht, was „%1“ setzt").arg(zeile)));
+            QVERIFY2((s.aendert & ~*zeileSetzt) == Felder(),
+                     qPrintable(wo + QStringLiteral(": setzt %1, die Zeile „%2“ nur %3")
+                                         .arg(felderText(s.aendert), zeile, felderText(*zeileSetzt))));
+            Felder erlaubt = s.aendert;
+            // A new array replaces the old one with all its cells; the list
+            // is nothing but its two anchors and comes and goes with them.
+            if (erlaubt.testFlag(Feld::struktur))
+                erlaubt |= Feld::zelle | Feld::neu;
+            if (modell == Modell::Liste && erlaubt.testFlag(Feld::vorne) && erlaubt.testFlag(Feld::hinten))
+                erlaubt |= Feld::struktur;
+            const Felder gezeichnet = gezeichneteAenderungen(modell, davor, s.zustand);
+            QVERIFY2((gezeichnet & ~erlaubt) == Felder(),
+                     qPrintable(wo + QStringLiteral(": die Zeichnung ändert %1, die Zeile „%2“ setzt %3")
+                                         .arg(felderText(gezeichnet), zeile, felderText(s.aendert))));
+            gesetzt |= s.aendert;
+            gesehen |= s.aendert & gezeichnet;
+            davor = s.zustand;
+        }
+    }
+    QCOMPARE(felderText(gesehen), felderText(gesetzt));
 }
 
 void TstLehrmodelle::kostensaetze_data()
@@ -398,7 +602,7 @@ void TstLehrmodelle::verdopplung()
     QCOMPARE(beschreibe(stumm.zustand()), beschreibe(ring.zustand()));
     int kopien = 0;
     for (const Schritt &s : ablauf.schritte)
-        kopien += s.zeile == 2;
+        kopien += s.aktion == Aktion::kopiere;
     QCOMPARE(kopien, kopierschritte);
     QCOMPARE(ablauf.kosten, qint64(4 + 2 + elemente));
     QCOMPARE(ring.kapazitaet(), qint64(2 * elemente));
@@ -505,7 +709,7 @@ void TstLehrmodelle::formeUm_data()
 
     // The ring's emptied and never used cells stay empty.
     QTest::newRow("Ringpuffer") << Modell::Ring << QStringLiteral("n=3 k=8 v=1 h=3 [_ <B> <C> <> _ _ _ _]");
-    QTest::newRow("Verkettete Liste") << Modell::Liste << QStringLiteral("n=3 v=0 h=2 [<B> <C> <>]");
+    QTest::newRow("Verkettete Liste") << Modell::Liste << QStringLiteral("n=3 v=1 h=3 [<B> <C> <>]");
 }
 
 void TstLehrmodelle::formeUm()

@@ -300,7 +300,7 @@ void TstWiedergabe::verlaufszeilen_data()
     QTest::newRow("keine Lücke") << 0 << 0 << 0 << QStringList {"1|1.", "2|2."};
     QTest::newRow("vor dem ersten Öffnen keine") << 3 << 0 << 0 << QStringList {"4|4.", "5|5."};
     QTest::newRow("eine dazwischen") << 0 << 1 << 0 << QStringList {"1|1.", luecke("1 Operation"), "3|3."};
-    QTest::newRow("tausende am Ende") << 0 << 0 << 1234 << QStringList {"1|1.", "2|2.", luecke("1 234 Operationen")};
+    QTest::newRow("tausende am Ende") << 0 << 0 << 1234 << QStringList {"1|1.", "2|2.", luecke("1\u00A0234 Operationen")};
     QTest::newRow("überall") << 2 << 4 << 5
                              << QStringList {"3|3.", luecke("4 Operationen"), "8|8.", luecke("5 Operationen")};
 }

@@ -90,6 +90,7 @@ private slots:
     void verlaufRundreise();
     void verlaufZuLang_data();
     void verlaufZuLang();
+    void verlaufLeer();
     void zufallsaufgabe();
     void nurMitTasten();
     void dateiAblegen();
@@ -615,6 +616,19 @@ void TstAufgaben::verlaufZuLang()
              QStringList {QStringLiteral("Information: Der Verlauf ist zu lang für eine Datei; gespeichert werden "
                                          "die ersten %1 Operationen.")
                               .arg(schreibeZahl(gespeichert))});
+}
+
+// Before the first operation there is nothing to save; the box says when
+// the record begins (a refused request before any Erzeugen is recorded too).
+void TstAufgaben::verlaufLeer()
+{
+    m_p->kind<QAction>("MenueAufgaben")->trigger();
+    QVERIFY(form());
+    Meldungsfaenger faenger;
+    QTest::mouseClick(teil<QPushButton>("BtnVerlaufSpeichern"), Qt::LeftButton);
+    QCOMPARE(texte(faenger.meldungen),
+             QStringList {QStringLiteral("Information: Noch gibt es keinen Verlauf zu speichern: Er beginnt mit der "
+                                         "ersten Operation und nach jedem Erzeugen neu.")});
 }
 
 void TstAufgaben::zufallsaufgabe()

@@ -38,16 +38,17 @@ Zustand ring(qint64 kapazitaet, qint64 vorne, qint64 hinten, const QStringList &
     return s;
 }
 
-// A list of these elements from vorne; the anchors at its ends.
-Zustand liste(const QStringList &texte)
+// A list of these elements from vorne, its nodes numbered on from `erster`
+// (as many were removed before); the anchors at its ends.
+Zustand liste(const QStringList &texte, qint64 erster = 0)
 {
     Zustand s;
     s.vorhanden = true;
     s.anzahl = texte.size();
     for (int i = 0; i < texte.size(); ++i)
-        s.zellen << Zelle{i, texte.at(i), true};
-    s.vorne = texte.isEmpty() ? -1 : 0;
-    s.hinten = texte.size() - 1;
+        s.zellen << Zelle{i, texte.at(i), true, erster + i};
+    s.vorne = texte.isEmpty() ? -1 : erster;
+    s.hinten = texte.isEmpty() ? -1 : erster + texte.size() - 1;
     return s;
 }
 
@@ -76,9 +77,9 @@ Zustand grosseListe()
     s.vorne = 0;
     s.hinten = s.anzahl - 1;
     for (qint64 i = 0; i < 10; ++i)
-        s.zellen << Zelle{i, QString::number(i + 1), true};
+        s.zellen << Zelle{i, QString::number(i + 1), true, i};
     for (qint64 i = s.anzahl - 10; i < s.anzahl; ++i)
-        s.zellen << Zelle{i, QString::number(i + 1), true};
+        s.zellen << Zelle{i, QString::number(i + 1), true, i};
     return s;
 }
 
@@ -209,8 +210,10 @@ private slots:
     void listeAnkerUndNull_data();
     void listeAnkerUndNull();
     void listeLoserKnoten();
+    void ringZeigtX();
     void bewegungErreichtZiel();
     void unterbrocheneBewegung();
+    void listeEntfernenSchiebtKnoten_data();
     void listeEntfernenSchiebtKnoten();
     void millionElemente_data();
     void millionElemente();
@@ -436,7 +439,7 @@ void TstStrukturansicht::listeVorgelesen()
     QAccessibleInterface *l = QAccessible::queryAccessibleInterface(view);
     QCOMPARE(l->role(), QAccessible::List);
     QCOMPARE(l->text(QAccessible::Name), QStringLiteral("Verkettete Liste"));
-    QCOMPARE(l->text(QAccessible::Description), QStringLiteral("Anzahl: 3"));
+    QCOMPARE(l->text(QAccessible::Description), QStringLiteral("Knoten: 3"));
     const QList<Eintrag> eintraege = vorgelesen(view);
     QCOMPARE(namen(eintraege), QStringList({"A", "leer", "C"}));
     QCOMPARE(beschreibungen(eintraege), QStringList({"Knoten 1, vorne", "Knoten 2", "Knoten 3, hinten"}));
@@ -445,7 +448,7 @@ void TstStrukturansicht::listeVorgelesen()
     QCOMPARE(beschreibungen(vorgelesen(view)), QStringList({"Knoten 1, vorne und hinten"}));
     view->showState(liste({}), 0);
     QCOMPARE(l->childCount(), 0);
-    QCOMPARE(l->text(QAccessible::Description), QStringLiteral("Anzahl: 0, vorne und hinten zeigen auf null"));
+    QCOMPARE(l->text(QAccessible::Description), QStringLiteral("Knoten: 0, vorne und hinten zeigen auf null"));
 }
 
 void TstStrukturansicht::baumFolgtDemZustand()
@@ -577,7 +580,7 @@ void TstStrukturansicht::listeLoserKnoten()
 {
     // A new node over the place it is going to take, its successor null.
     Zustand s = liste({"A", "B"});
-    s.loserKnoten = Zelle{2, "C", true};
+    s.loserKnoten = Zelle{2, "C", true, 2};
     s.aktiv = 2;
     auto *view = zeige<LinkedListView>(s);
     speichere(view, QStringLiteral("liste-neuer-knoten"));
@@ -596,8 +599,8 @@ void TstStrukturansicht::listeLoserKnoten()
     QCOMPARE(view->targetFigure(view->nodeKey(2))->rect.top(), b.top());
 
     // A node let go: greyed, apart, the rest from vorne.
-    Zustand weg = liste({"B", "C"});
-    weg.loserKnoten = Zelle{-1, "A", true};
+    Zustand weg = liste({"B", "C"}, 1);
+    weg.loserKnoten = Zelle{-1, "A", true, 0};
     view->showState(weg, 0);
     speichere(view, QStringLiteral("liste-losgelassen"));
     const Figure *alt = view->targetFigure(view->nodeKey(-1));
@@ -611,6 +614,58 @@ void TstStrukturansicht::listeLoserKnoten()
     const QImage pixel = view->grab().toImage();
     QCOMPARE(zaehleFarbe(pixel, alt->rect.toAlignedRect(), Qt::black), 0);
     QVERIFY(zaehleFarbe(pixel, view->targetFigure(view->nodeKey(0))->rect.toAlignedRect(), Qt::black) > 10);
+
+    // The last node let go while hinten still points at it, x holding its
+    // content: hinten at the greyed node, vorne at null beside it, apart.
+    Zustand leer = liste({}, 1);
+    leer.loserKnoten = Zelle{-1, "A", true, 0};
+    leer.hinten = 0;
+    leer.x = QStringLiteral("A");
+    view->showState(leer, 0);
+    speichere(view, QStringLiteral("liste-hinten-am-losgelassenen"));
+    const StructureView::Picture &bild = view->targetPicture();
+    const Figure *losgelassen = view->targetFigure(view->nodeKey(-1));
+    const Figure *null = figur(bild, "null");
+    QVERIFY(losgelassen && null);
+    const QPointF hintenSpitze = spitze(figur(bild, "hinten"));
+    QVERIFY(losgelassen->rect.left() < hintenSpitze.x() && hintenSpitze.x() < losgelassen->rect.right());
+    QVERIFY(std::abs(hintenSpitze.y() - losgelassen->rect.bottom()) <= 2);
+    const QPointF vorneSpitze = spitze(figur(bild, "vorne"));
+    QVERIFY(null->rect.left() < vorneSpitze.x() && vorneSpitze.x() < null->rect.right());
+    QVERIFY(!figur(bild, "vorne")->rect.intersects(figur(bild, "hinten")->rect));
+    QCOMPARE(figur(bild, "x")->text, QStringLiteral("x: A"));
+    QCOMPARE(vorgelesen(view).last().beschreibung, QStringLiteral("losgelassen, nicht mehr in der Liste, hinten"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Description),
+             QStringLiteral("Knoten: 0, vorne zeigt auf null, x: A"));
+}
+
+// x, which a removal assigns, stands beside the counts where there is room,
+// under them where there is not, and a reader hears it with them.
+void TstStrukturansicht::ringZeigtX()
+{
+    Zustand s = ring(8, 1, 1, {"", "B", "", "", "", "", "", ""});
+    s.x = QStringLiteral("A");
+    auto *view = zeige<RingBufferView>(s);
+    speichere(view, QStringLiteral("ring-x"));
+    const Figure *x = view->targetFigure(QStringLiteral("x"));
+    QVERIFY(x);
+    QCOMPARE(x->text, QStringLiteral("x: A"));
+    QCOMPARE(x->rect.top(), view->targetFigure(QStringLiteral("anzahl"))->rect.top());
+    QCOMPARE(QAccessible::queryAccessibleInterface(view)->text(QAccessible::Description),
+             QStringLiteral("Anzahl: 1, Kapazität: 8, x: A"));
+
+    // However narrow, x stands whole in the view and over no other figure.
+    for (int breite : {320, 200, 150}) {
+        auto *schmal = zeige<RingBufferView>(s, breite);
+        const QRectF neben = schmal->targetFigure(QStringLiteral("x"))->rect;
+        QVERIFY2(neben.right() <= schmal->width(), qPrintable(QString::number(breite)));
+        for (const Figure &f : schmal->targetPicture())
+            QVERIFY2(f.key == QLatin1String("x") || !f.rect.intersects(neben), qPrintable(f.key));
+    }
+
+    // Without x, no caption.
+    view->showState(ring(8, 1, 1, {"", "B", "", "", "", "", "", ""}), 0);
+    QVERIFY(!view->targetFigure(QStringLiteral("x")));
 }
 
 void TstStrukturansicht::bewegungErreichtZiel()
@@ -665,27 +720,48 @@ void TstStrukturansicht::unterbrocheneBewegung()
     QCOMPARE(view->shownPicture().size(), view->targetPicture().size());
 }
 
+void TstStrukturansicht::listeEntfernenSchiebtKnoten_data()
+{
+    QTest::addColumn<QStringList>("texte");
+    QTest::addRow("verschieden") << QStringList({"A", "B", "C"});
+    // Equal contents: only the nodes themselves tell which one moves.
+    QTest::addRow("gleich") << QStringList({"A", "A", "A"});
+}
+
 void TstStrukturansicht::listeEntfernenSchiebtKnoten()
 {
-    auto *view = zeige<LinkedListView>(liste({"A", "B", "C"}));
+    QFETCH(QStringList, texte);
+    auto *view = zeige<LinkedListView>(liste(texte));
     const QString b = view->nodeKey(1);
+    const QString a = view->nodeKey(0);
     const QRectF bVorher = view->targetFigure(b)->rect;
-    const QRectF aVorher = view->targetFigure(view->nodeKey(0))->rect;
-    Zustand weg = liste({"B", "C"});
-    weg.loserKnoten = Zelle{-1, "A", true};
+    const QRectF aVorher = view->targetFigure(a)->rect;
+    Zustand weg = liste(texte.mid(1), 1);
+    weg.loserKnoten = Zelle{-1, texte.at(0), true, 0};
     view->showState(weg, 400);
-    // B keeps its figure: it is now at place 0 and moves there from place 1.
+    // The second node keeps its figure: it is now at place 0 and moves there from place 1.
     QCOMPARE(view->nodeKey(0), b);
+    QCOMPARE(view->nodeKey(-1), a);
     QCOMPARE(figur(view->shownPicture(), b)->rect, bVorher);
     QCOMPARE(view->targetFigure(b)->rect.left(), aVorher.left());
-    // A goes up from where it stood and turns grey.
-    QCOMPARE(figur(view->shownPicture(), view->nodeKey(-1))->rect, aVorher);
+    // The first goes up from where it stood and turns grey.
+    QCOMPARE(figur(view->shownPicture(), a)->rect, aVorher);
     QTRY_VERIFY(!view->isMoving());
     QCOMPARE(figur(view->shownPicture(), b)->rect, view->targetFigure(b)->rect);
-    QCOMPARE(figur(view->shownPicture(), view->nodeKey(-1))->letGo, 1.0);
+    QCOMPARE(figur(view->shownPicture(), a)->letGo, 1.0);
+
+    // A node with the same content made at the back is a figure of its own.
+    Zustand neu = liste(texte.mid(1), 1);
+    neu.loserKnoten = Zelle{2, texte.at(0), true, 3};
+    view->showState(neu, 0);
+    QVERIFY(view->nodeKey(2) != a && view->nodeKey(2) != b);
+    QVERIFY(view->targetFigure(view->nodeKey(2))->rect.bottom() < view->targetFigure(b)->rect.top());
 
     // Texts re-formed: nothing moves.
-    view->showState(liste({"\"B\"", "\"C\""}), 0);
+    QStringList umgeformt;
+    for (const QString &t : texte.mid(1))
+        umgeformt << QLatin1Char('"') + t + QLatin1Char('"');
+    view->showState(liste(umgeformt, 1), 0);
     QCOMPARE(view->nodeKey(0), b);
 }
 
@@ -711,19 +787,19 @@ void TstStrukturansicht::millionElemente()
     const QList<Eintrag> eintraege = vorgelesen(view);
     if (ringpuffer) {
         QCOMPARE(eintraege.size(), 32);
-        QCOMPARE(eintraege.at(10).name, QStringLiteral("… 999 980 weitere …"));
+        QCOMPARE(eintraege.at(10).name, QStringLiteral("… 999\u00A0980 weitere …"));
         QCOMPARE(eintraege.at(20).beschreibung, QStringLiteral("Index 999999, hinten"));
-        QCOMPARE(eintraege.at(31).name, QStringLiteral("… 48 566 weitere …"));
+        QCOMPARE(eintraege.at(31).name, QStringLiteral("… 48\u00A0566 weitere …"));
     } else {
         QCOMPARE(eintraege.size(), 21);
-        QCOMPARE(eintraege.at(10).name, QStringLiteral("… 999 980 weitere …"));
-        QCOMPARE(eintraege.at(20).beschreibung, QStringLiteral("Knoten 1 000 000, hinten"));
+        QCOMPARE(eintraege.at(10).name, QStringLiteral("… 999\u00A0980 weitere …"));
+        QCOMPARE(eintraege.at(20).beschreibung, QStringLiteral("Knoten 1\u00A0000\u00A0000, hinten"));
     }
     QCOMPARE(eintraege.at(0).beschreibung, ringpuffer ? QStringLiteral("Index 0, vorne") : QStringLiteral("Knoten 1, vorne"));
     QCOMPARE(eintraege.at(3).name, lang);
     const Figure *luecke = figur(view->targetPicture(), ringpuffer ? "zg:10" : "kg:10");
     QVERIFY(luecke);
-    QCOMPARE(luecke->text, QStringLiteral("… 999 980 weitere …"));
+    QCOMPARE(luecke->text, QStringLiteral("… 999\u00A0980 weitere …"));
 
     // A move to the next state and its painting work at this size; how long
     // they take is the bench's to say (bench_innenansicht), not a test's.
@@ -749,7 +825,7 @@ void TstStrukturansicht::nichtsAbgeschnitten_data()
     for (int i = 0; i < 8; ++i)
         verdoppeln.neueZellen << Zelle{i, QString::number(i + 1), true};
     Zustand neu = liste({"A", "B"});
-    neu.loserKnoten = Zelle{2, "C", true};
+    neu.loserKnoten = Zelle{2, "C", true, 2};
     QTest::addRow("Ring voll") << true << ring(8, 3, 2, {"1", "2", "3", "4", "5", "6", "7", "8"}) << 640 << 0;
     QTest::addRow("Ring verdoppelt") << true << verdoppeln << 640 << 0;
     QTest::addRow("Ring verdoppelt schmal") << true << verdoppeln << 300 << 0;
@@ -763,7 +839,7 @@ void TstStrukturansicht::nichtsAbgeschnitten_data()
     Zustand sechzehn = ring(16, 5, 4, QString("ABCDEFGHIJKLMNOP").split(QString(), Qt::SkipEmptyParts));
     Zustand zweiunddreissig = ring(32, 0, 31, QString("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef").split(QString(), Qt::SkipEmptyParts));
     Zustand acht = liste({"1", "2", "3", "4", "5", "6", "7"});
-    acht.loserKnoten = Zelle{7, "8", true};
+    acht.loserKnoten = Zelle{7, "8", true, 7};
     QTest::addRow("Ring 16 im Kasten") << true << sechzehn << 624 << 150;
     QTest::addRow("Ring verdoppelt im Kasten") << true << verdoppeln << 624 << 150;
     QTest::addRow("Ring 32 im Kasten") << true << zweiunddreissig << 624 << 150;
