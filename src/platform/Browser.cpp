@@ -10,6 +10,7 @@
 #include "Accessibility.h"
 #include "CellRow.h"
 #include "CellRowView.h"
+#include "ListDiff.h"
 #include "Windowing.h"
 
 #include <QAccessible>
@@ -241,19 +242,13 @@ void mirrorList(QObject *list, QAccessibleInterface *iface, const QStringList &i
         mirror = ListMirror();
     }
 
-    qsizetype head = 0;
-    while (head < items.size() && head < mirror.items.size() && items.at(head) == mirror.items.at(head))
-        ++head;
-    qsizetype tail = 0;
-    while (tail < items.size() - head && tail < mirror.items.size() - head
-           && items.at(items.size() - 1 - tail) == mirror.items.at(mirror.items.size() - 1 - tail))
-        ++tail;
+    const ListDiff diff = diffLists(mirror.items, items);
     const val children = element["children"];
-    for (qsizetype i = mirror.items.size() - tail - 1; i >= head; --i)
+    for (qsizetype i = diff.head + diff.removed - 1; i >= diff.head; --i)
         children.call<val>("item", int(i)).call<void>("remove");
-    const val before = tail > 0 ? children.call<val>("item", int(head)) : val::null();
+    const val before = diff.tail > 0 ? children.call<val>("item", int(diff.head)) : val::null();
     const val document = element["ownerDocument"];
-    for (qsizetype i = head; i < items.size() - tail; ++i) {
+    for (qsizetype i = diff.head; i < diff.head + diff.inserted; ++i) {
         val item = document.call<val>("createElement", val("div"));
         setAttribute(item, "role", QStringLiteral("listitem"));
         const qsizetype mark = items.at(i).indexOf(QChar(0x1f));
@@ -265,9 +260,9 @@ void mirrorList(QObject *list, QAccessibleInterface *iface, const QStringList &i
         item["style"].set("cssText", val("position:absolute;left:0;top:0;width:0;height:0;overflow:hidden"));
         element.call<void>("insertBefore", item, before);
     }
-    QList<QRect> boxes = mirror.boxes.mid(0, head);
-    boxes.resize(items.size() - tail);
-    boxes += mirror.boxes.mid(mirror.boxes.size() - tail);
+    QList<QRect> boxes = mirror.boxes.mid(0, diff.head);
+    boxes.resize(diff.head + diff.inserted);
+    boxes += mirror.boxes.mid(mirror.boxes.size() - diff.tail);
     mirror.items = items;
 
     // Places: the few entries in view, and those that just left it.
