@@ -7,8 +7,6 @@
 
 #include "Edition.h"
 
-#include "Accessibility.h"
-#include "CellRow.h"
 #include "CellRowView.h"
 #include "ListDiff.h"
 #include "Windowing.h"
@@ -282,18 +280,14 @@ void mirrorList(QObject *list, QAccessibleInterface *iface, const QStringList &i
 
 void mirrorRow(CellRowView *view, QAccessibleInterface *iface, const val &element)
 {
-    const CellRow *row = view->model();
-    const qint64 count = view->isVisible() && row ? row->itemCount() : 0;
+    const QList<CellRowView::AccessibleEntry> entries = view->accessibleEntries();
     QStringList items;
     QList<QRect> places;
-    items.reserve(count);
-    places.reserve(count);
-    const QPoint origin = view->mapToGlobal(QPoint(0, 0));
-    for (qint64 k = 0; k < count; ++k) {
-        items << listEntry(accessibleCellName(row, k), accessibleCellPlace(k, count));
-        const QRect local = view->cellRect(k);
-        places << (local.isEmpty() ? QRect()
-                                   : QRect(view->viewport()->mapToGlobal(local.topLeft()) - origin, local.size()));
+    items.reserve(entries.size());
+    places.reserve(entries.size());
+    for (const CellRowView::AccessibleEntry &entry : entries) {
+        items << listEntry(entry.name, entry.description);
+        places << entry.place;
     }
     mirrorList(view, iface, items, places, element);
 }
