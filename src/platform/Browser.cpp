@@ -23,7 +23,6 @@
 #include <QPointer>
 #include <QPointingDevice>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSet>
 #include <QTimer>
 #include <QWindow>
@@ -737,52 +736,6 @@ protected:
     }
 };
 
-// In the browser the page is the screen, often a small one, and a pupil on a
-// tablet cannot drag windows aside. A lasting window of its own beside the
-// main window (the inside view) that finds no free place beside it is given
-// one the first time it shows, as placeWith gives it: the two one above the
-// other or side by side, centred on the page; on a page too small for both
-// (a tablet upright) made smaller and scrolled, whole on the page. Shown again, it stands where it stood. Dialogs and boxes are not moved.
-class CompanionPlacer : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Show || !watched->isWidgetType())
-            return false;
-        auto *window = static_cast<QWidget *>(watched);
-        if (!window->isWindow() || window->testAttribute(Qt::WA_QuitOnClose) || qobject_cast<QDialog *>(window)
-            || qobject_cast<QMenu *>(window) || window->windowType() != Qt::Window || m_placed.contains(window))
-            return false;
-        m_placed.insert(window);
-        QObject::connect(window, &QObject::destroyed, this, [this, window] { m_placed.remove(window); });
-        // Once its frame is known.
-        QTimer::singleShot(0, window, [window] { placeBesideMain(window); });
-        return false;
-    }
-
-private:
-    static void placeBesideMain(QWidget *window)
-    {
-        QWidget *main = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != window && w->isVisible() && w->testAttribute(Qt::WA_QuitOnClose) && w->windowType() == Qt::Window)
-                main = w;
-        if (!main || !window->screen())
-            return;
-        const QRect area = window->screen()->availableGeometry();
-        const QRect v = window->frameGeometry();
-        if (!main->frameGeometry().intersects(v) && area.contains(v))
-            return;
-        placeWith(window, main);
-    }
-
-    QSet<QWidget *> m_placed;
-};
-
 // The sentences: a polite live region at the end of the page, one element
 // per sentence, so a sentence said twice is read twice. The oldest go.
 val liveRegion()
@@ -1029,7 +982,6 @@ void setUpAccessibility()
     liveRegion();
     watchSwitch();
     qApp->installEventFilter(new MirrorWatcher(qApp));
-    qApp->installEventFilter(new CompanionPlacer(qApp));
     qApp->installEventFilter(new ChoiceAnnouncer(qApp));
 }
 
