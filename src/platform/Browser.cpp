@@ -957,19 +957,6 @@ EMSCRIPTEN_BINDINGS(wartolin_accessibility)
     emscripten::function("wartolinDateiGewaehlt", &dateiGewaehlt);
 }
 
-// The browser's mirror, switched on, tries to place the application itself,
-// which has no window and no place, and each item of a list of items, whose
-// interface names no window; it says so. The list's items are placed above.
-QtMessageHandler previousMessageHandler = nullptr;
-
-void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("Unable to find window for"))
-        && (message.contains(QLatin1String("role=Application")) || message.contains(QLatin1String("role=ListItem"))))
-        return;
-    previousMessageHandler(type, context, message);
-}
-
 } // namespace
 
 namespace Edition {
@@ -978,7 +965,6 @@ void setUpApplication(QApplication &) {}
 
 void setUpAccessibility()
 {
-    previousMessageHandler = qInstallMessageHandler(messageHandler);
     liveRegion();
     watchSwitch();
     qApp->installEventFilter(new MirrorWatcher(qApp));
