@@ -832,119 +832,119 @@ void switched(val event)
 
 // The choice waiting for its file; a newer one replaces it (the pupil may
 // have closed the picker without the page learning of it).
-struct OffeneWahl
+struct PendingChoice
 {
-    int nummer = 0;
-    double hoechstens = 0;
-    QPointer<QWidget> fenster;
-    bool mitFenster = false;
-    Edition::Dateiwahl gewaehlt;
+    int number = 0;
+    double bytesToRead = 0;
+    QPointer<QWidget> window;
+    bool hasWindow = false;
+    Edition::Dateiwahl chosen;
 };
 
-OffeneWahl &offeneWahl()
+PendingChoice &pendingChoice()
 {
-    static OffeneWahl wahl;
-    return wahl;
+    static PendingChoice choice;
+    return choice;
 }
 
-bool wahlGilt(int nummer)
+bool choiceHolds(int number)
 {
-    const OffeneWahl &wahl = offeneWahl();
-    return nummer == wahl.nummer && wahl.gewaehlt && (!wahl.mitFenster || wahl.fenster);
+    const PendingChoice &choice = pendingChoice();
+    return number == choice.number && choice.chosen && (!choice.hasWindow || choice.window);
 }
 
 // One of the functions below with its first arguments bound, as JavaScript
 // binds them (the page calls it with the rest; each takes exactly as many).
-template<typename... Argumente>
-val gebunden(const char *funktion, const Argumente &...argumente)
+template<typename... Arguments>
+val bound(const char *function, const Arguments &...arguments)
 {
-    return val::module_property(funktion).call<val>("bind", val::null(), argumente...);
+    return val::module_property(function).call<val>("bind", val::null(), arguments...);
 }
 
-void dateiGelesen(int nummer, const std::string &name, val puffer)
+void fileRead(int number, const std::string &name, val buffer)
 {
-    if (!wahlGilt(nummer))
+    if (!choiceHolds(number))
         return;
-    const Edition::Dateiwahl gewaehlt = std::move(offeneWahl().gewaehlt);
-    offeneWahl().gewaehlt = nullptr;
-    const val bytes = val::global("Uint8Array").new_(puffer);
-    QByteArray inhalt(bytes["length"].as<int>(), Qt::Uninitialized);
-    if (!inhalt.isEmpty())
-        val(emscripten::typed_memory_view(size_t(inhalt.size()), reinterpret_cast<unsigned char *>(inhalt.data())))
+    const Edition::Dateiwahl chosen = std::move(pendingChoice().chosen);
+    pendingChoice().chosen = nullptr;
+    const val bytes = val::global("Uint8Array").new_(buffer);
+    QByteArray content(bytes["length"].as<int>(), Qt::Uninitialized);
+    if (!content.isEmpty())
+        val(emscripten::typed_memory_view(size_t(content.size()), reinterpret_cast<unsigned char *>(content.data())))
             .call<void>("set", bytes);
-    gewaehlt(QString::fromStdString(name), inhalt, QString());
+    chosen(QString::fromStdString(name), content, QString());
 }
 
-void dateiNichtGelesen(int nummer, const std::string &name, val)
+void fileNotRead(int number, const std::string &name, val)
 {
-    if (!wahlGilt(nummer))
+    if (!choiceHolds(number))
         return;
-    const Edition::Dateiwahl gewaehlt = std::move(offeneWahl().gewaehlt);
-    offeneWahl().gewaehlt = nullptr;
-    gewaehlt(QString::fromStdString(name), QByteArray(), QStringLiteral("Die Datei konnte nicht gelesen werden."));
+    const Edition::Dateiwahl chosen = std::move(pendingChoice().chosen);
+    pendingChoice().chosen = nullptr;
+    chosen(QString::fromStdString(name), QByteArray(), QStringLiteral("Die Datei konnte nicht gelesen werden."));
 }
 
-void dateiGewaehlt(int nummer, val)
+void fileChosen(int number, val)
 {
-    val eingabe = val::global("document").call<val>("getElementById", val("wartolin-datei"));
-    if (!wahlGilt(nummer) || eingabe.isNull())
+    val input = val::global("document").call<val>("getElementById", val("wartolin-datei"));
+    if (!choiceHolds(number) || input.isNull())
         return;
-    eingabe.set("onchange", val::null());
-    const val dateien = eingabe["files"];
-    if (dateien.isNull() || dateien["length"].as<int>() == 0)
+    input.set("onchange", val::null());
+    const val files = input["files"];
+    if (files.isNull() || files["length"].as<int>() == 0)
         return;
-    const val datei = dateien[0];
-    const val name = datei["name"];
-    datei.call<val>("slice", 0, offeneWahl().hoechstens)
+    const val file = files[0];
+    const val name = file["name"];
+    file.call<val>("slice", 0, pendingChoice().bytesToRead)
         .call<val>("arrayBuffer")
-        .call<void>("then", gebunden("wartolinDateiGelesen", val(nummer), name),
-                    gebunden("wartolinDateiNichtGelesen", val(nummer), name));
+        .call<void>("then", bound("wartolinFileRead", val(number), name),
+                    bound("wartolinFileNotRead", val(number), name));
 }
 
-void waehleDatei(const QString &titel)
+void openFilePicker(const QString &title)
 {
     const val document = val::global("document");
-    val eingabe = document.call<val>("getElementById", val("wartolin-datei"));
-    if (eingabe.isNull()) {
-        eingabe = document.call<val>("createElement", val("input"));
-        eingabe.set("type", val("file"));
-        eingabe.set("id", val("wartolin-datei"));
-        eingabe.set("tabIndex", -1);
+    val input = document.call<val>("getElementById", val("wartolin-datei"));
+    if (input.isNull()) {
+        input = document.call<val>("createElement", val("input"));
+        input.set("type", val("file"));
+        input.set("id", val("wartolin-datei"));
+        input.set("tabIndex", -1);
         // The picker it opens is the browser's own, which a screen reader reads;
         // the input itself is no control of the program's.
-        eingabe.call<void>("setAttribute", val("aria-hidden"), val("true"));
-        eingabe["style"].set("cssText", val("position:fixed;left:0;top:0;width:1px;height:1px;opacity:0;"
+        input.call<void>("setAttribute", val("aria-hidden"), val("true"));
+        input["style"].set("cssText", val("position:fixed;left:0;top:0;width:1px;height:1px;opacity:0;"
                                             "pointer-events:none"));
-        document["body"].call<void>("appendChild", eingabe);
+        document["body"].call<void>("appendChild", input);
     }
-    setAttribute(eingabe, "aria-label", titel);
+    setAttribute(input, "aria-label", title);
     // The same file chosen again is a change too.
-    eingabe.set("value", val(""));
-    eingabe.set("onchange", gebunden("wartolinDateiGewaehlt", val(offeneWahl().nummer)));
-    eingabe.call<void>("click");
+    input.set("value", val(""));
+    input.set("onchange", bound("wartolinFileChosen", val(pendingChoice().number)));
+    input.call<void>("click");
 }
 
-void ladeHerunter(const QString &name, const QByteArray &inhalt)
+void download(const QString &name, const QByteArray &content)
 {
     // A copy: the program's memory may move before the browser reads it.
     const val bytes = val::global("Uint8Array").new_(
-        val(emscripten::typed_memory_view(size_t(inhalt.size()), reinterpret_cast<const unsigned char *>(inhalt.constData()))));
-    val teile = val::array();
-    teile.call<void>("push", bytes);
-    val art = val::object();
-    art.set("type", val("application/octet-stream"));
+        val(emscripten::typed_memory_view(size_t(content.size()), reinterpret_cast<const unsigned char *>(content.constData()))));
+    val parts = val::array();
+    parts.call<void>("push", bytes);
+    val options = val::object();
+    options.set("type", val("application/octet-stream"));
     const val url = val::global("URL");
-    const val adresse = url.call<val>("createObjectURL", val::global("Blob").new_(teile, art));
+    const val address = url.call<val>("createObjectURL", val::global("Blob").new_(parts, options));
     const val document = val::global("document");
-    val verweis = document.call<val>("createElement", val("a"));
-    verweis.set("href", adresse);
-    verweis.set("download", jsString(name));
-    verweis["style"].set("display", val("none"));
-    document["body"].call<void>("appendChild", verweis);
-    verweis.call<void>("click");
-    verweis.call<void>("remove");
+    val link = document.call<val>("createElement", val("a"));
+    link.set("href", address);
+    link.set("download", jsString(name));
+    link["style"].set("display", val("none"));
+    document["body"].call<void>("appendChild", link);
+    link.call<void>("click");
+    link.call<void>("remove");
     // Some browsers fetch a download's data only after the click has returned.
-    val::global("setTimeout")(url["revokeObjectURL"].call<val>("bind", url, adresse), 60000);
+    val::global("setTimeout")(url["revokeObjectURL"].call<val>("bind", url, address), 60000);
 }
 
 EMSCRIPTEN_BINDINGS(wartolin_accessibility)
@@ -952,9 +952,9 @@ EMSCRIPTEN_BINDINGS(wartolin_accessibility)
     emscripten::function("wartolinPressLink", &pressLink);
     emscripten::function("wartolinSetValue", &setValue);
     emscripten::function("wartolinSwitched", &switched);
-    emscripten::function("wartolinDateiGelesen", &dateiGelesen);
-    emscripten::function("wartolinDateiNichtGelesen", &dateiNichtGelesen);
-    emscripten::function("wartolinDateiGewaehlt", &dateiGewaehlt);
+    emscripten::function("wartolinFileRead", &fileRead);
+    emscripten::function("wartolinFileNotRead", &fileNotRead);
+    emscripten::function("wartolinFileChosen", &fileChosen);
 }
 
 } // namespace
@@ -1018,22 +1018,22 @@ void prepareHiddenWindow(QWidget *window)
     window->winId();
 }
 
-void chooseFileToOpen(QWidget *parent, const QString &title, qint64 hoechstensBytes, const Dateiwahl &gewaehlt)
+void chooseFileToOpen(QWidget *parent, const QString &title, qint64 maxBytes, const Dateiwahl &chosen)
 {
-    OffeneWahl &wahl = offeneWahl();
-    ++wahl.nummer;
-    wahl.hoechstens = double(std::max<qint64>(hoechstensBytes, 0) + 1);
-    wahl.fenster = parent;
-    wahl.mitFenster = parent != nullptr;
-    wahl.gewaehlt = gewaehlt;
-    waehleDatei(title);
+    PendingChoice &choice = pendingChoice();
+    ++choice.number;
+    choice.bytesToRead = double(std::max<qint64>(maxBytes, 0) + 1);
+    choice.window = parent;
+    choice.hasWindow = parent != nullptr;
+    choice.chosen = chosen;
+    openFilePicker(title);
 }
 
-QString saveFile(QWidget *, const QString &, const QString &vorschlag, const QByteArray &inhalt)
+QString saveFile(QWidget *, const QString &, const QString &suggested, const QByteArray &content)
 {
     // The browser saves the download where it keeps them, or asks where (as
     // the pupil has set it up); the page learns neither, nor a failure.
-    ladeHerunter(vorschlag, inhalt);
+    download(suggested, content);
     return QString();
 }
 
