@@ -7,9 +7,8 @@
 
 #include "Edition.h"
 
-#include "Accessibility.h"
-#include "CellRow.h"
 #include "CellRowView.h"
+#include "ListDiff.h"
 #include "Windowing.h"
 
 #include <QAccessible>
@@ -24,7 +23,6 @@
 #include <QPointer>
 #include <QPointingDevice>
 #include <QRadioButton>
-#include <QScreen>
 #include <QSet>
 #include <QTimer>
 #include <QWindow>
@@ -241,19 +239,13 @@ void mirrorList(QObject *list, QAccessibleInterface *iface, const QStringList &i
         mirror = ListMirror();
     }
 
-    qsizetype head = 0;
-    while (head < items.size() && head < mirror.items.size() && items.at(head) == mirror.items.at(head))
-        ++head;
-    qsizetype tail = 0;
-    while (tail < items.size() - head && tail < mirror.items.size() - head
-           && items.at(items.size() - 1 - tail) == mirror.items.at(mirror.items.size() - 1 - tail))
-        ++tail;
+    const ListDiff diff = diffLists(mirror.items, items);
     const val children = element["children"];
-    for (qsizetype i = mirror.items.size() - tail - 1; i >= head; --i)
+    for (qsizetype i = diff.head + diff.removed - 1; i >= diff.head; --i)
         children.call<val>("item", int(i)).call<void>("remove");
-    const val before = tail > 0 ? children.call<val>("item", int(head)) : val::null();
+    const val before = diff.tail > 0 ? children.call<val>("item", int(diff.head)) : val::null();
     const val document = element["ownerDocument"];
-    for (qsizetype i = head; i < items.size() - tail; ++i) {
+    for (qsizetype i = diff.head; i < diff.head + diff.inserted; ++i) {
         val item = document.call<val>("createElement", val("div"));
         setAttribute(item, "role", QStringLiteral("listitem"));
         const qsizetype mark = items.at(i).indexOf(QChar(0x1f));
@@ -265,9 +257,9 @@ void mirrorList(QObject *list, QAccessibleInterface *iface, const QStringList &i
         item["style"].set("cssText", val("position:absolute;left:0;top:0;width:0;height:0;overflow:hidden"));
         element.call<void>("insertBefore", item, before);
     }
-    QList<QRect> boxes = mirror.boxes.mid(0, head);
-    boxes.resize(items.size() - tail);
-    boxes += mirror.boxes.mid(mirror.boxes.size() - tail);
+    QList<QRect> boxes = mirror.boxes.mid(0, diff.head);
+    boxes.resize(diff.head + diff.inserted);
+    boxes += mirror.boxes.mid(mirror.boxes.size() - diff.tail);
     mirror.items = items;
 
     // Places: the few entries in view, and those that just left it.
@@ -287,18 +279,14 @@ void mirrorList(QObject *list, QAccessibleInterface *iface, const QStringList &i
 
 void mirrorRow(CellRowView *view, QAccessibleInterface *iface, const val &element)
 {
-    const CellRow *row = view->model();
-    const qint64 count = view->isVisible() && row ? row->itemCount() : 0;
+    const QList<CellRowView::AccessibleEntry> entries = view->accessibleEntries();
     QStringList items;
     QList<QRect> places;
-    items.reserve(count);
-    places.reserve(count);
-    const QPoint origin = view->mapToGlobal(QPoint(0, 0));
-    for (qint64 k = 0; k < count; ++k) {
-        items << listEntry(accessibleCellName(row, k), accessibleCellPlace(k, count));
-        const QRect local = view->cellRect(k);
-        places << (local.isEmpty() ? QRect()
-                                   : QRect(view->viewport()->mapToGlobal(local.topLeft()) - origin, local.size()));
+    items.reserve(entries.size());
+    places.reserve(entries.size());
+    for (const CellRowView::AccessibleEntry &entry : entries) {
+        items << listEntry(entry.name, entry.description);
+        places << entry.place;
     }
     mirrorList(view, iface, items, places, element);
 }
@@ -748,52 +736,6 @@ protected:
     }
 };
 
-// In the browser the page is the screen, often a small one, and a pupil on a
-// tablet cannot drag windows aside. A lasting window of its own beside the
-// main window (the inside view) that finds no free place beside it is given
-// one the first time it shows, as placeWith gives it: the two one above the
-// other or side by side, centred on the page; on a page too small for both
-// (a tablet upright) made smaller and scrolled, whole on the page. Shown again, it stands where it stood. Dialogs and boxes are not moved.
-class CompanionPlacer : public QObject
-{
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject *watched, QEvent *event) override
-    {
-        if (event->type() != QEvent::Show || !watched->isWidgetType())
-            return false;
-        auto *window = static_cast<QWidget *>(watched);
-        if (!window->isWindow() || window->testAttribute(Qt::WA_QuitOnClose) || qobject_cast<QDialog *>(window)
-            || qobject_cast<QMenu *>(window) || window->windowType() != Qt::Window || m_placed.contains(window))
-            return false;
-        m_placed.insert(window);
-        QObject::connect(window, &QObject::destroyed, this, [this, window] { m_placed.remove(window); });
-        // Once its frame is known.
-        QTimer::singleShot(0, window, [window] { placeBesideMain(window); });
-        return false;
-    }
-
-private:
-    static void placeBesideMain(QWidget *window)
-    {
-        QWidget *main = nullptr;
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w != window && w->isVisible() && w->testAttribute(Qt::WA_QuitOnClose) && w->windowType() == Qt::Window)
-                main = w;
-        if (!main || !window->screen())
-            return;
-        const QRect area = window->screen()->availableGeometry();
-        const QRect v = window->frameGeometry();
-        if (!main->frameGeometry().intersects(v) && area.contains(v))
-            return;
-        placeWith(window, main);
-    }
-
-    QSet<QWidget *> m_placed;
-};
-
 // The sentences: a polite live region at the end of the page, one element
 // per sentence, so a sentence said twice is read twice. The oldest go.
 val liveRegion()
@@ -890,119 +832,119 @@ void switched(val event)
 
 // The choice waiting for its file; a newer one replaces it (the pupil may
 // have closed the picker without the page learning of it).
-struct OffeneWahl
+struct PendingChoice
 {
-    int nummer = 0;
-    double hoechstens = 0;
-    QPointer<QWidget> fenster;
-    bool mitFenster = false;
-    Edition::Dateiwahl gewaehlt;
+    int number = 0;
+    double bytesToRead = 0;
+    QPointer<QWidget> window;
+    bool hasWindow = false;
+    Edition::Dateiwahl chosen;
 };
 
-OffeneWahl &offeneWahl()
+PendingChoice &pendingChoice()
 {
-    static OffeneWahl wahl;
-    return wahl;
+    static PendingChoice choice;
+    return choice;
 }
 
-bool wahlGilt(int nummer)
+bool choiceHolds(int number)
 {
-    const OffeneWahl &wahl = offeneWahl();
-    return nummer == wahl.nummer && wahl.gewaehlt && (!wahl.mitFenster || wahl.fenster);
+    const PendingChoice &choice = pendingChoice();
+    return number == choice.number && choice.chosen && (!choice.hasWindow || choice.window);
 }
 
 // One of the functions below with its first arguments bound, as JavaScript
 // binds them (the page calls it with the rest; each takes exactly as many).
-template<typename... Argumente>
-val gebunden(const char *funktion, const Argumente &...argumente)
+template<typename... Arguments>
+val bound(const char *function, const Arguments &...arguments)
 {
-    return val::module_property(funktion).call<val>("bind", val::null(), argumente...);
+    return val::module_property(function).call<val>("bind", val::null(), arguments...);
 }
 
-void dateiGelesen(int nummer, const std::string &name, val puffer)
+void fileRead(int number, const std::string &name, val buffer)
 {
-    if (!wahlGilt(nummer))
+    if (!choiceHolds(number))
         return;
-    const Edition::Dateiwahl gewaehlt = std::move(offeneWahl().gewaehlt);
-    offeneWahl().gewaehlt = nullptr;
-    const val bytes = val::global("Uint8Array").new_(puffer);
-    QByteArray inhalt(bytes["length"].as<int>(), Qt::Uninitialized);
-    if (!inhalt.isEmpty())
-        val(emscripten::typed_memory_view(size_t(inhalt.size()), reinterpret_cast<unsigned char *>(inhalt.data())))
+    const Edition::Dateiwahl chosen = std::move(pendingChoice().chosen);
+    pendingChoice().chosen = nullptr;
+    const val bytes = val::global("Uint8Array").new_(buffer);
+    QByteArray content(bytes["length"].as<int>(), Qt::Uninitialized);
+    if (!content.isEmpty())
+        val(emscripten::typed_memory_view(size_t(content.size()), reinterpret_cast<unsigned char *>(content.data())))
             .call<void>("set", bytes);
-    gewaehlt(QString::fromStdString(name), inhalt, QString());
+    chosen(QString::fromStdString(name), content, QString());
 }
 
-void dateiNichtGelesen(int nummer, const std::string &name, val)
+void fileNotRead(int number, const std::string &name, val)
 {
-    if (!wahlGilt(nummer))
+    if (!choiceHolds(number))
         return;
-    const Edition::Dateiwahl gewaehlt = std::move(offeneWahl().gewaehlt);
-    offeneWahl().gewaehlt = nullptr;
-    gewaehlt(QString::fromStdString(name), QByteArray(), QStringLiteral("Die Datei konnte nicht gelesen werden."));
+    const Edition::Dateiwahl chosen = std::move(pendingChoice().chosen);
+    pendingChoice().chosen = nullptr;
+    chosen(QString::fromStdString(name), QByteArray(), QStringLiteral("Die Datei konnte nicht gelesen werden."));
 }
 
-void dateiGewaehlt(int nummer, val)
+void fileChosen(int number, val)
 {
-    val eingabe = val::global("document").call<val>("getElementById", val("wartolin-datei"));
-    if (!wahlGilt(nummer) || eingabe.isNull())
+    val input = val::global("document").call<val>("getElementById", val("wartolin-datei"));
+    if (!choiceHolds(number) || input.isNull())
         return;
-    eingabe.set("onchange", val::null());
-    const val dateien = eingabe["files"];
-    if (dateien.isNull() || dateien["length"].as<int>() == 0)
+    input.set("onchange", val::null());
+    const val files = input["files"];
+    if (files.isNull() || files["length"].as<int>() == 0)
         return;
-    const val datei = dateien[0];
-    const val name = datei["name"];
-    datei.call<val>("slice", 0, offeneWahl().hoechstens)
+    const val file = files[0];
+    const val name = file["name"];
+    file.call<val>("slice", 0, pendingChoice().bytesToRead)
         .call<val>("arrayBuffer")
-        .call<void>("then", gebunden("wartolinDateiGelesen", val(nummer), name),
-                    gebunden("wartolinDateiNichtGelesen", val(nummer), name));
+        .call<void>("then", bound("wartolinFileRead", val(number), name),
+                    bound("wartolinFileNotRead", val(number), name));
 }
 
-void waehleDatei(const QString &titel)
+void openFilePicker(const QString &title)
 {
     const val document = val::global("document");
-    val eingabe = document.call<val>("getElementById", val("wartolin-datei"));
-    if (eingabe.isNull()) {
-        eingabe = document.call<val>("createElement", val("input"));
-        eingabe.set("type", val("file"));
-        eingabe.set("id", val("wartolin-datei"));
-        eingabe.set("tabIndex", -1);
+    val input = document.call<val>("getElementById", val("wartolin-datei"));
+    if (input.isNull()) {
+        input = document.call<val>("createElement", val("input"));
+        input.set("type", val("file"));
+        input.set("id", val("wartolin-datei"));
+        input.set("tabIndex", -1);
         // The picker it opens is the browser's own, which a screen reader reads;
         // the input itself is no control of the program's.
-        eingabe.call<void>("setAttribute", val("aria-hidden"), val("true"));
-        eingabe["style"].set("cssText", val("position:fixed;left:0;top:0;width:1px;height:1px;opacity:0;"
+        input.call<void>("setAttribute", val("aria-hidden"), val("true"));
+        input["style"].set("cssText", val("position:fixed;left:0;top:0;width:1px;height:1px;opacity:0;"
                                             "pointer-events:none"));
-        document["body"].call<void>("appendChild", eingabe);
+        document["body"].call<void>("appendChild", input);
     }
-    setAttribute(eingabe, "aria-label", titel);
+    setAttribute(input, "aria-label", title);
     // The same file chosen again is a change too.
-    eingabe.set("value", val(""));
-    eingabe.set("onchange", gebunden("wartolinDateiGewaehlt", val(offeneWahl().nummer)));
-    eingabe.call<void>("click");
+    input.set("value", val(""));
+    input.set("onchange", bound("wartolinFileChosen", val(pendingChoice().number)));
+    input.call<void>("click");
 }
 
-void ladeHerunter(const QString &name, const QByteArray &inhalt)
+void download(const QString &name, const QByteArray &content)
 {
     // A copy: the program's memory may move before the browser reads it.
     const val bytes = val::global("Uint8Array").new_(
-        val(emscripten::typed_memory_view(size_t(inhalt.size()), reinterpret_cast<const unsigned char *>(inhalt.constData()))));
-    val teile = val::array();
-    teile.call<void>("push", bytes);
-    val art = val::object();
-    art.set("type", val("application/octet-stream"));
+        val(emscripten::typed_memory_view(size_t(content.size()), reinterpret_cast<const unsigned char *>(content.constData()))));
+    val parts = val::array();
+    parts.call<void>("push", bytes);
+    val options = val::object();
+    options.set("type", val("application/octet-stream"));
     const val url = val::global("URL");
-    const val adresse = url.call<val>("createObjectURL", val::global("Blob").new_(teile, art));
+    const val address = url.call<val>("createObjectURL", val::global("Blob").new_(parts, options));
     const val document = val::global("document");
-    val verweis = document.call<val>("createElement", val("a"));
-    verweis.set("href", adresse);
-    verweis.set("download", jsString(name));
-    verweis["style"].set("display", val("none"));
-    document["body"].call<void>("appendChild", verweis);
-    verweis.call<void>("click");
-    verweis.call<void>("remove");
+    val link = document.call<val>("createElement", val("a"));
+    link.set("href", address);
+    link.set("download", jsString(name));
+    link["style"].set("display", val("none"));
+    document["body"].call<void>("appendChild", link);
+    link.call<void>("click");
+    link.call<void>("remove");
     // Some browsers fetch a download's data only after the click has returned.
-    val::global("setTimeout")(url["revokeObjectURL"].call<val>("bind", url, adresse), 60000);
+    val::global("setTimeout")(url["revokeObjectURL"].call<val>("bind", url, address), 60000);
 }
 
 EMSCRIPTEN_BINDINGS(wartolin_accessibility)
@@ -1010,22 +952,9 @@ EMSCRIPTEN_BINDINGS(wartolin_accessibility)
     emscripten::function("wartolinPressLink", &pressLink);
     emscripten::function("wartolinSetValue", &setValue);
     emscripten::function("wartolinSwitched", &switched);
-    emscripten::function("wartolinDateiGelesen", &dateiGelesen);
-    emscripten::function("wartolinDateiNichtGelesen", &dateiNichtGelesen);
-    emscripten::function("wartolinDateiGewaehlt", &dateiGewaehlt);
-}
-
-// The browser's mirror, switched on, tries to place the application itself,
-// which has no window and no place, and each item of a list of items, whose
-// interface names no window; it says so. The list's items are placed above.
-QtMessageHandler previousMessageHandler = nullptr;
-
-void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
-{
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("Unable to find window for"))
-        && (message.contains(QLatin1String("role=Application")) || message.contains(QLatin1String("role=ListItem"))))
-        return;
-    previousMessageHandler(type, context, message);
+    emscripten::function("wartolinFileRead", &fileRead);
+    emscripten::function("wartolinFileNotRead", &fileNotRead);
+    emscripten::function("wartolinFileChosen", &fileChosen);
 }
 
 } // namespace
@@ -1036,11 +965,9 @@ void setUpApplication(QApplication &) {}
 
 void setUpAccessibility()
 {
-    previousMessageHandler = qInstallMessageHandler(messageHandler);
     liveRegion();
     watchSwitch();
     qApp->installEventFilter(new MirrorWatcher(qApp));
-    qApp->installEventFilter(new CompanionPlacer(qApp));
     qApp->installEventFilter(new ChoiceAnnouncer(qApp));
 }
 
@@ -1091,22 +1018,22 @@ void prepareHiddenWindow(QWidget *window)
     window->winId();
 }
 
-void chooseFileToOpen(QWidget *parent, const QString &title, qint64 hoechstensBytes, const Dateiwahl &gewaehlt)
+void chooseFileToOpen(QWidget *parent, const QString &title, qint64 maxBytes, const Dateiwahl &chosen)
 {
-    OffeneWahl &wahl = offeneWahl();
-    ++wahl.nummer;
-    wahl.hoechstens = double(std::max<qint64>(hoechstensBytes, 0) + 1);
-    wahl.fenster = parent;
-    wahl.mitFenster = parent != nullptr;
-    wahl.gewaehlt = gewaehlt;
-    waehleDatei(title);
+    PendingChoice &choice = pendingChoice();
+    ++choice.number;
+    choice.bytesToRead = double(std::max<qint64>(maxBytes, 0) + 1);
+    choice.window = parent;
+    choice.hasWindow = parent != nullptr;
+    choice.chosen = chosen;
+    openFilePicker(title);
 }
 
-QString saveFile(QWidget *, const QString &, const QString &vorschlag, const QByteArray &inhalt)
+QString saveFile(QWidget *, const QString &, const QString &suggested, const QByteArray &content)
 {
     // The browser saves the download where it keeps them, or asks where (as
     // the pupil has set it up); the page learns neither, nor a failure.
-    ladeHerunter(vorschlag, inhalt);
+    download(suggested, content);
     return QString();
 }
 

@@ -69,7 +69,7 @@ public:
     }
 
     CellRowView *view() const { return static_cast<CellRowView *>(widget()); }
-    qint64 count() const { return view()->isVisible() && view()->model() ? view()->model()->itemCount() : 0; }
+    qint64 count() const { return view()->accessibleEntryCount(); }
 
     int childCount() const override
     {

@@ -8,8 +8,8 @@ class CellRow;
 // as a list of its elements, the link label as a link with a press action, and
 // windows whose hidden children stay out of the tree; keeps the menu bar out of
 // its keyboard mode after an access key while a screen reader listens
-// (ReplayedAltFilter), keeps the bridge's notes about a reader's late answers
-// to keys off stderr (MessageFilter), and adds what the edition adds.
+// (ReplayedAltFilter), keeps Qt's notes about a reader's late answers to keys
+// and the like off stderr (MessageFilter), and adds what the edition adds.
 // Call once after the application object exists, before the first window.
 void installAccessibility();
 

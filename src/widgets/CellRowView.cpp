@@ -1,5 +1,6 @@
 #include "CellRowView.h"
 
+#include "Accessibility.h"
 #include "CellRow.h"
 #include "Fensterskalierung.h"
 
@@ -134,6 +135,24 @@ QRect CellRowView::cellRect(qint64 k) const
     if (x >= viewport()->width())
         return QRect();
     return QRect(int(x), 0, m_rowViewport.cellWidth(), scaled(CellHeight));
+}
+
+qint64 CellRowView::accessibleEntryCount() const
+{
+    return isVisible() && m_model ? m_model->itemCount() : 0;
+}
+
+QList<CellRowView::AccessibleEntry> CellRowView::accessibleEntries() const
+{
+    const qint64 count = accessibleEntryCount();
+    QList<AccessibleEntry> entries;
+    entries.reserve(qsizetype(count));
+    for (qint64 k = 0; k < count; ++k) {
+        const QRect local = cellRect(k);
+        entries.append({accessibleCellName(m_model, k), accessibleCellPlace(k, count),
+                        local.isEmpty() ? QRect() : QRect(viewport()->mapTo(this, local.topLeft()), local.size())});
+    }
+    return entries;
 }
 
 qint64 CellRowView::cellAt(const QPoint &point) const

@@ -42,6 +42,18 @@ public:
     // The cell under a viewport point, or -1.
     qint64 cellAt(const QPoint &point) const;
 
+    // An element of the row as a screen reader meets it in a list.
+    struct AccessibleEntry
+    {
+        QString name; // accessibleCellName: its text as stored, "leer" when empty
+        QString description; // accessibleCellPlace: "hinten", "vorne", "hinten und vorne" or nothing
+        QRect place; // where it lies in this view (not its viewport), empty while out of view
+    };
+    // How many elements a reader finds in the row: none while the view is hidden.
+    qint64 accessibleEntryCount() const;
+    // Those elements in reading order, back (cell 0) first.
+    QList<AccessibleEntry> accessibleEntries() const;
+
 signals:
     void entered();
 

@@ -13,13 +13,24 @@ QtMessageHandler previousMessageHandler = nullptr;
 // and the late answer on stderr. A reader also asks now and then about an
 // object that has just gone (a cell removed, the row put away while it was
 // reading the row); the bridge answers that there is none and notes it on
-// stderr as well. Nobody can act on those notes, least of all a pupil.
+// stderr as well. In a browser page, Qt's copy of the windows for screen
+// readers, once switched on, tries to place the application itself, which
+// has no window and no place, and each item of a list of items, whose
+// interface names no window, and says so; the program places the items
+// itself. Nobody can act on those notes, least of all a pupil.
+bool isNoteForNobody(const QString &message)
+{
+    if (message.startsWith(QLatin1String("QSpiApplication::keyEventError"))
+        || message.startsWith(QLatin1String("QSpiApplication::notifyKeyboardListenerCallback with no queued key"))
+        || message.startsWith(QLatin1String("Could not find accessible on path")))
+        return true;
+    return message.startsWith(QLatin1String("Unable to find window for"))
+           && (message.contains(QLatin1String("role=Application")) || message.contains(QLatin1String("role=ListItem")));
+}
+
 void messageHandler(QtMsgType type, const QMessageLogContext &context, const QString &message)
 {
-    if (type == QtWarningMsg
-        && (message.startsWith(QLatin1String("QSpiApplication::keyEventError"))
-            || message.startsWith(QLatin1String("QSpiApplication::notifyKeyboardListenerCallback with no queued key"))
-            || message.startsWith(QLatin1String("Could not find accessible on path"))))
+    if (type == QtWarningMsg && isNoteForNobody(message))
         return;
     previousMessageHandler(type, context, message);
 }

@@ -3,10 +3,12 @@
 #include "Edition.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMenu>
 #include <QScreen>
 #include <QScrollArea>
+#include <QSet>
 #include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -242,30 +244,94 @@ void placeBeside(QWidget *window, QWidget *anchor)
     placeWith(window, anchor);
 }
 
+namespace {
+
+// The main window is the one whose closing ends the program; the lasting
+// windows beside it (the inside view, the Aufgaben) are told not to end it.
+// Dialogs, boxes and menus are neither.
+bool isMainWindow(const QWidget *window)
+{
+    return window->windowType() == Qt::Window && window->testAttribute(Qt::WA_QuitOnClose);
+}
+
+bool standsBesideMain(const QWidget *window)
+{
+    return window->windowType() == Qt::Window && !window->testAttribute(Qt::WA_QuitOnClose);
+}
+
+QWidget *shownMainWindow()
+{
+    QWidget *main = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && isMainWindow(window))
+            main = window;
+    return main;
+}
+
+// Whether a window beside the main one is placed well: whole on its screen
+// and clear of the main window. A pupil on a tablet cannot drag it aside.
+bool standsClear(const QWidget *window, const QWidget *main)
+{
+    const QScreen *screen = window->screen();
+    return !screen
+           || (!window->frameGeometry().intersects(main->frameGeometry())
+               && screen->availableGeometry().contains(window->frameGeometry()));
+}
+
+// A window beside the main one, the first time it shows, finds its place
+// with the main window where the place it was given is no good: placeBeside
+// chose it before the window had a frame, and in the browser the frame
+// (Qt's title bar) is known only once it shows. Shown again, it stands where
+// it stood.
+class FirstShowPlacer : public QObject
+{
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        if (event->type() != QEvent::Show || !watched->isWidgetType())
+            return false;
+        auto *window = static_cast<QWidget *>(watched);
+        if (!window->isWindow() || !standsBesideMain(window) || m_placed.contains(window))
+            return false;
+        m_placed.insert(window);
+        QObject::connect(window, &QObject::destroyed, this, [this, window] { m_placed.remove(window); });
+        // Once its frame is known.
+        QTimer::singleShot(0, window, [window] {
+            QWidget *main = shownMainWindow();
+            if (main && !standsClear(window, main))
+                placeWith(window, main);
+        });
+        return false;
+    }
+
+private:
+    QSet<QWidget *> m_placed;
+};
+
+} // namespace
+
 void keepWindowsOnScreen()
 {
+    qApp->installEventFilter(new FirstShowPlacer(qApp));
     const auto keepAll = [] {
-        QWidget *main = nullptr;
+        QWidget *main = shownMainWindow();
         QList<QWidget *> beside;
         for (QWidget *window : QApplication::topLevelWidgets()) {
             if (!window->isVisible())
                 continue;
-            if (window->windowType() == Qt::Window && !window->testAttribute(Qt::WA_QuitOnClose)) {
+            if (standsBesideMain(window))
                 beside.append(window);
-                continue;
-            }
-            if (window->windowType() == Qt::Window)
-                main = window;
-            keepOnScreen(window);
+            else
+                keepOnScreen(window);
         }
         // A window beside the main one that the screen no longer holds
         // beside it (a tablet turned upright) is placed with it again,
         // smaller and scrolled where it must be.
         for (QWidget *window : beside) {
-            const QScreen *screen = window->screen();
-            if (main && screen
-                && (window->frameGeometry().intersects(main->frameGeometry())
-                    || !screen->availableGeometry().contains(window->frameGeometry())))
+            if (main && !standsClear(window, main))
                 placeWith(window, main);
             else
                 keepOnScreen(window);

@@ -30,7 +30,9 @@ void placeWith(QWidget *window, QWidget *anchor);
 // Keeps every visible window on its screen whenever the screen changes size
 // (a tablet turned, the browser's window made smaller, the page zoomed): in
 // the browser the page is the screen, and nobody else moves the windows. A
-// window beside the main one that would then cover it is placed with it again.
+// window beside the main one (not a dialog, box or menu) that would then
+// cover it or stick out is placed with it again (placeWith); so is one that
+// does so when it first shows. Call once.
 void keepWindowsOnScreen();
 
 // Without a window manager (Xvfb, the browser) nobody hands the keyboard back

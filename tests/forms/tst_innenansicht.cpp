@@ -9,6 +9,7 @@
 #include <QAccessible>
 #include <QAction>
 #include <QCheckBox>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
@@ -53,6 +54,8 @@ private slots:
     void groesseUndBeschriftungen();
     void stehtNebenDemHauptfenster();
     void tabFolgeBleibtBeimRollen();
+    // Last: it leaves its watch on every window for the rest of the run.
+    void nebenfensterBeimErstenZeigenFrei();
 
 private:
     // Opens the inside view through the main window's menu and waits until it is active.
@@ -778,6 +781,45 @@ void TstInnenansicht::tabFolgeBleibtBeimRollen()
     innen->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(innen));
     QCOMPARE(folge(), vorher);
+}
+
+void TstInnenansicht::nebenfensterBeimErstenZeigenFrei()
+{
+    // Where nobody else moves the windows (the browser's page): a window
+    // beside the main one that covers it the first time it shows is placed
+    // with it; one that stands clear stays, a dialog is not moved, and one
+    // shown again stands where it was put.
+    m_p->haupt.hide();
+    const QRect platz = m_p->haupt.screen()->availableGeometry();
+    QWidget haupt;
+    haupt.setGeometry(platz.left() + 40, platz.top() + 40, 300, 150);
+    haupt.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&haupt));
+    keepWindowsOnScreen();
+    const auto nebenfenster = [](QWidget &w, const QRect &ort) {
+        w.setAttribute(Qt::WA_QuitOnClose, false);
+        w.setGeometry(ort);
+    };
+    QWidget frei, ueber;
+    nebenfenster(frei, QRect(haupt.pos() + QPoint(0, 250), QSize(200, 100)));
+    nebenfenster(ueber, QRect(haupt.pos() + QPoint(20, 20), QSize(200, 100)));
+    QDialog dialog;
+    dialog.setGeometry(QRect(haupt.pos() + QPoint(40, 40), QSize(200, 100)));
+    // Shown, and a moment later still where it was put.
+    const auto zeigeUndBehalte = [](QWidget &w) {
+        const QRect ort = w.geometry();
+        w.show();
+        return QTest::qWaitForWindowExposed(&w) && !QTest::qWaitFor([&] { return w.geometry() != ort; }, 100);
+    };
+    QVERIFY(zeigeUndBehalte(frei));
+    QVERIFY(zeigeUndBehalte(dialog));
+    ueber.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&ueber));
+    QTRY_VERIFY(!ueber.frameGeometry().intersects(haupt.frameGeometry()));
+    QVERIFY(platz.contains(ueber.frameGeometry()));
+    ueber.hide();
+    ueber.move(haupt.pos() + QPoint(20, 20));
+    QVERIFY(zeigeUndBehalte(ueber));
 }
 
 WARTOLIN_FENSTERTEST(TstInnenansicht)

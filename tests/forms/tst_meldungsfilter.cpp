@@ -37,6 +37,12 @@ private slots:
             << warnung << "QSpiApplication::notifyKeyboardListenerCallback with no queued key called" << false;
         QTest::newRow("Objekt fort")
             << warnung << "Could not find accessible on path: \"/org/a11y/atspi/accessible/2147483693\"" << false;
+        QTest::newRow("Seite: Anwendung ohne Fenster")
+            << warnung << "Unable to find window for QAccessibleInterface(0x5a8 invalid=false role=Application)" << false;
+        QTest::newRow("Seite: Listeneintrag ohne Fenster")
+            << warnung << "Unable to find window for QAccessibleInterface(0x9c0 invalid=false role=ListItem)" << false;
+        QTest::newRow("Seite: Knopf ohne Fenster")
+            << warnung << "Unable to find window for QAccessibleInterface(0x7f0 invalid=false role=Button)" << true;
         QTest::newRow("andere Warnung") << warnung << "QWidget::setTabOrder: 'first' and 'second' must be in the same window"
                                         << true;
         QTest::newRow("kritisch") << int(QtCriticalMsg) << "Could not find accessible on path: \"/x\"" << true;

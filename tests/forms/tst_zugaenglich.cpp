@@ -49,6 +49,7 @@ private slots:
     void cleanup();
     void namenOhneZugriffszeichen();
     void zeileAlsListe();
+    void zeileFuerDieSeite();
     void ereignisseBeiAenderungen();
     void linkHatDrueckAktion();
     void eintragAlsEinLauf();
@@ -126,6 +127,38 @@ void TstZugaenglich::zeileAlsListe()
 
     m_p->kind<QCheckBox>("CBAnfuehrungszeichen")->click();
     QCOMPARE(liste->child(1)->text(QAccessible::Name), QStringLiteral("leer"));
+}
+
+// The browser's copy of the row in the page reads what a desktop screen
+// reader finds in the list: the same elements in the same order, each where
+// the list says it lies, given relative to the row's frame.
+void TstZugaenglich::zeileFuerDieSeite()
+{
+    auto *ansicht = m_p->kind<CellRowView>("GridSchlange");
+    klicke("SpBErzeugen");
+    QVERIFY(ansicht->accessibleEntries().isEmpty()); // an empty queue's blank cell is no element
+    for (int i = 1; i <= 12; ++i)
+        einfuegen(QString::number(i));
+    const QList<CellRowView::AccessibleEntry> eintraege = ansicht->accessibleEntries();
+    QAccessibleInterface *liste = zeile();
+    QCOMPARE(eintraege.size(), liste->childCount());
+    QCOMPARE(eintraege.size(), 12);
+    const QPoint rahmen = ansicht->mapToGlobal(QPoint(0, 0));
+    int imBlick = 0;
+    for (int i = 0; i < liste->childCount(); ++i) {
+        QCOMPARE(eintraege.at(i).name, liste->child(i)->text(QAccessible::Name));
+        QCOMPARE(eintraege.at(i).description, liste->child(i)->text(QAccessible::Description));
+        const QRect ort = liste->child(i)->rect();
+        QCOMPARE(eintraege.at(i).place, ort.isEmpty() ? QRect() : ort.translated(-rahmen));
+        imBlick += ort.isEmpty() ? 0 : 1;
+    }
+    QCOMPARE(eintraege.first().name, QStringLiteral("\"12\""));
+    // Inside the frame: the back element in view at the row's left edge.
+    QCOMPARE(eintraege.first().place.topLeft(), QPoint(ansicht->frameWidth(), ansicht->frameWidth()));
+    QVERIFY(imBlick > 0 && imBlick < 12); // some in view, the rest scrolled away
+    // The row put away, the list holds none.
+    ansicht->hide();
+    QVERIFY(ansicht->accessibleEntries().isEmpty());
 }
 
 void TstZugaenglich::ereignisseBeiAenderungen()
