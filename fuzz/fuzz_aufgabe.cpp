@@ -1,7 +1,8 @@
 // The Aufgabe reader on any bytes, with and without numbers only. Whatever it
 // takes must be written and read back to the same steps, every text it takes
 // must be one the entry field takes, and a refusal must name a line of the file.
-#include "Aufgabe.h"
+#include "Aufgabendatei.h"
+#include "Eingaberegeln.h"
 
 #include <cstdint>
 #include <cstdlib>

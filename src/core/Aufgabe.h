@@ -2,7 +2,6 @@
 
 #include "Operation.h"
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
@@ -57,65 +56,4 @@ struct AufgabeGelesen {
     bool gelungen() const { return fehler.isEmpty(); }
     // The whole message for the error box: the file's name, the line, the fault.
     QString meldung(const QString &dateiname) const;
-};
-
-// Reads a file's bytes. `nurZahlen`: whether the entry field takes only
-// numbers now; a text the field would refuse is a fault of its line.
-AufgabeGelesen leseAufgabe(const QByteArray &inhalt, bool nurZahlen);
-
-// Opens and reads a file from disk, bounded: a folder, a missing or unreadable
-// file, one too large, all give a fault and no steps.
-AufgabeGelesen leseAufgabendatei(const QString &pfad, bool nurZahlen);
-
-// The file text of an Aufgabe (UTF-8, LF, the title as "# Titel: …" first);
-// read again it gives the same steps.
-QByteArray schreibeAufgabe(const Aufgabe &aufgabe);
-// One step as its line in that file, without the line end ("AnsehenVorne ?").
-QString schreibeSchritt(const Aufgabenschritt &schritt);
-
-// The text the entry field holds after `text` was typed into it, empty, one
-// character after the other, with its rules; or why it refuses a character.
-struct Getippt {
-    QString feldtext;
-    QString fehler; // empty when the field takes every character
-};
-Getippt tippe(const QString &text, bool nurZahlen);
-
-// A random Aufgabe of `laenge` operations, Erzeugen first, with questions,
-// the same for the same length and start value on every machine. Its title
-// names both: "Zufallsaufgabe 12, Startwert 4711".
-Aufgabe zufallsaufgabe(int laenge, quint32 startwert);
-
-// The choices a pupil gets at a question, the queue's elements given from
-// vorne to hinten as the row shows them: for the reads and removal the
-// elements (each once, bounded) and "wird abgelehnt"; for SchlangeLeer
-// "TRUE", "FALSE" and "wird abgelehnt".
-QStringList antwortmoeglichkeiten(Operationsart art, const QStringList &elemente);
-
-// The right choice for what the queue did, one of antwortmoeglichkeiten().
-QString richtigeAntwort(const Operation &ergebnis);
-
-// One German sentence on why that is the answer, for example
-// „Vorne steht das Element, das am längsten in der Schlange ist: "3".“
-// `anzahl`: how many elements the queue held before it ran, for SchlangeLeer's
-// FALSE ("sie enthält 3 Elemente"); left out, the sentence names no count.
-QString begruendung(const Operation &ergebnis, qint64 anzahl = -1);
-
-// Writes down what the pupil does, from the last Erzeugen on, to be saved as
-// an Aufgabe (Verlauf speichern…). Bounded so that its file, with a title,
-// stays within the limits and opens again: beyond that it keeps the first
-// operations and says it is cut.
-class Mitschrift : public Operationsbeobachter
-{
-public:
-    const Aufgabe &aufgabe() const { return m_aufgabe; }
-    bool abgeschnitten() const { return m_abgeschnitten; }
-
-    void operationAusgefuehrt(const Operation &operation) override;
-    void elementeUmgeformt(const std::function<QString(const QString &)> &) override {}
-
-private:
-    Aufgabe m_aufgabe;
-    bool m_abgeschnitten = false;
-    qint64 m_bytes = 0; // of the file it makes, without a title
 };

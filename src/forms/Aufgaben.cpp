@@ -3,7 +3,10 @@
 #include "ui_Aufgaben.h"
 
 #include "Accessibility.h"
+#include "Antworten.h"
+#include "Aufgabendatei.h"
 #include "Edition.h"
+#include "Eingaberegeln.h"
 #include "Fensterskalierung.h"
 #include "ImmediateAccessKeys.h"
 #include "Lehrtexte.h"
@@ -11,6 +14,7 @@
 #include "Operationen.h"
 #include "Optionen.h"
 #include "Windowing.h"
+#include "Zufallsaufgabe.h"
 
 #include <QFileInfo>
 #include <QHideEvent>

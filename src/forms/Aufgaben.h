@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Aufgabe.h"
+#include "Mitschrift.h"
 #include "Operation.h"
 
 #include <QTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Aufgabe.h"
+#include "Mitschrift.h"
 #include "Opt.h"
 #include "Optionen.h"
 #include "main.h"

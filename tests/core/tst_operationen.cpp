@@ -1,4 +1,5 @@
-#include "Aufgabe.h"
+#include "Antworten.h"
+#include "Aufgabendatei.h"
 #include "Meldungstexte.h"
 #include "Operationen.h"
 

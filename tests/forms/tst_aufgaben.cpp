@@ -1,8 +1,10 @@
 #include "Aufgaben.h"
+#include "Aufgabendatei.h"
 #include "CellRow.h"
 #include "Lehrtexte.h"
 #include "Meldungstexte.h"
 #include "Testhilfen.h"
+#include "Zufallsaufgabe.h"
 
 #include <QAccessible>
 #include <QAction>
