@@ -8,8 +8,9 @@
 
 Innenleben::Innenleben(QObject *parent)
     : QObject(parent)
-    , m_ring(std::make_unique<Ringpuffer>())
-    , m_liste(std::make_unique<VerketteteListe>())
+    , m_folge(std::make_shared<Elementfolge>())
+    , m_ring(std::make_unique<Ringpuffer>(m_folge))
+    , m_liste(std::make_unique<VerketteteListe>(m_folge))
 {
     qRegisterMetaType<Innenleben::Eintrag>();
 }
@@ -29,9 +30,13 @@ const Lehrmodell &Innenleben::liste() const
 void Innenleben::operationAusgefuehrt(const Operation &operation)
 {
     ++m_gezaehlt;
+    // Both models read the elements' texts from the one Elementfolge, which
+    // takes an insertion in before they play it and lets a removal go after.
+    m_folge->vorher(operation);
     if (!m_schritte) {
         m_ring->wendeAn(operation, false);
         m_liste->wendeAn(operation, false);
+        m_folge->nachher(operation);
         return;
     }
     Eintrag eintrag;
@@ -40,6 +45,7 @@ void Innenleben::operationAusgefuehrt(const Operation &operation)
     eintrag.antwort = antwortAuf(operation);
     eintrag.ring = m_ring->wendeAn(operation, true);
     eintrag.liste = m_liste->wendeAn(operation, true);
+    m_folge->nachher(operation);
     m_verlauf.push_back(std::move(eintrag));
     while (m_verlauf.size() > size_t(VerlaufHoechstens))
         m_verlauf.pop_front();
@@ -56,7 +62,6 @@ const Innenleben::Eintrag *Innenleben::eintragNummer(qint64 nummer) const
 
 void Innenleben::elementeUmgeformt(const std::function<QString(const QString &)> &umformung)
 {
-    m_ring->formeUm(umformung);
-    m_liste->formeUm(umformung);
+    m_folge->formeUm(umformung);
     emit umgeformt();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Elementfolge.h"
 #include "Lehrmodell.h"
 
 #include <QObject>
@@ -34,6 +35,8 @@ public:
 
     const Lehrmodell &ring() const;
     const Lehrmodell &liste() const;
+    // The elements' texts both models read.
+    const Elementfolge &elemente() const { return *m_folge; }
     const std::deque<Eintrag> &verlauf() const { return m_verlauf; }
 
     // How many operations the queue reported, recorded or not.
@@ -55,6 +58,7 @@ signals:
     void umgeformt();
 
 private:
+    std::shared_ptr<Elementfolge> m_folge;
     std::unique_ptr<Lehrmodell> m_ring;
     std::unique_ptr<Lehrmodell> m_liste;
     std::deque<Eintrag> m_verlauf;

@@ -5,7 +5,32 @@
 
 #include <utility>
 
+Lehrmodellbasis::Lehrmodellbasis(std::shared_ptr<Elementfolge> folge)
+    : m_folge(std::move(folge))
+{
+    if (!m_folge) {
+        m_folge = std::make_shared<Elementfolge>();
+        m_eigeneFolge = true;
+    }
+}
+
+void Lehrmodellbasis::formeUm(const std::function<QString(const QString &)> &umformung)
+{
+    if (m_eigeneFolge)
+        m_folge->formeUm(umformung);
+}
+
 Ablauf Lehrmodellbasis::wendeAn(const Operation &operation, bool mitSchritten)
+{
+    if (m_eigeneFolge)
+        m_folge->vorher(operation);
+    Ablauf ablauf = spiele(operation, mitSchritten);
+    if (m_eigeneFolge)
+        m_folge->nachher(operation);
+    return ablauf;
+}
+
+Ablauf Lehrmodellbasis::spiele(const Operation &operation, bool mitSchritten)
 {
     Ablauf ablauf;
     ablauf.operation = operation;

@@ -16,14 +16,33 @@ constexpr qint64 KostenVerdoppeln = 2;
 constexpr qint64 KostenEntfernen = 7;
 constexpr qint64 KostenAnsehen = 2;
 
+QString elementeImDativ(qint64 anzahl)
+{
+    return anzahl == 1 ? QStringLiteral("1 Element") : schreibeZahl(anzahl) + QStringLiteral(" Elementen");
+}
+
+QString weiterRuecken(const QString &ende, qint64 von, qint64 nach)
+{
+    QString satz =
+        QStringLiteral("%1 rückt von Index %2 auf Index %3 weiter").arg(ende, schreibeZahl(von), schreibeZahl(nach));
+    if (nach == 0)
+        satz += QStringLiteral(": nach der letzten Zelle geht es bei Index 0 weiter");
+    return satz + QLatin1Char('.');
+}
+
+} // namespace
+
 // The cells a state holds: every one of a small array; of a large one those
 // within a few indices of each index given (the ends, the cell worked on),
 // in the order of their indices, so the jumps mark the gaps.
-QList<Zelle> zellenUm(const std::deque<QString> &feld, std::initializer_list<qint64> mitten)
+QList<Zelle> Ringpuffer::zellenUm(const std::deque<qint64> &feld, std::initializer_list<qint64> mitten) const
 {
     const qint64 kapazitaet = qint64(feld.size());
     QList<Zelle> zellen;
-    auto zelle = [&](qint64 i) { return Zelle {i, feld[size_t(i)], !feld[size_t(i)].isNull()}; };
+    auto zelle = [&](qint64 i) {
+        const qint64 nummer = feld[size_t(i)];
+        return Zelle {i, folge().text(nummer), nummer >= 0};
+    };
     if (kapazitaet <= Ringpuffer::AlleZellenBis) {
         for (qint64 i = 0; i < kapazitaet; ++i)
             zellen.append(zelle(i));
@@ -44,22 +63,6 @@ QList<Zelle> zellenUm(const std::deque<QString> &feld, std::initializer_list<qin
     return zellen;
 }
 
-QString elementeImDativ(qint64 anzahl)
-{
-    return anzahl == 1 ? QStringLiteral("1 Element") : schreibeZahl(anzahl) + QStringLiteral(" Elementen");
-}
-
-QString weiterRuecken(const QString &ende, qint64 von, qint64 nach)
-{
-    QString satz =
-        QStringLiteral("%1 rückt von Index %2 auf Index %3 weiter").arg(ende, schreibeZahl(von), schreibeZahl(nach));
-    if (nach == 0)
-        satz += QStringLiteral(": nach der letzten Zelle geht es bei Index 0 weiter");
-    return satz + QLatin1Char('.');
-}
-
-} // namespace
-
 qint64 Ringpuffer::hinten() const
 {
     return m_anzahl > 0 ? indexVon(m_anzahl - 1) : -1;
@@ -69,7 +72,7 @@ QString Ringpuffer::element(qint64 platz) const
 {
     if (platz < 0 || platz >= m_anzahl)
         return {};
-    return m_feld[size_t(indexVon(platz))];
+    return inhalt(indexVon(platz));
 }
 
 Zustand Ringpuffer::bild(qint64 aktiv, qint64 hintenGezeigt) const
@@ -165,7 +168,7 @@ void Ringpuffer::erzeuge(Ablauf &ablauf, bool mitSchritten)
         zeige(ablauf, Aktion::pruefeSchlange, {},
               QStringLiteral("Es existiert noch keine Schlange: Erzeugen darf ein Feld anlegen."), -1, -1);
     m_vorhanden = true;
-    m_feld.assign(size_t(AnfangsKapazitaet), QString());
+    m_feld.assign(size_t(AnfangsKapazitaet), -1);
     m_anzahl = 0;
     m_vorne = 0;
     if (!mitSchritten)
@@ -213,8 +216,8 @@ void Ringpuffer::fuegeEin(Ablauf &ablauf, const QString &element, bool mitSchrit
                           : weiterRuecken(QStringLiteral("hinten"), vorherHinten, ziel);
         zeige(ablauf, Aktion::setzeHinten, Feld::hinten, satz, -1, ziel);
     }
-    // A null text would read as an empty cell.
-    m_feld[size_t(ziel)] = element.isNull() ? QStringLiteral("") : element;
+    // The element just taken into the Elementfolge is its newest.
+    m_feld[size_t(ziel)] = folge().naechste() - 1;
     if (mitSchritten)
         zeige(ablauf, Aktion::schreibe, Feld::zelle,
               QStringLiteral("Das Element %1 wird in die Zelle mit Index %2 geschrieben.")
@@ -252,12 +255,12 @@ void Ringpuffer::verdopple(Ablauf &ablauf, bool mitSchritten)
         // Nobody looks: the array grows in place and its elements are turned
         // round so that the front one stands at index 0, the order the copy
         // gives, without a second array beside the first.
-        m_feld.resize(size_t(2 * alt));
+        m_feld.resize(size_t(2 * alt), -1);
         std::rotate(m_feld.begin(), m_feld.begin() + m_vorne, m_feld.begin() + alt);
         m_vorne = 0;
         return;
     }
-    m_neu.assign(size_t(2 * alt), QString());
+    m_neu.assign(size_t(2 * alt), -1);
     m_kopiert = 0;
     zeige(ablauf, Aktion::legeNeuesFeldAn, Feld::neu,
           QStringLiteral("Ein neues Feld mit %1 leeren Zellen entsteht, doppelt so groß wie das alte.")
@@ -272,7 +275,7 @@ void Ringpuffer::verdopple(Ablauf &ablauf, bool mitSchritten)
             zeige(ablauf, Aktion::kopiere, Feld::neu,
                   QStringLiteral("Das Element %1 wird von Index %2 des alten Feldes an Index %3 des neuen Feldes "
                                  "kopiert.")
-                      .arg(elementImSatz(m_feld[size_t(von)]), schreibeZahl(von), schreibeZahl(i)),
+                      .arg(elementImSatz(inhalt(von)), schreibeZahl(von), schreibeZahl(i)),
                   von, altHinten);
     }
     if (!einzeln)
@@ -282,7 +285,7 @@ void Ringpuffer::verdopple(Ablauf &ablauf, bool mitSchritten)
                   .arg(schreibeZahl(n), schreibeZahl(m_vorne), schreibeZahl(altHinten), schreibeZahl(n - 1)),
               -1, altHinten);
     m_feld.swap(m_neu);
-    std::deque<QString>().swap(m_neu);
+    std::deque<qint64>().swap(m_neu);
     m_kopiert = 0;
     m_vorne = 0;
     zeige(ablauf, Aktion::ersetzeFeld, Feld::struktur | Feld::vorne | Feld::hinten,
@@ -298,7 +301,7 @@ void Ringpuffer::entferne(Ablauf &ablauf, bool mitSchritten)
     ablauf.kosten = KostenEntfernen;
     const qint64 altVorne = m_vorne;
     const qint64 altHinten = hinten();
-    const QString x = m_feld[size_t(altVorne)];
+    const QString x = inhalt(altVorne);
     if (mitSchritten) {
         zeige(ablauf, Aktion::pruefeLeer, {},
               QStringLiteral("anzahl ist %1, nicht 0: es gibt ein vorderes Element.").arg(schreibeZahl(m_anzahl)),
@@ -309,7 +312,7 @@ void Ringpuffer::entferne(Ablauf &ablauf, bool mitSchritten)
                   .arg(elementImSatz(x), schreibeZahl(altVorne)),
               altVorne, altHinten);
     }
-    m_feld[size_t(altVorne)] = QString();
+    m_feld[size_t(altVorne)] = -1;
     if (mitSchritten)
         zeige(ablauf, Aktion::leere, Feld::zelle,
               QStringLiteral("Die Zelle mit Index %1 wird geleert.").arg(schreibeZahl(altVorne)), altVorne, altHinten);
@@ -367,7 +370,7 @@ void Ringpuffer::lies(Ablauf &ablauf, bool mitSchritten)
           hinten());
     zeige(ablauf, Aktion::gibZurueck, {},
           QStringLiteral("%1 steht auf Index %2: dort steht %3, das ist die Antwort.")
-              .arg(ende, schreibeZahl(index), elementImSatz(m_feld[size_t(index)])),
+              .arg(ende, schreibeZahl(index), elementImSatz(inhalt(index))),
           index, hinten());
     ablauf.kostensatz = QStringLiteral("%1 kostet 2 Schritte: %2 zeigt direkt auf die Zelle.")
                             .arg(vorne ? QStringLiteral("AnsehenVorne") : QStringLiteral("AnsehenHinten"), ende);
@@ -380,7 +383,7 @@ void Ringpuffer::beginneNeu(Ablauf &ablauf, bool mitSchritten)
     const qint64 zellen = kapazitaet();
     const qint64 elemente = m_anzahl;
     m_vorhanden = false;
-    std::deque<QString>().swap(m_feld);
+    std::deque<qint64>().swap(m_feld);
     m_vorne = 0;
     m_anzahl = 0;
     if (!mitSchritten)
@@ -391,13 +394,4 @@ void Ringpuffer::beginneNeu(Ablauf &ablauf, bool mitSchritten)
               : QStringLiteral("Es gibt kein Feld: es existiert weiterhin keine Schlange."),
           -1, -1);
     ablauf.kostensatz = QStringLiteral("Neu beginnen kostet 1 Schritt: das Feld wird als Ganzes verworfen.");
-}
-
-void Ringpuffer::formeUm(const std::function<QString(const QString &)> &umformung)
-{
-    for (qint64 platz = 0; platz < m_anzahl; ++platz) {
-        QString &text = m_feld[size_t(indexVon(platz))];
-        const QString neu = umformung(text);
-        text = neu.isNull() ? QStringLiteral("") : neu;
-    }
 }

@@ -3,6 +3,8 @@
 #include "Lehrmodellbasis.h"
 
 #include <deque>
+#include <memory>
+#include <utility>
 
 // The queue as an array used as a ring: the front element at index `vorne`,
 // the others behind it, wrapping from the last cell to cell 0. A full array
@@ -25,8 +27,12 @@ public:
     // a step of its own; a larger one is one step.
     static constexpr qint64 EinzelnKopierenBis = 16;
 
+    explicit Ringpuffer(std::shared_ptr<Elementfolge> folge = nullptr)
+        : Lehrmodellbasis(std::move(folge))
+    {
+    }
+
     QString name() const override { return QStringLiteral("Ringpuffer"); }
-    void formeUm(const std::function<QString(const QString &)> &umformung) override;
 
     Zustand zustand() const override;
     qint64 anzahl() const override { return m_anzahl; }
@@ -37,6 +43,10 @@ public:
 private:
     qint64 hinten() const;
     qint64 indexVon(qint64 platz) const { return (m_vorne + platz) % kapazitaet(); }
+    // The cells a state holds, with the texts of the elements in them.
+    QList<Zelle> zellenUm(const std::deque<qint64> &feld, std::initializer_list<qint64> mitten) const;
+    // The text of the element in this cell.
+    const QString &inhalt(qint64 index) const { return folge().text(m_feld[size_t(index)]); }
     // The structure as it stands, with the back index shown where the step
     // has put it (it can run ahead of the count for one step).
     Zustand bild(qint64 aktiv, qint64 hintenGezeigt) const;
@@ -53,15 +63,15 @@ private:
     void beginneNeu(Ablauf &ablauf, bool mitSchritten) override;
 
     bool m_vorhanden = false;
-    // A cell holds an element exactly when its text is not null; an element
-    // with an empty text is stored as an empty, non-null string. A deque, so
-    // that a doubling without steps grows it in place: the old array and
-    // one twice its size never stand side by side in memory.
-    std::deque<QString> m_feld;
+    // Each cell holds the number of its element in the Elementfolge, -1
+    // while it is empty. A deque, so that a doubling without steps grows it
+    // in place: the old array and one twice its size never stand side by
+    // side in memory.
+    std::deque<qint64> m_feld;
     qint64 m_vorne = 0;
     qint64 m_anzahl = 0;
     // While a doubling shows its copies one by one: the new array.
-    std::deque<QString> m_neu;
+    std::deque<qint64> m_neu;
     qint64 m_kopiert = 0;
     // While a removal shows its steps: the element it keeps in x.
     std::optional<QString> m_x;

@@ -19,9 +19,7 @@ constexpr qint64 PlatzLosgelassen = -1;
 
 QString VerketteteListe::element(qint64 platz) const
 {
-    if (platz < 0 || platz >= anzahl())
-        return {};
-    return m_knoten[size_t(platz)];
+    return folge().text(knotenAn(platz));
 }
 
 Zustand VerketteteListe::bild(qint64 aktiv, qint64 hintenGezeigt, const std::optional<Zelle> &loserKnoten) const
@@ -42,7 +40,7 @@ Zustand VerketteteListe::bild(qint64 aktiv, qint64 hintenGezeigt, const std::opt
     for (qint64 platz = 0; platz < n; ++platz) {
         if (n > AlleKnotenBis && platz == jeEnde)
             platz = n - jeEnde;
-        z.zellen.append({platz, m_knoten[size_t(platz)], true, knotenAn(platz)});
+        z.zellen.append({platz, folge().text(knotenAn(platz)), true, knotenAn(platz)});
     }
     return z;
 }
@@ -112,7 +110,7 @@ void VerketteteListe::erzeuge(Ablauf &ablauf, bool mitSchritten)
         zeige(ablauf, Aktion::pruefeSchlange, {},
               QStringLiteral("Es existiert noch keine Schlange: Erzeugen darf eine Liste anlegen."), -1, -1);
     m_vorhanden = true;
-    m_knoten.clear();
+    m_anzahl = 0;
     if (!mitSchritten)
         return;
     zeige(ablauf, Aktion::setzeAnfang, Feld::vorne | Feld::hinten,
@@ -127,7 +125,8 @@ void VerketteteListe::fuegeEin(Ablauf &ablauf, const QString &element, bool mitS
         return;
     ablauf.kosten = KostenEinfuegen;
     const qint64 n = anzahl();
-    const qint64 neu = m_erster + n;
+    // The element just taken into the Elementfolge is its newest.
+    const qint64 neu = folge().naechste() - 1;
     const QString text = element.isNull() ? QStringLiteral("") : element;
     if (mitSchritten)
         zeige(ablauf, Aktion::erzeugeKnoten, Feld::neu,
@@ -135,7 +134,9 @@ void VerketteteListe::fuegeEin(Ablauf &ablauf, const QString &element, bool mitS
                              "nichts auf ihn.")
                   .arg(elementImSatz(text)),
               neu, hinten(), Zelle {n, text, true, neu});
-    m_knoten.push_back(text);
+    if (n == 0)
+        m_erster = neu;
+    ++m_anzahl;
     if (!mitSchritten)
         return;
     if (n == 0)
@@ -145,7 +146,7 @@ void VerketteteListe::fuegeEin(Ablauf &ablauf, const QString &element, bool mitS
         zeige(ablauf, Aktion::verkette, Feld::naechster,
               QStringLiteral("vorne ist nicht null: der bisher hintere Knoten %1 bekommt den neuen Knoten als "
                              "Nachfolger.")
-                  .arg(elementImSatz(m_knoten[size_t(n - 1)])),
+                  .arg(elementImSatz(folge().text(knotenAn(n - 1)))),
               neu, knotenAn(n - 1));
     zeige(ablauf, Aktion::setzeHinten, Feld::hinten,
           QStringLiteral("hinten zeigt jetzt auf den neuen Knoten %1.").arg(elementImSatz(text)), neu, neu);
@@ -156,10 +157,10 @@ void VerketteteListe::fuegeEin(Ablauf &ablauf, const QString &element, bool mitS
 
 void VerketteteListe::entferne(Ablauf &ablauf, bool mitSchritten)
 {
-    if (m_knoten.empty())
+    if (m_anzahl == 0)
         return;
     ablauf.kosten = KostenEntfernen;
-    const QString x = m_knoten.front();
+    const QString x = folge().text(m_erster);
     const qint64 alt = m_erster;
     const qint64 altHinten = hinten();
     if (mitSchritten) {
@@ -170,12 +171,12 @@ void VerketteteListe::entferne(Ablauf &ablauf, bool mitSchritten)
               QStringLiteral("Der Inhalt des vorderen Knotens, %1, wird gemerkt.").arg(elementImSatz(x)), alt,
               altHinten);
     }
-    m_knoten.pop_front();
+    --m_anzahl;
     ++m_erster;
     if (!mitSchritten)
         return;
     const Zelle losgelassen {PlatzLosgelassen, x, true, alt};
-    if (m_knoten.empty()) {
+    if (m_anzahl == 0) {
         // hinten still points at the node let go, until its own line.
         zeige(ablauf, Aktion::setzeVorne, Feld::vorne,
               QStringLiteral("vorne rückt auf den Nachfolger von %1, und der ist null; der alte Knoten wird "
@@ -187,10 +188,10 @@ void VerketteteListe::entferne(Ablauf &ablauf, bool mitSchritten)
     } else {
         zeige(ablauf, Aktion::setzeVorne, Feld::vorne,
               QStringLiteral("vorne rückt auf den nächsten Knoten %1 weiter; der alte Knoten %2 wird losgelassen.")
-                  .arg(elementImSatz(m_knoten.front()), elementImSatz(x)),
+                  .arg(elementImSatz(folge().text(m_erster)), elementImSatz(x)),
               m_erster, hinten(), losgelassen);
         zeige(ablauf, Aktion::pruefeLetztes, {},
-              QStringLiteral("vorne ist nicht null: hinten bleibt beim Knoten %1.").arg(elementImSatz(m_knoten.back())),
+              QStringLiteral("vorne ist nicht null: hinten bleibt beim Knoten %1.").arg(elementImSatz(folge().text(hinten()))),
               -1, hinten());
     }
     zeige(ablauf, Aktion::gibZurueck, {},
@@ -210,7 +211,7 @@ void VerketteteListe::lies(Ablauf &ablauf, bool mitSchritten)
         if (!mitSchritten)
             return;
         zeige(ablauf, Aktion::gibZurueck, {},
-              m_knoten.empty() ? QStringLiteral("vorne ist null: die Antwort ist TRUE, die Schlange ist leer.")
+              m_anzahl == 0 ? QStringLiteral("vorne ist null: die Antwort ist TRUE, die Schlange ist leer.")
                                : QStringLiteral("vorne zeigt auf einen Knoten, ist also nicht null: die Antwort ist "
                                                 "FALSE, die Schlange ist nicht leer."),
               -1, hinten());
@@ -218,7 +219,7 @@ void VerketteteListe::lies(Ablauf &ablauf, bool mitSchritten)
         return;
     }
     ablauf.kosten = KostenAnsehen;
-    if (!mitSchritten || m_knoten.empty())
+    if (!mitSchritten || m_anzahl == 0)
         return;
     const bool vorne = art == Operationsart::AnsehenVorne;
     const qint64 platz = vorne ? 0 : anzahl() - 1;
@@ -227,7 +228,7 @@ void VerketteteListe::lies(Ablauf &ablauf, bool mitSchritten)
           -1, hinten());
     zeige(ablauf, Aktion::gibZurueck, {},
           QStringLiteral("%1 zeigt auf den Knoten mit dem Inhalt %2: das ist die Antwort.")
-              .arg(ende, elementImSatz(m_knoten[size_t(platz)])),
+              .arg(ende, elementImSatz(folge().text(knotenAn(platz)))),
           knotenAn(platz), hinten());
     ablauf.kostensatz = QStringLiteral("%1 kostet 2 Schritte: %2 zeigt direkt auf den Knoten.")
                             .arg(vorne ? QStringLiteral("AnsehenVorne") : QStringLiteral("AnsehenHinten"), ende);
@@ -239,9 +240,7 @@ void VerketteteListe::beginneNeu(Ablauf &ablauf, bool mitSchritten)
     const bool war = m_vorhanden;
     const qint64 n = anzahl();
     m_vorhanden = false;
-    std::deque<QString>().swap(m_knoten);
-    // The numbers go on: a node of the next list is never one of these.
-    m_erster += n;
+    m_anzahl = 0;
     if (!mitSchritten)
         return;
     QString satz;
@@ -259,12 +258,4 @@ void VerketteteListe::beginneNeu(Ablauf &ablauf, bool mitSchritten)
     zeige(ablauf, Aktion::verwirf, Feld::vorne | Feld::hinten, satz, -1, -1);
     ablauf.kostensatz = QStringLiteral("Neu beginnen kostet 1 Schritt: mit den Ankern verliert die Liste alle "
                                        "Knoten auf einmal.");
-}
-
-void VerketteteListe::formeUm(const std::function<QString(const QString &)> &umformung)
-{
-    for (QString &text : m_knoten) {
-        const QString neu = umformung(text);
-        text = neu.isNull() ? QStringLiteral("") : neu;
-    }
 }

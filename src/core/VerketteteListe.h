@@ -2,13 +2,14 @@
 
 #include "Lehrmodellbasis.h"
 
-#include <deque>
+#include <memory>
+#include <utility>
 
 // The queue as a chain of nodes, each with its content and its successor,
-// and two anchors: vorne at the first node, hinten at the last. Inside, the
-// chain is kept in a deque; each node is known by a number of its own,
-// counted on from the first node ever made, so that a drawing follows a node
-// and never guesses it by its content.
+// and two anchors: vorne at the first node, hinten at the last. A node is
+// its element: it has the element's number in the Elementfolge, which holds
+// its content, so that a drawing follows a node and never guesses it by its
+// content. The chain is the run of numbers from the front node's on.
 //
 // In its states the anchors and `aktiv` name nodes by that number. A node
 // being made, not yet linked, is the `loserKnoten` with the place it will
@@ -19,11 +20,15 @@ public:
     // Up to this length a state holds every node; beyond it, a few at each end.
     static constexpr qint64 AlleKnotenBis = 32;
 
+    explicit VerketteteListe(std::shared_ptr<Elementfolge> folge = nullptr)
+        : Lehrmodellbasis(std::move(folge))
+    {
+    }
+
     QString name() const override { return QStringLiteral("Verkettete Liste"); }
-    void formeUm(const std::function<QString(const QString &)> &umformung) override;
 
     Zustand zustand() const override;
-    qint64 anzahl() const override { return qint64(m_knoten.size()); }
+    qint64 anzahl() const override { return m_anzahl; }
     QString element(qint64 platz) const override;
 
 private:
@@ -45,8 +50,8 @@ private:
     void beginneNeu(Ablauf &ablauf, bool mitSchritten) override;
 
     bool m_vorhanden = false;
-    std::deque<QString> m_knoten;
-    // The number of the node at the front; a new node gets the next free one.
+    qint64 m_anzahl = 0;
+    // The number of the node at the front.
     qint64 m_erster = 0;
     // While a removal shows its steps: the element it keeps in x.
     std::optional<QString> m_x;

@@ -159,6 +159,8 @@ void TstInnenleben::folgtDerZeile()
         const QString wo = QStringLiteral("Schritt %1 (%2)").arg(i).arg(was);
         const QStringList zeile = u.zeile();
         hoechsteLaenge = std::max(hoechsteLaenge, int(zeile.size()));
+        // The models' one store of texts holds the queue's elements, no more.
+        QVERIFY2(u.innen.elemente().naechste() - u.innen.elemente().erste() == zeile.size(), qPrintable(wo));
         for (const Lehrmodell *modell : {&u.innen.ring(), &u.innen.liste()}) {
             QVERIFY2(modell->zustand().vorhanden == u.schlange->schlangeErzeugt(), qPrintable(wo));
             QVERIFY2(elementeVon(*modell) == zeile,
