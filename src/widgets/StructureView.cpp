@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
+#include <QtMath>
 
 #include <algorithm>
 #include <climits>
@@ -247,6 +248,79 @@ QList<StructureView::Slot> StructureView::slotsOf(const QList<Zelle> &cells, qin
     }
     gapUpTo(end);
     return result;
+}
+
+StructureView::LayoutMetrics StructureView::layoutMetrics(int width) const
+{
+    QFont bold = font();
+    bold.setBold(true);
+    return LayoutMetrics {QFontMetrics(font()),
+                          QFontMetrics(bold),
+                          QFontMetrics(smallFont()),
+                          qCeil(std::max(QFontMetricsF(font()).height(), QFontMetricsF(bold).height())),
+                          scaled(Margin),
+                          scaled(ArrowLength),
+                          width};
+}
+
+StructureView::Figure StructureView::caption(const LayoutMetrics &m, const QString &key, const QString &text, int x,
+                                             int y) const
+{
+    Figure f;
+    f.kind = Figure::Caption;
+    f.key = key;
+    f.text = text;
+    f.rect = QRectF(x, y, m.normal.horizontalAdvance(text) + scaled(2), m.textHeight);
+    return f;
+}
+
+StructureView::Picture StructureView::noQueuePicture(const LayoutMetrics &m) const
+{
+    return {caption(m, QStringLiteral("keine"), QStringLiteral("Keine Schlange erzeugt."), m.margin, m.margin)};
+}
+
+int StructureView::gapWidth(const LayoutMetrics &m, const QString &text) const
+{
+    return m.normal.horizontalAdvance(text) + scaled(16);
+}
+
+StructureView::Figure StructureView::gap(const QString &key, const QString &text, const QRectF &rect)
+{
+    Figure f;
+    f.kind = Figure::Gap;
+    f.key = key;
+    f.text = text;
+    f.rect = rect;
+    return f;
+}
+
+StructureView::Figure StructureView::endMarker(const LayoutMetrics &m, const QString &name, qreal centre,
+                                               qreal labelTop, qreal tip) const
+{
+    Figure f;
+    f.kind = Figure::Marker;
+    f.key = name;
+    f.text = name;
+    const int labelWidth = m.bold.horizontalAdvance(name) + scaled(4);
+    const qreal left = std::clamp(centre - labelWidth / 2.0, qreal(scaled(2)),
+                                  qreal(std::max(scaled(2), m.width - scaled(2) - labelWidth)));
+    f.rect = QRectF(left, labelTop, labelWidth, m.textHeight);
+    const qreal tail = tip > labelTop ? labelTop + m.textHeight : labelTop;
+    f.path = QPolygonF(QVector<QPointF> {QPointF(centre, tail), QPointF(centre, tip)});
+    return f;
+}
+
+QString StructureView::endsOf(const Zustand &state, qint64 number)
+{
+    const bool front = number >= 0 && number == state.vorne;
+    const bool back = number >= 0 && number == state.hinten;
+    if (front && back)
+        return QStringLiteral(", vorne und hinten");
+    if (front)
+        return QStringLiteral(", vorne");
+    if (back)
+        return QStringLiteral(", hinten");
+    return QString();
 }
 
 const StructureView::Figure *StructureView::targetFigure(const QString &key) const
