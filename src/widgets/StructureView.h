@@ -8,6 +8,7 @@
 #include <QRectF>
 #include <QWidget>
 
+class QPainter;
 class QVariantAnimation;
 
 // Draws one teaching model's state in the inside view: the ring buffer's
@@ -176,6 +177,23 @@ protected:
     QString elided(const QString &text, const QFontMetrics &metrics, int width) const;
 
 private:
+    // The fonts, lines and colours a figure is painted with.
+    struct Pens;
+    void paintFigure(QPainter &painter, Pens &pens, const Figure &f) const;
+    void paintCell(QPainter &painter, const Pens &pens, const Figure &f) const;
+    void paintNode(QPainter &painter, const Pens &pens, const Figure &f) const;
+    QRectF paintFrame(QPainter &painter, const Pens &pens, const Figure &f) const;
+    void paintContent(QPainter &painter, const Pens &pens, const Figure &f, const QRectF &content) const;
+    void paintSuccessorField(QPainter &painter, const Pens &pens, const Figure &f, QRectF &content) const;
+    void paintGap(QPainter &painter, const Pens &pens, const Figure &f) const;
+    void paintMarker(QPainter &painter, const Pens &pens, const Figure &f) const;
+    void paintArrow(QPainter &painter, const Pens &pens, const Figure &f) const;
+    void paintCaption(QPainter &painter, const Pens &pens, const Figure &f) const;
+    void paintNull(QPainter &painter, const Pens &pens, const Figure &f) const;
+    void paintText(QPainter &painter, const Pens &pens, const Figure &f, const QRectF &box, const QString &s,
+                   const QFontMetrics &m, int flags) const;
+    void paintFocus(QPainter &painter, qreal line) const;
+
     // The state laid out for this view's size: as it is where it fits, else
     // laid out wider and made smaller until it fits (down to MinimumZoom).
     Picture fitted(const Zustand &state) const;
