@@ -1,5 +1,6 @@
 #include "Accessibility.h"
 
+#include "AccessibleChildren.h"
 #include "CellRow.h"
 #include "CellRowView.h"
 #include "Edition.h"
@@ -13,7 +14,6 @@
 #include <QAccessibleWidget>
 #include <QApplication>
 #include <QDialog>
-#include <QHash>
 #include <QLineEdit>
 #include <QMenu>
 #include <QWindow>
@@ -25,7 +25,7 @@ const char *const OnlyVisibleProperty = "wartolinOnlyVisibleChildren";
 class CellRowAccessible;
 
 // One cell of the row, named by its text exactly as stored.
-class CellAccessible : public QAccessibleInterface
+class CellAccessible : public AccessibleListItem
 {
 public:
     CellAccessible(CellRowAccessible *row, qint64 index)
@@ -34,17 +34,10 @@ public:
     {}
 
     bool isValid() const override;
-    QObject *object() const override { return nullptr; }
     QWindow *window() const override;
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
 
 private:
@@ -62,12 +55,6 @@ public:
         : QAccessibleWidget(view, QAccessible::List)
     {}
 
-    ~CellRowAccessible() override
-    {
-        for (const QAccessible::Id id : std::as_const(m_children))
-            QAccessible::deleteAccessibleInterface(id);
-    }
-
     CellRowView *view() const { return static_cast<CellRowView *>(widget()); }
     qint64 count() const { return view()->accessibleEntryCount(); }
 
@@ -80,22 +67,11 @@ public:
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        auto it = m_children.constFind(index);
-        if (it != m_children.constEnd())
-            return QAccessible::accessibleInterface(*it);
-        auto *cell = new CellAccessible(const_cast<CellRowAccessible *>(this), index);
-        m_children.insert(index, QAccessible::registerAccessibleInterface(cell));
-        return cell;
+        return m_children.at(
+            index, [this, index] { return new CellAccessible(const_cast<CellRowAccessible *>(this), index); });
     }
 
-    int indexOfChild(const QAccessibleInterface *child) const override
-    {
-        const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface *>(child));
-        for (auto it = m_children.constBegin(); it != m_children.constEnd(); ++it)
-            if (*it == id)
-                return int(it.key());
-        return -1;
-    }
+    int indexOfChild(const QAccessibleInterface *child) const override { return int(m_children.indexOf(child)); }
 
     QAccessibleInterface *childAt(int x, int y) const override
     {
@@ -116,7 +92,7 @@ public:
     }
 
 private:
-    mutable QHash<qint64, QAccessible::Id> m_children;
+    mutable AccessibleChildren m_children;
 };
 
 // A cell interface stands for a place in the row and lives as long as the

@@ -4,7 +4,6 @@
 
 #include <QFontMetrics>
 #include <QHash>
-#include <QtMath>
 
 #include <algorithm>
 
@@ -13,19 +12,6 @@ namespace {
 QString nodeName(const Zelle &node)
 {
     return node.text.isEmpty() ? QStringLiteral("leer") : node.text;
-}
-
-QString endsOf(const Zustand &s, qint64 node)
-{
-    const bool front = node >= 0 && node == s.vorne;
-    const bool back = node >= 0 && node == s.hinten;
-    if (front && back)
-        return QStringLiteral(", vorne und hinten");
-    if (front)
-        return QStringLiteral(", vorne");
-    if (back)
-        return QStringLiteral(", hinten");
-    return QString();
 }
 
 // A node outside the chain: a new one has the place it is going to take, a
@@ -61,182 +47,185 @@ LinkedListView::LinkedListView(QWidget *parent)
     setAccessibleName(QStringLiteral("Verkettete Liste"));
 }
 
-StructureView::Picture LinkedListView::layOut(const Zustand &s, int width) const
-{
-    Picture picture;
-    const int margin = scaled(Margin);
-    const QFontMetrics metrics(font());
-    QFont bold = font();
-    bold.setBold(true);
-    const QFontMetrics boldMetrics(bold);
-    const QFontMetrics smallMetrics(smallFont());
-    // A line's height as drawn, not rounded down (Windows' fonts have a
-    // fraction), and high enough for the bold labels too (DejaVu's bold face
-    // is higher than its regular one).
-    const int textHeight = qCeil(std::max(QFontMetricsF(font()).height(), QFontMetricsF(bold).height()));
-    const int nodeHeight = scaled(CellHeight);
-    const int arrow = scaled(ArrowLength);
-    const int right = std::max(width - margin, margin + scaled(100));
-    // A label centred over its cell or node, but inside the view where it is wider.
-    const auto labelLeft = [&](qreal centre, int labelWidth) {
-        return std::clamp(centre - labelWidth / 2.0, qreal(scaled(2)), qreal(std::max(scaled(2), width - scaled(2) - labelWidth)));
-    };
-    const int nodeWidth = scaled(64) + int(nodeHeight * 0.8);
-    const int link = scaled(28); // room for the arrow between two nodes
+struct LinkedListView::ListLayout : Layout {
+    using Layout::Layout;
 
-    int y = margin;
-    if (!s.vorhanden) {
-        Figure f;
-        f.kind = Figure::Caption;
-        f.key = QStringLiteral("keine");
-        f.text = QStringLiteral("Keine Schlange erzeugt.");
-        f.rect = QRectF(margin, y, metrics.horizontalAdvance(f.text) + scaled(2), textHeight);
-        picture << f;
-        return picture;
-    }
-    // The list keeps no count; its caption line shows x while a removal has it.
-    if (s.x) {
-        Figure f;
-        f.kind = Figure::Caption;
-        f.key = QStringLiteral("x");
-        f.text = QStringLiteral("x: %1").arg(elementImSatz(*s.x));
-        f.rect = QRectF(margin, y, metrics.horizontalAdvance(f.text) + scaled(2), textHeight);
-        picture << f;
-    }
-    y += textHeight + scaled(6);
-    // A node outside the chain stands in a band of its own above it.
-    const int looseTop = y;
-    y += nodeHeight + scaled(LineSpacing);
-
-    const int frontBand = textHeight + arrow;
-    const int backBand = arrow + textHeight;
-    const int lineHeight = frontBand + nodeHeight + backBand + scaled(LineSpacing);
-
-    // The chain flows in lines; an arrow leaving a line turns down into the next.
-    const QList<Slot> places = slotsOf(s.zellen, s.anzahl);
+    int nodeHeight = 0;
+    int nodeWidth = 0;
+    int link = 0; // room for the arrow between two nodes
+    int right = 0;
+    int frontBand = 0;
+    int backBand = 0;
+    int lineHeight = 0;
+    int looseTop = 0; // the band of a node outside the chain
+    int top = 0;      // the chain's first line
+    // The chain as placed: a box, line and key for each node and gap.
+    QList<Slot> places;
     QList<QRectF> boxes;
     QList<int> lines;
     QStringList keys;
+    QHash<qint64, QRectF> nodeBoxes;
+    // Where the next node would go.
+    int freeLine = 0;
+    int freeX = 0;
+    QRectF nullBox;
+};
+
+StructureView::Picture LinkedListView::layOut(const Zustand &s, int width) const
+{
+    const LayoutMetrics m = layoutMetrics(width);
+    if (!s.vorhanden)
+        return noQueuePicture(m);
+    ListLayout l(s, m);
+    l.nodeHeight = scaled(CellHeight);
+    l.nodeWidth = scaled(64) + int(l.nodeHeight * 0.8);
+    l.link = scaled(28);
+    l.right = std::max(width - m.margin, m.margin + scaled(100));
+    l.frontBand = m.textHeight + m.arrow;
+    l.backBand = m.arrow + m.textHeight;
+    l.lineHeight = l.frontBand + l.nodeHeight + l.backBand + scaled(LineSpacing);
+
+    int y = layCaption(l);
+    // A node outside the chain stands in a band of its own above it.
+    l.looseTop = y;
+    y += l.nodeHeight + scaled(LineSpacing);
+    l.top = y;
+
+    layChain(l);
+    layArrows(l);
+    layLooseNode(l);
+    layNull(l);
+    layAnchors(l);
+    return l.picture;
+}
+
+int LinkedListView::layCaption(ListLayout &l) const
+{
+    // The list keeps no count; its caption line shows x while a removal has it.
+    if (l.s.x)
+        l.picture << caption(l.m, QStringLiteral("x"), QStringLiteral("x: %1").arg(elementImSatz(*l.s.x)), l.m.margin,
+                             l.m.margin);
+    return l.m.margin + l.m.textHeight + scaled(6);
+}
+
+void LinkedListView::layChain(ListLayout &l) const
+{
+    // The chain flows in lines; an arrow leaving a line turns down into the next.
+    const int margin = l.m.margin;
     int x = margin;
     int line = 0;
     const auto place = [&](int w) {
-        if (x + w > right && x > margin) {
+        if (x + w > l.right && x > margin) {
             x = margin;
             ++line;
         }
-        const QRectF box(x, y + line * lineHeight + frontBand, w, nodeHeight);
-        x += w + link;
+        const QRectF box(x, l.top + line * l.lineHeight + l.frontBand, w, l.nodeHeight);
+        x += w + l.link;
         return box;
     };
-    QHash<qint64, QRectF> nodeBoxes;
-    for (const Slot &slot : places) {
+    l.places = slotsOf(l.s.zellen, l.s.anzahl);
+    for (const Slot &slot : std::as_const(l.places)) {
         Figure f;
         if (slot.gap) {
-            f.kind = Figure::Gap;
-            f.text = gapText(slot.count, true);
-            f.key = gapKey(s, slot.cell.nummer);
-            f.rect = place(metrics.horizontalAdvance(f.text) + scaled(16));
+            const QString text = gapText(slot.count, true);
+            f = gap(gapKey(l.s, slot.cell.nummer), text, place(gapWidth(l.m, text)));
         } else {
             f.kind = Figure::Node;
             f.text = slot.cell.text;
             f.key = keyOf(slot.cell.knoten);
-            f.active = slot.cell.knoten == s.aktiv ? 1 : 0;
-            f.nullSuccessor = slot.cell.nummer == s.anzahl - 1;
-            f.rect = place(nodeWidth);
-            nodeBoxes.insert(slot.cell.knoten, f.rect);
+            f.active = slot.cell.knoten == l.s.aktiv ? 1 : 0;
+            f.nullSuccessor = slot.cell.nummer == l.s.anzahl - 1;
+            f.rect = place(l.nodeWidth);
+            l.nodeBoxes.insert(slot.cell.knoten, f.rect);
         }
-        boxes << f.rect;
-        lines << line;
-        keys << f.key;
-        picture << f;
+        l.boxes << f.rect;
+        l.lines << line;
+        l.keys << f.key;
+        l.picture << f;
     }
-    // Where the next node would go.
-    const int freeLine = x + nodeWidth > right && x > margin ? line + 1 : line;
-    const int freeX = freeLine == line ? x : margin;
+    l.freeLine = x + l.nodeWidth > l.right && x > margin ? line + 1 : line;
+    l.freeX = l.freeLine == line ? x : margin;
+}
 
-    for (int i = 0; i + 1 < boxes.size(); ++i) {
-        const QRectF &a = boxes.at(i);
-        const QRectF &b = boxes.at(i + 1);
-        const QPointF start = places.at(i).gap ? QPointF(a.right(), a.center().y())
-                                              : QPointF(a.right() - a.height() * 0.4, a.center().y());
+void LinkedListView::layArrows(ListLayout &l) const
+{
+    for (int i = 0; i + 1 < l.boxes.size(); ++i) {
+        const QRectF &a = l.boxes.at(i);
+        const QRectF &b = l.boxes.at(i + 1);
+        const QPointF start = l.places.at(i).gap ? QPointF(a.right(), a.center().y())
+                                                 : QPointF(a.right() - a.height() * 0.4, a.center().y());
         const QPointF end(b.left() - 1, b.center().y());
         Figure f;
         f.kind = Figure::Arrow;
-        f.key = QStringLiteral("a:") + keys.at(i + 1); // named by the node it points at
-        if (lines.at(i) == lines.at(i + 1)) {
+        f.key = QStringLiteral("a:") + l.keys.at(i + 1); // named by the node it points at
+        if (l.lines.at(i) == l.lines.at(i + 1)) {
             f.path = QPolygonF(QVector<QPointF> {start, end});
         } else {
-            const qreal turn = a.bottom() + backBand / 2.0;
-            const qreal left = margin / 2.0;
-            f.path = QPolygonF(QVector<QPointF> {start, QPointF(start.x(), turn), QPointF(left, turn), QPointF(left, end.y()), end});
+            const qreal turn = a.bottom() + l.backBand / 2.0;
+            const qreal left = l.m.margin / 2.0;
+            f.path = QPolygonF(
+                QVector<QPointF> {start, QPointF(start.x(), turn), QPointF(left, turn), QPointF(left, end.y()), end});
         }
-        picture << f;
+        l.picture << f;
     }
+}
 
+void LinkedListView::layLooseNode(ListLayout &l) const
+{
     // A node outside the chain: a new one over the place it is going to take,
     // one let go at the left, where hinten may still point at it.
-    if (s.loserKnoten && !inChain(s, s.loserKnoten->knoten)) {
-        const Zelle &node = *s.loserKnoten;
-        Figure f;
-        f.kind = Figure::Node;
-        f.key = keyOf(node.knoten);
-        f.text = node.text;
-        f.active = s.aktiv >= 0 && node.knoten == s.aktiv ? 1 : 0;
-        if (isLetGo(node)) {
-            f.letGo = 1;
-            f.rect = QRectF(margin, looseTop, nodeWidth, nodeHeight);
-        } else {
-            // A new node is not linked yet: its successor is null.
-            f.nullSuccessor = true;
-            f.rect = QRectF(freeX, looseTop, nodeWidth, nodeHeight);
-        }
-        nodeBoxes.insert(node.knoten, f.rect);
-        picture << f;
+    if (!l.s.loserKnoten || inChain(l.s, l.s.loserKnoten->knoten))
+        return;
+    const Zelle &node = *l.s.loserKnoten;
+    Figure f;
+    f.kind = Figure::Node;
+    f.key = keyOf(node.knoten);
+    f.text = node.text;
+    f.active = l.s.aktiv >= 0 && node.knoten == l.s.aktiv ? 1 : 0;
+    if (isLetGo(node)) {
+        f.letGo = 1;
+        f.rect = QRectF(l.m.margin, l.looseTop, l.nodeWidth, l.nodeHeight);
+    } else {
+        // A new node is not linked yet: its successor is null.
+        f.nullSuccessor = true;
+        f.rect = QRectF(l.freeX, l.looseTop, l.nodeWidth, l.nodeHeight);
     }
+    l.nodeBoxes.insert(node.knoten, f.rect);
+    l.picture << f;
+}
 
+void LinkedListView::layNull(ListLayout &l) const
+{
     // "null" stands where the next node would go while an anchor has no node;
     // right of a node let go that hinten still points at, whose label takes
     // the left.
+    const Zustand &s = l.s;
+    if (l.nodeBoxes.contains(s.vorne) && l.nodeBoxes.contains(s.hinten))
+        return;
     const bool backAtLetGo = s.loserKnoten && isLetGo(*s.loserKnoten) && s.hinten == s.loserKnoten->knoten;
-    const bool frontNull = !nodeBoxes.contains(s.vorne);
-    const bool backNull = !nodeBoxes.contains(s.hinten);
-    QRectF nullBox;
-    if (frontNull || backNull) {
-        Figure f;
-        f.kind = Figure::Null;
-        f.key = QStringLiteral("null");
-        f.text = QStringLiteral("null");
-        const int w = smallMetrics.horizontalAdvance(f.text) + scaled(8);
-        const int nullX = backAtLetGo && freeLine == 0 && freeX == margin ? margin + nodeWidth + link : freeX;
-        f.rect = QRectF(nullX, y + freeLine * lineHeight + frontBand, w, nodeHeight);
-        nullBox = f.rect;
-        picture << f;
-    }
+    Figure f;
+    f.kind = Figure::Null;
+    f.key = QStringLiteral("null");
+    f.text = QStringLiteral("null");
+    const int w = l.m.small.horizontalAdvance(f.text) + scaled(8);
+    const int margin = l.m.margin;
+    const int nullX = backAtLetGo && l.freeLine == 0 && l.freeX == margin ? margin + l.nodeWidth + l.link : l.freeX;
+    f.rect = QRectF(nullX, l.top + l.freeLine * l.lineHeight + l.frontBand, w, l.nodeHeight);
+    l.nullBox = f.rect;
+    l.picture << f;
+}
 
-    const auto anchor = [&](const QString &name, bool above, const QRectF &target) {
-        Figure m;
-        m.kind = Figure::Marker;
-        m.key = name;
-        m.text = name;
-        const int labelWidth = boldMetrics.horizontalAdvance(name) + scaled(4);
-        // At a node the anchor points at its content, clear of the successor field.
-        const qreal centre = target.width() >= nodeWidth ? target.left() + (target.width() - nodeHeight * 0.8) / 2
-                                                         : target.center().x();
-        if (above) {
-            const qreal top = target.top() - frontBand;
-            m.rect = QRectF(labelLeft(centre, labelWidth), top, labelWidth, textHeight);
-            m.path = QPolygonF(QVector<QPointF> {QPointF(centre, top + textHeight), QPointF(centre, target.top() - 1)});
-        } else {
-            const qreal top = target.bottom() + arrow;
-            m.rect = QRectF(labelLeft(centre, labelWidth), top, labelWidth, textHeight);
-            m.path = QPolygonF(QVector<QPointF> {QPointF(centre, top), QPointF(centre, target.bottom() + 1)});
-        }
-        picture << m;
+void LinkedListView::layAnchors(ListLayout &l) const
+{
+    const auto target = [&l](qint64 node) { return l.nodeBoxes.contains(node) ? l.nodeBoxes.value(node) : l.nullBox; };
+    // At a node the anchor points at its content, clear of the successor field.
+    const auto centreOf = [&l](const QRectF &box) {
+        return box.width() >= l.nodeWidth ? box.left() + (box.width() - l.nodeHeight * 0.8) / 2 : box.center().x();
     };
-    anchor(QStringLiteral("vorne"), true, frontNull ? nullBox : nodeBoxes.value(s.vorne));
-    anchor(QStringLiteral("hinten"), false, backNull ? nullBox : nodeBoxes.value(s.hinten));
-
-    return picture;
+    const QRectF front = target(l.s.vorne);
+    l.picture << endMarker(l.m, QStringLiteral("vorne"), centreOf(front), front.top() - l.frontBand, front.top() - 1);
+    const QRectF back = target(l.s.hinten);
+    l.picture << endMarker(l.m, QStringLiteral("hinten"), centreOf(back), back.bottom() + l.m.arrow, back.bottom() + 1);
 }
 
 QString LinkedListView::nodeKey(qint64 place) const

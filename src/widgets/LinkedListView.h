@@ -25,4 +25,14 @@ public:
 
 protected:
     Picture layOut(const Zustand &state, int width) const override;
+
+private:
+    // The list's own measures, and what the steps have placed so far.
+    struct ListLayout;
+    int layCaption(ListLayout &l) const;
+    void layChain(ListLayout &l) const;
+    void layArrows(ListLayout &l) const;
+    void layLooseNode(ListLayout &l) const;
+    void layNull(ListLayout &l) const;
+    void layAnchors(ListLayout &l) const;
 };

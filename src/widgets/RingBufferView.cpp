@@ -18,20 +18,6 @@ QString cellName(const Zelle &cell)
     return cell.belegt && !cell.text.isEmpty() ? cell.text : QStringLiteral("leer");
 }
 
-QString endsOf(const Zustand &s, qint64 index)
-{
-    // The front index stays where it is while the ring is empty; the back has none then.
-    const bool front = index == s.vorne;
-    const bool back = index == s.hinten;
-    if (front && back)
-        return QStringLiteral(", vorne und hinten");
-    if (front)
-        return QStringLiteral(", vorne");
-    if (back)
-        return QStringLiteral(", hinten");
-    return QString();
-}
-
 QString gapKey(const QString &prefix, qint64 first)
 {
     return QStringLiteral("%1g:%2").arg(prefix).arg(first);
@@ -45,204 +31,218 @@ RingBufferView::RingBufferView(QWidget *parent)
     setAccessibleName(QStringLiteral("Ringpuffer"));
 }
 
+struct RingBufferView::RingLayout : Layout {
+    using Layout::Layout;
+
+    int cellHeight = 0;
+    int right = 0;
+};
+
+struct RingBufferView::Row {
+    Row(const QList<Slot> &cells, const QString &keyPrefix, qint64 size, bool withMarkers, int rowTop)
+        : places(cells)
+        , prefix(keyPrefix)
+        , capacity(size)
+        , markers(withMarkers)
+        , top(rowTop)
+    {}
+
+    const QList<Slot> &places;
+    QString prefix;
+    qint64 capacity = 0;
+    bool markers = false; // the main array: vorne, hinten and the way back
+    int top = 0;
+    int indexBand = 0;
+    // Under the main array's last line runs the way back from its end to index 0.
+    int returnBand = 0;
+    // Where each cell goes across, and which lines carry a marker: only
+    // those have room for one above ("vorne") or below ("hinten").
+    QList<int> lineOf, xOf, widthOf;
+    QList<bool> frontOn, backOn;
+    QList<int> lineTops;
+    QList<QRectF> boxes;
+    int bottom = 0;
+};
+
 StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
 {
-    Picture picture;
-    const int margin = scaled(Margin);
-    const QFontMetrics metrics(font());
-    QFont bold = font();
-    bold.setBold(true);
-    const QFontMetrics boldMetrics(bold);
-    const QFontMetrics smallMetrics(smallFont());
-    // A line's height as drawn, not rounded down (Windows' fonts have a
-    // fraction), and high enough for the bold labels too (DejaVu's bold face
-    // is higher than its regular one).
-    const int textHeight = qCeil(std::max(QFontMetricsF(font()).height(), QFontMetricsF(bold).height()));
-    const int cellHeight = scaled(CellHeight);
-    const int arrow = scaled(ArrowLength);
-    const int right = std::max(width - margin - scaled(6), margin + scaled(100)); // room for the way back
-    // A label centred over its cell or node, but inside the view where it is wider.
-    const auto labelLeft = [&](qreal centre, int labelWidth) {
-        return std::clamp(centre - labelWidth / 2.0, qreal(scaled(2)), qreal(std::max(scaled(2), width - scaled(2) - labelWidth)));
-    };
+    const LayoutMetrics m = layoutMetrics(width);
+    if (!s.vorhanden)
+        return noQueuePicture(m);
+    RingLayout l(s, m);
+    l.cellHeight = scaled(CellHeight);
+    l.right = std::max(width - m.margin - scaled(6), m.margin + scaled(100)); // room for the way back
 
-    const auto caption = [&](const QString &key, const QString &text, int x, int y) {
-        Figure f;
-        f.kind = Figure::Caption;
-        f.key = key;
-        f.text = text;
-        f.rect = QRectF(x, y, metrics.horizontalAdvance(text) + scaled(2), textHeight);
-        picture << f;
-        return int(f.rect.right());
-    };
+    int y = layCounts(l);
+    y = layRow(l, slotsOf(s.zellen, s.kapazitaet), QStringLiteral("z"), s.kapazitaet, true, y);
+    if (s.neueKapazitaet > 0)
+        layNewArray(l, y);
+    return l.picture;
+}
 
-    // Two captions side by side, the second under the first where the view is too narrow.
-    const auto captions = [&](const QString &key1, const QString &text1, const QString &key2, const QString &text2,
-                              int y) {
-        const int after = caption(key1, text1, margin, y);
-        const int x = after + scaled(24);
-        if (x + metrics.horizontalAdvance(text2) + scaled(2) <= width - margin) {
-            caption(key2, text2, x, y);
-        } else {
-            y += textHeight;
-            caption(key2, text2, margin, y);
-        }
-        return y + textHeight;
-    };
-
-    int y = margin;
-    if (!s.vorhanden) {
-        caption(QStringLiteral("keine"), QStringLiteral("Keine Schlange erzeugt."), margin, y);
-        return picture;
+int RingBufferView::layCaptionPair(RingLayout &l, const QString &key1, const QString &text1, const QString &key2,
+                                   const QString &text2, int y) const
+{
+    // Side by side, the second under the first where the view is too narrow.
+    l.picture << caption(l.m, key1, text1, l.m.margin, y);
+    const int x = int(l.picture.constLast().rect.right()) + scaled(24);
+    if (x + l.m.normal.horizontalAdvance(text2) + scaled(2) <= l.m.width - l.m.margin) {
+        l.picture << caption(l.m, key2, text2, x, y);
+    } else {
+        y += l.m.textHeight;
+        l.picture << caption(l.m, key2, text2, l.m.margin, y);
     }
-    const int captionTop = y;
-    y = captions(QStringLiteral("anzahl"), QStringLiteral("Anzahl: %1").arg(groupedNumber(s.anzahl)),
-                 QStringLiteral("kapazitaet"), QStringLiteral("Kapazität: %1").arg(groupedNumber(s.kapazitaet)), y);
+    return y + l.m.textHeight;
+}
+
+int RingBufferView::layCounts(RingLayout &l) const
+{
+    const Zustand &s = l.s;
+    const int captionTop = l.m.margin;
+    int y = layCaptionPair(l, QStringLiteral("anzahl"), QStringLiteral("Anzahl: %1").arg(groupedNumber(s.anzahl)),
+                           QStringLiteral("kapazitaet"),
+                           QStringLiteral("Kapazität: %1").arg(groupedNumber(s.kapazitaet)), captionTop);
     // x while a removal has it: beside the counts where their line has room.
     if (s.x) {
         const QString text = QStringLiteral("x: %1").arg(elementImSatz(*s.x));
-        const QRectF counts = picture.constLast().rect;
+        const QRectF counts = l.picture.constLast().rect;
         const int besideX = int(counts.right()) + scaled(24);
-        if (qRound(counts.top()) == captionTop && besideX + metrics.horizontalAdvance(text) + scaled(2) <= width - margin) {
-            caption(QStringLiteral("x"), text, besideX, captionTop);
+        if (qRound(counts.top()) == captionTop
+            && besideX + l.m.normal.horizontalAdvance(text) + scaled(2) <= l.m.width - l.m.margin) {
+            l.picture << caption(l.m, QStringLiteral("x"), text, besideX, captionTop);
         } else {
-            caption(QStringLiteral("x"), text, margin, y);
-            y += textHeight;
+            l.picture << caption(l.m, QStringLiteral("x"), text, l.m.margin, y);
+            y += l.m.textHeight;
         }
     }
-    y += scaled(6);
+    return y + scaled(6);
+}
 
+int RingBufferView::layRow(RingLayout &l, const QList<Slot> &places, const QString &prefix, qint64 capacity,
+                           bool markers, int top) const
+{
     // One array: its cells flow in lines, each line with room for the
     // markers above ("vorne") and below ("hinten") when it has them.
-    const auto layRow = [&](const QList<Slot> &places, const QString &prefix, qint64 capacity, bool markers,
-                            int top) {
-        const int indexBand = smallMetrics.height() + scaled(2);
-        // Under the main array's last line runs the way back from its end to index 0.
-        const int returnBand = markers ? scaled(8) : 0;
-        QRectF first, last;
-        // Sixteen cells side by side in a window's width; a marker's label may
-        // reach over the neighbours, whose labels stand in the other band.
-        const int cellWidth =
-            std::max(scaled(36), smallMetrics.horizontalAdvance(QString::number(capacity)) + scaled(8));
-        const int gapSpace = scaled(6);
-        // First where each cell goes across, and which lines carry a marker:
-        // only those have room for one above ("vorne") or below ("hinten").
-        QList<int> lineOf, xOf, widthOf;
-        QList<bool> frontOn, backOn;
-        {
-            int x = margin;
-            int line = 0;
-            frontOn << false;
-            backOn << false;
-            for (const Slot &slot : places) {
-                const int w = slot.gap ? metrics.horizontalAdvance(gapText(slot.count)) + scaled(16) : cellWidth;
-                const int before = slot.gap && x > margin ? gapSpace : 0;
-                if (x + before + w > right && x > margin) {
-                    x = margin;
-                    ++line;
-                    frontOn << false;
-                    backOn << false;
-                } else {
-                    x += before;
-                }
-                lineOf << line;
-                xOf << x;
-                widthOf << w;
-                x += w + (slot.gap ? gapSpace : 0);
-                if (markers && !slot.gap) {
-                    frontOn[line] = frontOn.at(line) || slot.cell.nummer == s.vorne;
-                    backOn[line] = backOn.at(line) || slot.cell.nummer == s.hinten;
-                }
-            }
-        }
-        QList<int> lineTops;
-        int lineTop = top;
-        for (int line = 0; line < frontOn.size(); ++line) {
-            lineTops << lineTop;
-            lineTop += (frontOn.at(line) ? textHeight + arrow : 0) + cellHeight + indexBand
-                       + (backOn.at(line) ? arrow + textHeight : 0) + scaled(LineSpacing);
-        }
-        const int bottom = lineTop + returnBand;
-        for (int i = 0; i < places.size(); ++i) {
-            const Slot &slot = places.at(i);
-            const int line = lineOf.at(i);
-            const int w = widthOf.at(i);
-            const QString text = slot.gap ? gapText(slot.count) : QString();
-            const int frontBand = frontOn.at(line) ? textHeight + arrow : 0;
-            const QRectF box(xOf.at(i), lineTops.at(line) + frontBand, w, cellHeight);
-            Figure f;
-            f.rect = box;
-            if (slot.gap) {
-                f.kind = Figure::Gap;
-                f.key = gapKey(prefix, slot.cell.nummer);
-                f.text = text;
-            } else {
-                f.kind = Figure::Cell;
-                f.key = prefix + QLatin1Char(':') + QString::number(slot.cell.nummer);
-                f.text = slot.cell.text;
-                f.empty = !slot.cell.belegt;
-                f.index = QString::number(slot.cell.nummer);
-                f.active = markers && slot.cell.nummer == s.aktiv ? 1 : 0;
-            }
-            picture << f;
-            if (first.isNull())
-                first = box;
-            last = box;
+    Row row(places, prefix, capacity, markers, top);
+    row.indexBand = l.m.small.height() + scaled(2);
+    row.returnBand = markers ? scaled(8) : 0;
+    placeRow(l, row);
+    stackLines(l, row);
+    layCells(l, row);
+    if (markers && !places.isEmpty())
+        layReturnArrow(l, row);
+    return row.bottom;
+}
 
-            if (!markers || slot.gap)
-                continue;
-            const qreal centre = box.center().x();
-            if (slot.cell.nummer == s.vorne) {
-                Figure m;
-                m.kind = Figure::Marker;
-                m.key = QStringLiteral("vorne");
-                m.text = QStringLiteral("vorne");
-                const int labelWidth = boldMetrics.horizontalAdvance(m.text) + scaled(4);
-                const qreal labelTop = lineTops.at(line);
-                m.rect = QRectF(labelLeft(centre, labelWidth), labelTop, labelWidth, textHeight);
-                m.path = QPolygonF(QVector<QPointF> {QPointF(centre, labelTop + textHeight), QPointF(centre, box.top() - 1)});
-                picture << m;
-            }
-            if (slot.cell.nummer == s.hinten) {
-                Figure m;
-                m.kind = Figure::Marker;
-                m.key = QStringLiteral("hinten");
-                m.text = QStringLiteral("hinten");
-                const int labelWidth = boldMetrics.horizontalAdvance(m.text) + scaled(4);
-                const qreal labelTop = box.bottom() + indexBand + arrow;
-                m.rect = QRectF(labelLeft(centre, labelWidth), labelTop, labelWidth, textHeight);
-                m.path = QPolygonF(QVector<QPointF> {QPointF(centre, labelTop), QPointF(centre, box.bottom() + indexBand)});
-                picture << m;
-            }
+void RingBufferView::placeRow(const RingLayout &l, Row &row) const
+{
+    // Sixteen cells side by side in a window's width; a marker's label may
+    // reach over the neighbours, whose labels stand in the other band.
+    const int margin = l.m.margin;
+    const int cellWidth = std::max(scaled(36), l.m.small.horizontalAdvance(QString::number(row.capacity)) + scaled(8));
+    const int gapSpace = scaled(6);
+    int x = margin;
+    int line = 0;
+    row.frontOn << false;
+    row.backOn << false;
+    for (const Slot &slot : row.places) {
+        const int w = slot.gap ? gapWidth(l.m, gapText(slot.count)) : cellWidth;
+        const int before = slot.gap && x > margin ? gapSpace : 0;
+        if (x + before + w > l.right && x > margin) {
+            x = margin;
+            ++line;
+            row.frontOn << false;
+            row.backOn << false;
+        } else {
+            x += before;
         }
-        if (markers && !first.isNull()) {
-            // The ring closes: after the last cell comes index 0 again.
-            Figure back;
-            back.kind = Figure::Arrow;
-            back.key = QStringLiteral("rueck");
-            const qreal out = last.right() + scaled(5);
-            const qreal under = bottom - scaled(LineSpacing) - returnBand / 2.0;
-            const qreal in = margin / 2.0;
-            back.path = QPolygonF(QVector<QPointF> {QPointF(last.right(), last.center().y()), QPointF(out, last.center().y()),
-                                   QPointF(out, under), QPointF(in, under), QPointF(in, first.center().y()),
-                                   QPointF(first.left() - 1, first.center().y())});
-            picture << back;
+        row.lineOf << line;
+        row.xOf << x;
+        row.widthOf << w;
+        x += w + (slot.gap ? gapSpace : 0);
+        if (row.markers && !slot.gap) {
+            row.frontOn[line] = row.frontOn.at(line) || slot.cell.nummer == l.s.vorne;
+            row.backOn[line] = row.backOn.at(line) || slot.cell.nummer == l.s.hinten;
         }
-        return bottom;
-    };
-
-    y = layRow(slotsOf(s.zellen, s.kapazitaet), QStringLiteral("z"), s.kapazitaet, true, y);
-
-    if (s.neueKapazitaet > 0) {
-        y = captions(QStringLiteral("neu"),
-                     QStringLiteral("Neues Feld, Kapazität: %1").arg(groupedNumber(s.neueKapazitaet)),
-                     QStringLiteral("kopiert"),
-                     QStringLiteral("kopiert: %1 von %2").arg(groupedNumber(s.kopiert), groupedNumber(s.anzahl)), y)
-            + scaled(4);
-        layRow(slotsOf(s.neueZellen, s.neueKapazitaet, NewCellsDrawn), QStringLiteral("n"), s.neueKapazitaet, false,
-               y);
     }
-    return picture;
+}
+
+void RingBufferView::stackLines(const RingLayout &l, Row &row) const
+{
+    // Each line as high as the bands it has; then each cell's box in its line.
+    int lineTop = row.top;
+    for (int line = 0; line < row.frontOn.size(); ++line) {
+        row.lineTops << lineTop;
+        lineTop += (row.frontOn.at(line) ? l.m.textHeight + l.m.arrow : 0) + l.cellHeight + row.indexBand
+                   + (row.backOn.at(line) ? l.m.arrow + l.m.textHeight : 0) + scaled(LineSpacing);
+    }
+    row.bottom = lineTop + row.returnBand;
+    for (int i = 0; i < row.places.size(); ++i) {
+        const int line = row.lineOf.at(i);
+        const int frontBand = row.frontOn.at(line) ? l.m.textHeight + l.m.arrow : 0;
+        row.boxes << QRectF(row.xOf.at(i), row.lineTops.at(line) + frontBand, row.widthOf.at(i), l.cellHeight);
+    }
+}
+
+void RingBufferView::layCells(RingLayout &l, const Row &row) const
+{
+    const Zustand &s = l.s;
+    for (int i = 0; i < row.places.size(); ++i) {
+        const Slot &slot = row.places.at(i);
+        const QRectF &box = row.boxes.at(i);
+        if (slot.gap) {
+            l.picture << gap(gapKey(row.prefix, slot.cell.nummer), gapText(slot.count), box);
+            continue;
+        }
+        Figure f;
+        f.rect = box;
+        f.kind = Figure::Cell;
+        f.key = row.prefix + QLatin1Char(':') + QString::number(slot.cell.nummer);
+        f.text = slot.cell.text;
+        f.empty = !slot.cell.belegt;
+        f.index = QString::number(slot.cell.nummer);
+        f.active = row.markers && slot.cell.nummer == s.aktiv ? 1 : 0;
+        l.picture << f;
+
+        if (!row.markers)
+            continue;
+        const qreal centre = box.center().x();
+        if (slot.cell.nummer == s.vorne)
+            l.picture << endMarker(l.m, QStringLiteral("vorne"), centre, row.lineTops.at(row.lineOf.at(i)),
+                                   box.top() - 1);
+        if (slot.cell.nummer == s.hinten)
+            l.picture << endMarker(l.m, QStringLiteral("hinten"), centre, box.bottom() + row.indexBand + l.m.arrow,
+                                   box.bottom() + row.indexBand);
+    }
+}
+
+void RingBufferView::layReturnArrow(RingLayout &l, const Row &row) const
+{
+    // The ring closes: after the last cell comes index 0 again.
+    const QRectF &first = row.boxes.constFirst();
+    const QRectF &last = row.boxes.constLast();
+    Figure back;
+    back.kind = Figure::Arrow;
+    back.key = QStringLiteral("rueck");
+    const qreal out = last.right() + scaled(5);
+    const qreal under = row.bottom - scaled(LineSpacing) - row.returnBand / 2.0;
+    const qreal in = l.m.margin / 2.0;
+    back.path = QPolygonF(QVector<QPointF> {QPointF(last.right(), last.center().y()), QPointF(out, last.center().y()),
+                                            QPointF(out, under), QPointF(in, under), QPointF(in, first.center().y()),
+                                            QPointF(first.left() - 1, first.center().y())});
+    l.picture << back;
+}
+
+void RingBufferView::layNewArray(RingLayout &l, int top) const
+{
+    const Zustand &s = l.s;
+    const int y =
+        layCaptionPair(l, QStringLiteral("neu"),
+                       QStringLiteral("Neues Feld, Kapazität: %1").arg(groupedNumber(s.neueKapazitaet)),
+                       QStringLiteral("kopiert"),
+                       QStringLiteral("kopiert: %1 von %2").arg(groupedNumber(s.kopiert), groupedNumber(s.anzahl)), top)
+        + scaled(4);
+    layRow(l, slotsOf(s.neueZellen, s.neueKapazitaet, NewCellsDrawn), QStringLiteral("n"), s.neueKapazitaet, false, y);
 }
 
 void RingBufferView::prepareMove(const Zustand &from, const Zustand &to, Picture &shown)

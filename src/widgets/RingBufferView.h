@@ -24,4 +24,20 @@ public:
 protected:
     Picture layOut(const Zustand &state, int width) const override;
     void prepareMove(const Zustand &from, const Zustand &to, Picture &shown) override;
+
+private:
+    // The ring's own measures.
+    struct RingLayout;
+    // One array's row: where each cell goes across, and its lines.
+    struct Row;
+    int layCaptionPair(RingLayout &l, const QString &key1, const QString &text1, const QString &key2,
+                       const QString &text2, int y) const;
+    int layCounts(RingLayout &l) const;
+    int layRow(RingLayout &l, const QList<Slot> &places, const QString &prefix, qint64 capacity, bool markers,
+               int top) const;
+    void placeRow(const RingLayout &l, Row &row) const;
+    void stackLines(const RingLayout &l, Row &row) const;
+    void layCells(RingLayout &l, const Row &row) const;
+    void layReturnArrow(RingLayout &l, const Row &row) const;
+    void layNewArray(RingLayout &l, int top) const;
 };

@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QVariantAnimation>
+#include <QtMath>
 
 #include <algorithm>
 #include <climits>
@@ -249,6 +250,79 @@ QList<StructureView::Slot> StructureView::slotsOf(const QList<Zelle> &cells, qin
     return result;
 }
 
+StructureView::LayoutMetrics StructureView::layoutMetrics(int width) const
+{
+    QFont bold = font();
+    bold.setBold(true);
+    return LayoutMetrics {QFontMetrics(font()),
+                          QFontMetrics(bold),
+                          QFontMetrics(smallFont()),
+                          qCeil(std::max(QFontMetricsF(font()).height(), QFontMetricsF(bold).height())),
+                          scaled(Margin),
+                          scaled(ArrowLength),
+                          width};
+}
+
+StructureView::Figure StructureView::caption(const LayoutMetrics &m, const QString &key, const QString &text, int x,
+                                             int y) const
+{
+    Figure f;
+    f.kind = Figure::Caption;
+    f.key = key;
+    f.text = text;
+    f.rect = QRectF(x, y, m.normal.horizontalAdvance(text) + scaled(2), m.textHeight);
+    return f;
+}
+
+StructureView::Picture StructureView::noQueuePicture(const LayoutMetrics &m) const
+{
+    return {caption(m, QStringLiteral("keine"), QStringLiteral("Keine Schlange erzeugt."), m.margin, m.margin)};
+}
+
+int StructureView::gapWidth(const LayoutMetrics &m, const QString &text) const
+{
+    return m.normal.horizontalAdvance(text) + scaled(16);
+}
+
+StructureView::Figure StructureView::gap(const QString &key, const QString &text, const QRectF &rect)
+{
+    Figure f;
+    f.kind = Figure::Gap;
+    f.key = key;
+    f.text = text;
+    f.rect = rect;
+    return f;
+}
+
+StructureView::Figure StructureView::endMarker(const LayoutMetrics &m, const QString &name, qreal centre,
+                                               qreal labelTop, qreal tip) const
+{
+    Figure f;
+    f.kind = Figure::Marker;
+    f.key = name;
+    f.text = name;
+    const int labelWidth = m.bold.horizontalAdvance(name) + scaled(4);
+    const qreal left = std::clamp(centre - labelWidth / 2.0, qreal(scaled(2)),
+                                  qreal(std::max(scaled(2), m.width - scaled(2) - labelWidth)));
+    f.rect = QRectF(left, labelTop, labelWidth, m.textHeight);
+    const qreal tail = tip > labelTop ? labelTop + m.textHeight : labelTop;
+    f.path = QPolygonF(QVector<QPointF> {QPointF(centre, tail), QPointF(centre, tip)});
+    return f;
+}
+
+QString StructureView::endsOf(const Zustand &state, qint64 number)
+{
+    const bool front = number >= 0 && number == state.vorne;
+    const bool back = number >= 0 && number == state.hinten;
+    if (front && back)
+        return QStringLiteral(", vorne und hinten");
+    if (front)
+        return QStringLiteral(", vorne");
+    if (back)
+        return QStringLiteral(", hinten");
+    return QString();
+}
+
 const StructureView::Figure *StructureView::targetFigure(const QString &key) const
 {
     for (const Figure &f : m_target)
@@ -434,19 +508,33 @@ void StructureView::notifyAccessibility()
     QAccessible::updateAccessibility(&description);
 }
 
+struct StructureView::Pens {
+    explicit Pens(const QFont &font)
+        : metrics(font)
+        , smallMetrics(font)
+        , boldMetrics(font)
+    {}
+
+    QColor text;
+    QColor base;
+    // Fonts and lines as large as the figure's zoom; made anew only when it changes.
+    qreal zoom = -1;
+    QFont normal, small, bold;
+    QFontMetrics metrics, smallMetrics, boldMetrics;
+    qreal line = 1;
+    qreal head = 1;
+    // The figure's own.
+    QColor ink;
+    QPen pen;
+};
+
 void StructureView::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
     painter.setRenderHint(QPainter::Antialiasing);
-    const QColor text = palette().color(QPalette::Text);
-    const QColor base = palette().color(QPalette::Base);
-    // Fonts and lines as large as the figure's zoom; made anew only when it changes.
-    qreal fontZoom = -1;
-    QFont normal, small, bold;
-    QFontMetrics metrics(font()), smallMetrics(font()), boldMetrics(font());
-    const auto zoomed = &StructureView::zoomedFont;
-    qreal line = 1;
-    qreal head = 1;
+    Pens pens(font());
+    pens.text = palette().color(QPalette::Text);
+    pens.base = palette().color(QPalette::Base);
 
     QList<const Figure *> order;
     order.reserve(m_shown.size());
@@ -454,137 +542,193 @@ void StructureView::paintEvent(QPaintEvent *)
         order << &f;
     std::stable_sort(order.begin(), order.end(),
                      [](const Figure *a, const Figure *b) { return layer(a->kind) < layer(b->kind); });
+    for (const Figure *f : std::as_const(order))
+        paintFigure(painter, pens, *f);
 
-    for (const Figure *f : std::as_const(order)) {
-        if (f->opacity <= 0.001)
-            continue;
-        if (f->zoom != fontZoom) {
-            fontZoom = f->zoom;
-            normal = f->zoom < 1 ? zoomed(font(), f->zoom) : font();
-            small = f->zoom < 1 ? zoomed(smallFont(), f->zoom) : smallFont();
-            bold = normal;
-            bold.setBold(true);
-            metrics = QFontMetrics(normal);
-            smallMetrics = QFontMetrics(small);
-            boldMetrics = QFontMetrics(bold);
-            line = std::max(1.0, scale() * f->zoom);
-            head = scaled(5) * f->zoom;
-        }
-        painter.setFont(normal);
-        painter.setOpacity(f->opacity * (1 - 0.5 * f->letGo));
-        const QColor ink = f->key == QLatin1String("vorne")    ? FrontColor
-                           : f->key == QLatin1String("hinten") ? BackColor
-                                                               : mix(text, LetGoColor, f->letGo);
-        QPen pen(ink, line);
-        if (f->dashed || f->letGo > 0.5)
-            pen.setStyle(Qt::DashLine);
-        painter.setPen(pen);
-        painter.setBrush(Qt::NoBrush);
-        const QRectF r = f->rect;
-        const auto drawText = [&](const QRectF &box, const QString &s, const QFontMetrics &m, int flags) {
-            if (s.isEmpty() || f->textOpacity <= 0.001)
-                return;
-            painter.save();
-            painter.setOpacity(painter.opacity() * f->textOpacity);
-            painter.setPen(ink);
-            painter.drawText(box, flags | Qt::TextSingleLine, elided(s, m, int(box.width())));
-            painter.restore();
-        };
+    if (hasFocus())
+        paintFocus(painter, pens.line);
+}
 
-        switch (f->kind) {
-        case Figure::Cell:
-        case Figure::Node: {
-            painter.setBrush(mix(base, ActiveFill, f->active));
-            if (f->active > 0.5)
-                pen.setWidthF(2 * line);
-            painter.setPen(pen);
-            painter.drawRect(r.adjusted(line / 2, line / 2, -line / 2, -line / 2));
-            QRectF content = r.adjusted(scaled(3), 0, -scaled(3), 0);
-            if (f->kind == Figure::Node) {
-                // The successor field at the right: "null" or the arrow's start.
-                const qreal field = r.height() * 0.8;
-                const QRectF successor(r.right() - field, r.top(), field, r.height());
-                painter.drawLine(QPointF(successor.left(), r.top()), QPointF(successor.left(), r.bottom()));
-                content.setRight(successor.left() - scaled(3));
-                if (f->nullSuccessor) {
-                    painter.setFont(small);
-                    drawText(successor.adjusted(1, 0, -1, 0), QStringLiteral("null"), smallMetrics, Qt::AlignCenter);
-                    painter.setFont(normal);
-                } else {
-                    painter.setBrush(ink);
-                    painter.drawEllipse(successor.center(), scaled(2), scaled(2));
-                }
-            }
-            if (!f->empty)
-                drawText(content, f->text, metrics, Qt::AlignCenter);
-            if (!f->index.isEmpty()) {
-                painter.setFont(small);
-                const QRectF below(r.left(), r.bottom() + scaled(1), r.width(), smallMetrics.height());
-                drawText(below, f->index, smallMetrics, Qt::AlignHCenter | Qt::AlignTop);
-                painter.setFont(normal);
-            }
-            break;
-        }
-        case Figure::Gap:
-            painter.setBrush(GapFill);
-            pen.setStyle(Qt::DashLine);
-            painter.setPen(pen);
-            painter.drawRect(r.adjusted(line / 2, line / 2, -line / 2, -line / 2));
-            drawText(r, f->text, metrics, Qt::AlignCenter);
-            break;
-        case Figure::Marker: {
-            painter.setFont(bold);
-            drawText(r, f->text, boldMetrics, Qt::AlignCenter);
-            painter.setFont(normal);
-            [[fallthrough]];
-        }
-        case Figure::Arrow: {
-            if (f->path.size() < 2)
-                break;
-            painter.drawPolyline(f->path);
-            // The head: two short strokes back from the tip along the last segment.
-            const QPointF tip = f->path.last();
-            const QPointF from = f->path.at(f->path.size() - 2);
-            const QLineF back(tip, from);
-            if (back.length() > 0.5) {
-                QPainterPath arrowHead;
-                const QLineF left = QLineF::fromPolar(head, back.angle() + 28).translated(tip);
-                const QLineF right = QLineF::fromPolar(head, back.angle() - 28).translated(tip);
-                arrowHead.moveTo(left.p2());
-                arrowHead.lineTo(tip);
-                arrowHead.lineTo(right.p2());
-                pen.setStyle(Qt::SolidLine);
-                painter.setPen(pen);
-                painter.drawPath(arrowHead);
-            }
-            break;
-        }
-        case Figure::Caption:
-            drawText(r, f->text, metrics, Qt::AlignLeft | Qt::AlignVCenter);
-            break;
-        case Figure::Null:
-            painter.setFont(small);
-            drawText(r, f->text, smallMetrics, Qt::AlignCenter);
-            painter.setFont(normal);
-            break;
-        }
+void StructureView::paintFigure(QPainter &painter, Pens &pens, const Figure &f) const
+{
+    if (f.opacity <= 0.001)
+        return;
+    if (f.zoom != pens.zoom) {
+        pens.zoom = f.zoom;
+        pens.normal = f.zoom < 1 ? zoomedFont(font(), f.zoom) : font();
+        pens.small = f.zoom < 1 ? zoomedFont(smallFont(), f.zoom) : smallFont();
+        pens.bold = pens.normal;
+        pens.bold.setBold(true);
+        pens.metrics = QFontMetrics(pens.normal);
+        pens.smallMetrics = QFontMetrics(pens.small);
+        pens.boldMetrics = QFontMetrics(pens.bold);
+        pens.line = std::max(1.0, scale() * f.zoom);
+        pens.head = scaled(5) * f.zoom;
     }
+    painter.setFont(pens.normal);
+    painter.setOpacity(f.opacity * (1 - 0.5 * f.letGo));
+    pens.ink = f.key == QLatin1String("vorne")    ? FrontColor
+               : f.key == QLatin1String("hinten") ? BackColor
+                                                  : mix(pens.text, LetGoColor, f.letGo);
+    pens.pen = QPen(pens.ink, pens.line);
+    if (f.dashed || f.letGo > 0.5)
+        pens.pen.setStyle(Qt::DashLine);
+    painter.setPen(pens.pen);
+    painter.setBrush(Qt::NoBrush);
 
-    // Where the keyboard is: a dotted frame round that item, or round the
-    // whole view while it has none.
-    if (hasFocus()) {
-        painter.setOpacity(1);
-        painter.setRenderHint(QPainter::Antialiasing, false); // a crisp dotted line, as other controls have
-        painter.setBrush(Qt::NoBrush);
-        painter.setPen(QPen(text, line, Qt::DotLine));
-        const QList<Item> items = accessibleItems();
-        const Figure *current = nullptr;
-        if (m_current >= 0 && m_current < items.size())
-            for (const Figure &f : m_shown)
-                if (f.key == items.at(m_current).key)
-                    current = &f;
-        const int gap = scaled(3);
-        painter.drawRect(current ? current->rect.adjusted(-gap, -gap, gap, gap)
-                                 : QRectF(rect()).adjusted(line, line, -line, -line));
+    switch (f.kind) {
+    case Figure::Cell: paintCell(painter, pens, f); break;
+    case Figure::Node: paintNode(painter, pens, f); break;
+    case Figure::Gap: paintGap(painter, pens, f); break;
+    case Figure::Marker: paintMarker(painter, pens, f); break;
+    case Figure::Arrow: paintArrow(painter, pens, f); break;
+    case Figure::Caption: paintCaption(painter, pens, f); break;
+    case Figure::Null: paintNull(painter, pens, f); break;
     }
+}
+
+void StructureView::paintText(QPainter &painter, const Pens &pens, const Figure &f, const QRectF &box, const QString &s,
+                              const QFontMetrics &m, int flags) const
+{
+    if (s.isEmpty() || f.textOpacity <= 0.001)
+        return;
+    painter.save();
+    painter.setOpacity(painter.opacity() * f.textOpacity);
+    painter.setPen(pens.ink);
+    painter.drawText(box, flags | Qt::TextSingleLine, elided(s, m, int(box.width())));
+    painter.restore();
+}
+
+// The frame of a cell or node, filled while the step works on it; gives
+// the room inside for its content.
+QRectF StructureView::paintFrame(QPainter &painter, const Pens &pens, const Figure &f) const
+{
+    const QRectF r = f.rect;
+    const qreal line = pens.line;
+    QPen pen = pens.pen;
+    painter.setBrush(mix(pens.base, ActiveFill, f.active));
+    if (f.active > 0.5)
+        pen.setWidthF(2 * line);
+    painter.setPen(pen);
+    painter.drawRect(r.adjusted(line / 2, line / 2, -line / 2, -line / 2));
+    return r.adjusted(scaled(3), 0, -scaled(3), 0);
+}
+
+// The element in a cell or node, and a cell's index under it.
+void StructureView::paintContent(QPainter &painter, const Pens &pens, const Figure &f, const QRectF &content) const
+{
+    if (!f.empty)
+        paintText(painter, pens, f, content, f.text, pens.metrics, Qt::AlignCenter);
+    if (!f.index.isEmpty()) {
+        painter.setFont(pens.small);
+        const QRectF below(f.rect.left(), f.rect.bottom() + scaled(1), f.rect.width(), pens.smallMetrics.height());
+        paintText(painter, pens, f, below, f.index, pens.smallMetrics, Qt::AlignHCenter | Qt::AlignTop);
+        painter.setFont(pens.normal);
+    }
+}
+
+void StructureView::paintCell(QPainter &painter, const Pens &pens, const Figure &f) const
+{
+    paintContent(painter, pens, f, paintFrame(painter, pens, f));
+}
+
+void StructureView::paintNode(QPainter &painter, const Pens &pens, const Figure &f) const
+{
+    QRectF content = paintFrame(painter, pens, f);
+    paintSuccessorField(painter, pens, f, content);
+    paintContent(painter, pens, f, content);
+}
+
+// The successor field at a node's right: "null" or the arrow's start; the
+// content keeps to its left.
+void StructureView::paintSuccessorField(QPainter &painter, const Pens &pens, const Figure &f, QRectF &content) const
+{
+    const QRectF r = f.rect;
+    const qreal field = r.height() * 0.8;
+    const QRectF successor(r.right() - field, r.top(), field, r.height());
+    painter.drawLine(QPointF(successor.left(), r.top()), QPointF(successor.left(), r.bottom()));
+    content.setRight(successor.left() - scaled(3));
+    if (f.nullSuccessor) {
+        painter.setFont(pens.small);
+        paintText(painter, pens, f, successor.adjusted(1, 0, -1, 0), QStringLiteral("null"), pens.smallMetrics,
+                  Qt::AlignCenter);
+        painter.setFont(pens.normal);
+    } else {
+        painter.setBrush(pens.ink);
+        painter.drawEllipse(successor.center(), scaled(2), scaled(2));
+    }
+}
+
+void StructureView::paintGap(QPainter &painter, const Pens &pens, const Figure &f) const
+{
+    const qreal line = pens.line;
+    QPen pen = pens.pen;
+    painter.setBrush(GapFill);
+    pen.setStyle(Qt::DashLine);
+    painter.setPen(pen);
+    painter.drawRect(f.rect.adjusted(line / 2, line / 2, -line / 2, -line / 2));
+    paintText(painter, pens, f, f.rect, f.text, pens.metrics, Qt::AlignCenter);
+}
+
+// An end's label, and its arrow to what it names.
+void StructureView::paintMarker(QPainter &painter, const Pens &pens, const Figure &f) const
+{
+    painter.setFont(pens.bold);
+    paintText(painter, pens, f, f.rect, f.text, pens.boldMetrics, Qt::AlignCenter);
+    painter.setFont(pens.normal);
+    paintArrow(painter, pens, f);
+}
+
+void StructureView::paintArrow(QPainter &painter, const Pens &pens, const Figure &f) const
+{
+    if (f.path.size() < 2)
+        return;
+    painter.drawPolyline(f.path);
+    // The head: two short strokes back from the tip along the last segment.
+    const QPointF tip = f.path.last();
+    const QPointF from = f.path.at(f.path.size() - 2);
+    const QLineF back(tip, from);
+    if (back.length() <= 0.5)
+        return;
+    QPainterPath arrowHead;
+    const QLineF left = QLineF::fromPolar(pens.head, back.angle() + 28).translated(tip);
+    const QLineF right = QLineF::fromPolar(pens.head, back.angle() - 28).translated(tip);
+    arrowHead.moveTo(left.p2());
+    arrowHead.lineTo(tip);
+    arrowHead.lineTo(right.p2());
+    QPen pen = pens.pen;
+    pen.setStyle(Qt::SolidLine);
+    painter.setPen(pen);
+    painter.drawPath(arrowHead);
+}
+
+void StructureView::paintCaption(QPainter &painter, const Pens &pens, const Figure &f) const
+{
+    paintText(painter, pens, f, f.rect, f.text, pens.metrics, Qt::AlignLeft | Qt::AlignVCenter);
+}
+
+void StructureView::paintNull(QPainter &painter, const Pens &pens, const Figure &f) const
+{
+    painter.setFont(pens.small);
+    paintText(painter, pens, f, f.rect, f.text, pens.smallMetrics, Qt::AlignCenter);
+    painter.setFont(pens.normal);
+}
+
+// Where the keyboard is: a dotted frame round that item, or round the whole
+// view while it has none.
+void StructureView::paintFocus(QPainter &painter, qreal line) const
+{
+    painter.setOpacity(1);
+    painter.setRenderHint(QPainter::Antialiasing, false); // a crisp dotted line, as other controls have
+    painter.setBrush(Qt::NoBrush);
+    painter.setPen(QPen(palette().color(QPalette::Text), line, Qt::DotLine));
+    const QList<Item> items = accessibleItems();
+    const Figure *current = nullptr;
+    if (m_current >= 0 && m_current < items.size())
+        for (const Figure &f : m_shown)
+            if (f.key == items.at(m_current).key)
+                current = &f;
+    const int gap = scaled(3);
+    painter.drawRect(current ? current->rect.adjusted(-gap, -gap, gap, gap)
+                             : QRectF(rect()).adjusted(line, line, -line, -line));
 }

@@ -2,11 +2,13 @@
 
 #include "Lehrmodell.h"
 
+#include <QFontMetrics>
 #include <QList>
 #include <QPolygonF>
 #include <QRectF>
 #include <QWidget>
 
+class QPainter;
 class QVariantAnimation;
 
 // Draws one teaching model's state in the inside view: the ring buffer's
@@ -116,6 +118,46 @@ protected:
     // Lays the state out for this width, in this widget's pixels; the
     // picture's bottom edge tells the height it needs.
     virtual Picture layOut(const Zustand &state, int width) const = 0;
+
+    // What both drawings measure their figures by, for one width.
+    struct LayoutMetrics {
+        QFontMetrics normal;
+        QFontMetrics bold; // the ends' labels
+        QFontMetrics small; // indices, "null"
+        // A line's height as drawn, not rounded down (Windows' fonts have a
+        // fraction), and high enough for the bold labels too (DejaVu's bold
+        // face is higher than its regular one).
+        int textHeight;
+        int margin;
+        int arrow; // from an end's label to what it points at
+        int width;
+    };
+    LayoutMetrics layoutMetrics(int width) const;
+    // A layout under way: the state, its measures, and the figures placed so far.
+    struct Layout {
+        Layout(const Zustand &state, const LayoutMetrics &metrics)
+            : s(state)
+            , m(metrics)
+        {}
+
+        const Zustand &s;
+        LayoutMetrics m;
+        Picture picture;
+    };
+    // A line of text whose top left corner is at x, y.
+    Figure caption(const LayoutMetrics &m, const QString &key, const QString &text, int x, int y) const;
+    // The whole picture while there is no queue.
+    Picture noQueuePicture(const LayoutMetrics &m) const;
+    // A gap of left-out cells or nodes, as wide as its text needs.
+    int gapWidth(const LayoutMetrics &m, const QString &text) const;
+    static Figure gap(const QString &key, const QString &text, const QRectF &rect);
+    // An end's label ("vorne", "hinten") centred over `centre` at labelTop,
+    // but inside the view where it is wider, with its arrow from the label's
+    // edge nearer the tip to the tip.
+    Figure endMarker(const LayoutMetrics &m, const QString &name, qreal centre, qreal labelTop, qreal tip) const;
+    // ", vorne", ", hinten", ", vorne und hinten" or nothing: which ends
+    // point at this number (a node's, or a cell's index); -1 is none.
+    static QString endsOf(const Zustand &state, qint64 number);
     // Before a move: lets the view rename figures of the picture shown, so
     // that what moved in the structure moves in the drawing (a node that is
     // now one place further to the front keeps its figure).
@@ -135,6 +177,23 @@ protected:
     QString elided(const QString &text, const QFontMetrics &metrics, int width) const;
 
 private:
+    // The fonts, lines and colours a figure is painted with.
+    struct Pens;
+    void paintFigure(QPainter &painter, Pens &pens, const Figure &f) const;
+    void paintCell(QPainter &painter, const Pens &pens, const Figure &f) const;
+    void paintNode(QPainter &painter, const Pens &pens, const Figure &f) const;
+    QRectF paintFrame(QPainter &painter, const Pens &pens, const Figure &f) const;
+    void paintContent(QPainter &painter, const Pens &pens, const Figure &f, const QRectF &content) const;
+    void paintSuccessorField(QPainter &painter, const Pens &pens, const Figure &f, QRectF &content) const;
+    void paintGap(QPainter &painter, const Pens &pens, const Figure &f) const;
+    void paintMarker(QPainter &painter, const Pens &pens, const Figure &f) const;
+    void paintArrow(QPainter &painter, const Pens &pens, const Figure &f) const;
+    void paintCaption(QPainter &painter, const Pens &pens, const Figure &f) const;
+    void paintNull(QPainter &painter, const Pens &pens, const Figure &f) const;
+    void paintText(QPainter &painter, const Pens &pens, const Figure &f, const QRectF &box, const QString &s,
+                   const QFontMetrics &m, int flags) const;
+    void paintFocus(QPainter &painter, qreal line) const;
+
     // The state laid out for this view's size: as it is where it fits, else
     // laid out wider and made smaller until it fits (down to MinimumZoom).
     Picture fitted(const Zustand &state) const;

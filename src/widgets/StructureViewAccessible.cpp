@@ -1,9 +1,9 @@
 #include "StructureViewAccessible.h"
 
+#include "AccessibleChildren.h"
 #include "StructureView.h"
 
 #include <QAccessibleWidget>
-#include <QHash>
 
 #include <climits>
 
@@ -12,7 +12,7 @@ namespace {
 class StructureViewAccessible;
 
 // One item of the list: a place in it, read from the view's items each time.
-class StructureItemAccessible : public QAccessibleInterface
+class StructureItemAccessible : public AccessibleListItem
 {
 public:
     StructureItemAccessible(StructureViewAccessible *list, int index)
@@ -21,17 +21,10 @@ public:
     {}
 
     bool isValid() const override { return m_list != nullptr; }
-    QObject *object() const override { return nullptr; }
     QWindow *window() const override;
-    QAccessibleInterface *childAt(int, int) const override { return nullptr; }
     QAccessibleInterface *parent() const override;
-    QAccessibleInterface *child(int) const override { return nullptr; }
-    int childCount() const override { return 0; }
-    int indexOfChild(const QAccessibleInterface *) const override { return -1; }
     QString text(QAccessible::Text t) const override;
-    void setText(QAccessible::Text, const QString &) override {}
     QRect rect() const override;
-    QAccessible::Role role() const override { return QAccessible::ListItem; }
     QAccessible::State state() const override;
 
 private:
@@ -45,12 +38,6 @@ public:
     explicit StructureViewAccessible(StructureView *view)
         : QAccessibleWidget(view, QAccessible::List)
     {}
-
-    ~StructureViewAccessible() override
-    {
-        for (const QAccessible::Id id : std::as_const(m_children))
-            QAccessible::deleteAccessibleInterface(id);
-    }
 
     StructureView *view() const { return static_cast<StructureView *>(widget()); }
 
@@ -66,21 +53,16 @@ public:
     {
         if (index < 0 || index >= childCount())
             return nullptr;
-        auto it = m_children.constFind(index);
-        if (it != m_children.constEnd())
-            return QAccessible::accessibleInterface(*it);
-        auto *item = new StructureItemAccessible(const_cast<StructureViewAccessible *>(this), index);
-        m_children.insert(index, QAccessible::registerAccessibleInterface(item));
-        return item;
+        return m_children.at(index, [this, index] {
+            return new StructureItemAccessible(const_cast<StructureViewAccessible *>(this), index);
+        });
     }
 
+    // An item of a place the list no longer has is none of its children.
     int indexOfChild(const QAccessibleInterface *child) const override
     {
-        const QAccessible::Id id = QAccessible::uniqueId(const_cast<QAccessibleInterface *>(child));
-        for (auto it = m_children.constBegin(); it != m_children.constEnd(); ++it)
-            if (*it == id)
-                return it.key() < childCount() ? it.key() : -1;
-        return -1;
+        const qint64 index = m_children.indexOf(child);
+        return index < childCount() ? int(index) : -1;
     }
 
     QAccessibleInterface *childAt(int x, int y) const override
@@ -103,7 +85,7 @@ public:
     }
 
 private:
-    mutable QHash<int, QAccessible::Id> m_children;
+    mutable AccessibleChildren m_children;
 };
 
 QWindow *StructureItemAccessible::window() const

@@ -891,6 +891,12 @@ void TstStrukturansicht::nichtsAbgeschnitten()
             QVERIFY2(klein.horizontalAdvance(f.index) < f.rect.width(), qPrintable(was));
             QVERIFY2(f.rect.bottom() + klein.height() <= view->height(), qPrintable(was + QStringLiteral(" Index unten abgeschnitten")));
         }
+        // A label's arrow leaves it at the edge facing what it points at, not
+        // across its text.
+        if (f.kind == Figure::Marker && f.path.size() >= 2) {
+            const qreal kante = f.path.last().y() > f.rect.center().y() ? f.rect.bottom() : f.rect.top();
+            QVERIFY2(std::abs(f.path.first().y() - kante) <= 0.5, qPrintable(was + QStringLiteral(" Pfeil beginnt nicht am Rand")));
+        }
         // Nothing overlaps a caption or a label.
         for (const Figure &g : view->targetPicture())
             if (&g != &f && (f.kind == Figure::Caption || f.kind == Figure::Marker) && g.kind != Figure::Arrow)
