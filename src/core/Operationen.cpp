@@ -144,12 +144,14 @@ std::vector<Operationsbeschreibung> beschreibeOperationen()
     return zeilen;
 }
 
+// Each refusal's words, the box's further line where it has one (read into
+// the whole box text below), and the reason.
 std::vector<Ablehnungsbeschreibung> beschreibeAblehnungen()
 {
     return {
         {Ablehnung::keine, {}, {}, {}},
         {Ablehnung::schonErzeugt, QStringLiteral("Es existiert schon eine Schlange."),
-         QStringLiteral("Es existiert schon eine Schlange.\r\nMehr sind in dieser Demo nicht möglich!"),
+         QStringLiteral("\r\nMehr sind in dieser Demo nicht möglich!"),
          QStringLiteral("Es gibt schon eine Schlange: %1 wird abgelehnt, mehr als eine ist nicht möglich.")},
         {Ablehnung::keineSchlange, QStringLiteral("Es existiert noch keine Schlange!"), {},
          QStringLiteral("Es gibt noch keine Schlange: %1 wird abgelehnt, bis Erzeugen eine Schlange anlegt.")},
@@ -198,11 +200,9 @@ const Ablehnungsbeschreibung &beschreibung(Ablehnung ablehnung)
 {
     static const std::vector<Ablehnungsbeschreibung> zeilen = [] {
         std::vector<Ablehnungsbeschreibung> z = beschreibeAblehnungen();
-        // Where the box says no more, it says the words alone.
-        for (Ablehnungsbeschreibung &a : z) {
-            if (a.meldung.isEmpty())
-                a.meldung = a.fehler;
-        }
+        // The box says the words, and where it has one its further line.
+        for (Ablehnungsbeschreibung &a : z)
+            a.meldung = a.fehler + a.meldung;
         return z;
     }();
     const auto stelle = std::find_if(zeilen.begin(), zeilen.end(),
