@@ -35,7 +35,7 @@ std::vector<Operationsbeschreibung> beschreibeOperationen()
     einfuegen.name = QStringLiteral("EinfuegenElement");
     // The second as some editors store the umlaut: a u followed by the
     // combining diaeresis.
-    einfuegen.auchGelesen = {QStringLiteral("EinfügenElement"), QStringLiteral("Einfu\u0308genElement")};
+    einfuegen.auchGelesen = QStringList {QStringLiteral("EinfügenElement"), QStringLiteral("Einfu\u0308genElement")};
     einfuegen.nameImSatz = QStringLiteral("Einfügen");
     einfuegen.mitText = true;
     einfuegen.brauchtSchlange = true;
@@ -129,7 +129,7 @@ std::vector<Operationsbeschreibung> beschreibeOperationen()
     Operationsbeschreibung neu;
     neu.art = Operationsart::Neubeginnen;
     neu.name = QStringLiteral("Neu beginnen");
-    neu.vorschlagBei = {QStringLiteral("Neubeginnen")};
+    neu.vorschlagBei = QStringList {QStringLiteral("Neubeginnen")};
     neu.nameImSatz = neu.name;
     neu.wirkung = [](Schlangenstand &s) { s = {false, 0}; };
     neu.ausfuehren = &Schlange::Neubeginnen;
