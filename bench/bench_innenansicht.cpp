@@ -6,9 +6,9 @@
 // the program that never opened it. Prints rows of bench_wartolin's table.
 #include "Anwendung.h"
 #include "CellRowView.h"
-#include "Fenster.h"
-#include "Innenansicht.h"
-#include "Innenleben.h"
+#include "Fensterverbund.h"
+#include "Innenansichtsfenster.h"
+#include "Innenmodelle.h"
 #include "Messung.h"
 #include "StructureView.h"
 
@@ -32,7 +32,7 @@ double msSeit(const QElapsedTimer &uhr)
 }
 
 struct Programm {
-    Fenster fenster;
+    Fensterverbund fenster;
     THauptForm &haupt = fenster.HauptForm;
     QToolButton *einfuegen = haupt.findChild<QToolButton *>(QStringLiteral("SpBEinfuegenElement"));
     QToolButton *entfernen = haupt.findChild<QToolButton *>(QStringLiteral("SpBLoeschenElement"));
@@ -148,7 +148,7 @@ int speicher(bool offen)
     p.fuelleBis(1000000);
     if (offen)
         p.oeffne();
-    p.usJeOperation(Innenleben::VerlaufHoechstens / 2);
+    p.usJeOperation(Innenmodelle::VerlaufHoechstens / 2);
     (void)p.haupt.grab();
     if (offen)
         (void)p.innenansicht()->grab();

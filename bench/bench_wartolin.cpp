@@ -4,7 +4,7 @@
 #include "Anwendung.h"
 #include "CellRow.h"
 #include "CellRowView.h"
-#include "Fenster.h"
+#include "Fensterverbund.h"
 #include "FreeSpinEdit.h"
 #include "Messung.h"
 
@@ -38,7 +38,7 @@ double nsJe(int n, const std::function<void()> &f)
 }
 
 struct Programm {
-    Fenster fenster;
+    Fensterverbund fenster;
     THauptForm &haupt = fenster.HauptForm;
     TFormOpt &opt = fenster.FormOpt;
     QToolButton *einfuegen = haupt.findChild<QToolButton *>(QStringLiteral("SpBEinfuegenElement"));

@@ -2,7 +2,7 @@
 // through the real window handlers, each followed by painting the row, as a
 // frame in the browser would. Prints its lines to the console (web/bench.js).
 #include "CellRowView.h"
-#include "Fenster.h"
+#include "Fensterverbund.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,7 +16,7 @@
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
-    static Fenster fenster; // lives on: the browser's event loop does not return here
+    static Fensterverbund fenster; // lives on: the browser's event loop does not return here
     THauptForm &haupt = fenster.HauptForm;
     auto *einfuegen = haupt.findChild<QToolButton *>(QStringLiteral("SpBEinfuegenElement"));
     auto *entfernen = haupt.findChild<QToolButton *>(QStringLiteral("SpBLoeschenElement"));

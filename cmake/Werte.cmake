@@ -7,9 +7,9 @@
 
 set(_werte_main "${CMAKE_CURRENT_SOURCE_DIR}/src/forms/main.ui")
 set(_werte_opt "${CMAKE_CURRENT_SOURCE_DIR}/src/forms/Opt.ui")
-set(_werte_innen "${CMAKE_CURRENT_SOURCE_DIR}/src/forms/Innenansicht.ui")
+set(_werte_innen "${CMAKE_CURRENT_SOURCE_DIR}/src/forms/Innenansichtsfenster.ui")
 set(_werte_info "${CMAKE_CURRENT_SOURCE_DIR}/src/forms/Info.ui")
-set(_werte_aufgaben "${CMAKE_CURRENT_SOURCE_DIR}/src/forms/Aufgaben.ui")
+set(_werte_aufgaben "${CMAKE_CURRENT_SOURCE_DIR}/src/forms/Aufgabenfenster.ui")
 set_property(DIRECTORY APPEND PROPERTY CMAKE_CONFIGURE_DEPENDS "${_werte_main}" "${_werte_opt}" "${_werte_innen}"
                                                                "${_werte_info}" "${_werte_aufgaben}")
 

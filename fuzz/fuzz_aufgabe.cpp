@@ -17,10 +17,10 @@ void pruefe(bool bedingung)
 
 bool gleich(const Aufgabe &a, const Aufgabe &b)
 {
-    if (a.titel != b.titel || a.schritte.size() != b.schritte.size())
+    if (a.titel != b.titel || a.zeilen.size() != b.zeilen.size())
         return false;
-    for (size_t i = 0; i < a.schritte.size(); ++i) {
-        const Aufgabenschritt &x = a.schritte[i], &y = b.schritte[i];
+    for (size_t i = 0; i < a.zeilen.size(); ++i) {
+        const Aufgabenzeile &x = a.zeilen[i], &y = b.zeilen[i];
         if (x.art != y.art || x.text != y.text || x.frage != y.frage)
             return false;
     }
@@ -31,16 +31,16 @@ void pruefeLesen(const QByteArray &inhalt, bool nurZahlen)
 {
     const AufgabeGelesen gelesen = leseAufgabe(inhalt, nurZahlen);
     if (!gelesen.gelungen()) {
-        pruefe(gelesen.aufgabe.schritte.empty());
+        pruefe(gelesen.aufgabe.zeilen.empty());
         pruefe(gelesen.zeile >= 0 && gelesen.zeile <= inhalt.count('\n') + 1);
         pruefe(!gelesen.meldung(QStringLiteral("a.wartolin")).isEmpty());
         return;
     }
-    pruefe(!gelesen.aufgabe.schritte.empty());
+    pruefe(!gelesen.aufgabe.zeilen.empty());
     int vorige = 0;
-    for (const Aufgabenschritt &s : gelesen.aufgabe.schritte) {
-        pruefe(s.zeile > vorige);
-        vorige = s.zeile;
+    for (const Aufgabenzeile &s : gelesen.aufgabe.zeilen) {
+        pruefe(s.nummer > vorige);
+        vorige = s.nummer;
         if (s.art == Operationsart::EinfuegenElement) {
             const Getippt getippt = tippe(s.text, nurZahlen);
             pruefe(getippt.fehler.isEmpty());

@@ -28,7 +28,7 @@ cmake --build build-bench -j"$(nproc)" >/dev/null
 
 $nur_start || build-bench/bench/bench_wartolin 2>/dev/null
 # The inside view's models, in a process of their own for their memory.
-$nur_start || build-bench/bench/bench_innenleben 2>/dev/null
+$nur_start || build-bench/bench/bench_innenmodelle 2>/dev/null
 # The inside view through the real windows: opening, steps, the main window's
 # operations with it never opened, open and closed, memory beside the program
 # without it.

@@ -1,7 +1,7 @@
 #include "Accessibility.h"
 #include "Anwendung.h"
 #include "Edition.h"
-#include "Fenster.h"
+#include "Fensterverbund.h"
 #include "Startoptionen.h"
 #include "Windowing.h"
 
@@ -40,7 +40,7 @@ int main(int argc, char **argv)
     ladeDeutscheTexte(app);
     installAccessibility();
 
-    Fenster fenster; // the options dialog stays hidden until asked for; its timer runs from now on
+    Fensterverbund fenster; // the options dialog stays hidden until asked for; its timer runs from now on
     THauptForm &HauptForm = fenster.HauptForm;
     // Centred on the desktop, all monitors together.
     centreOnScreen(&HauptForm, true);

@@ -3,7 +3,7 @@
 int Aufgabe::fragen() const
 {
     int anzahl = 0;
-    for (const Aufgabenschritt &schritt : schritte)
-        anzahl += schritt.frage ? 1 : 0;
+    for (const Aufgabenzeile &zeile : zeilen)
+        anzahl += zeile.frage ? 1 : 0;
     return anzahl;
 }

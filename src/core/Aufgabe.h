@@ -29,7 +29,7 @@
 constexpr qint64 AufgabeHoechstensBytes = 1024 * 1024;
 constexpr int AufgabeHoechstensZeilen = 10000;
 
-struct Aufgabenschritt {
+struct Aufgabenzeile {
     Operationsart art = Operationsart::Erzeugen;
     // For EinfuegenElement: the text typed into the empty entry field
     // (it may be empty: "EinfuegenElement " with nothing after the blank).
@@ -38,12 +38,12 @@ struct Aufgabenschritt {
     // SchlangeLeer, AnsehenVorne, AnsehenHinten and EntfernenElement.
     bool frage = false;
     // The line in the file it came from, counted from 1; 0 when made here.
-    int zeile = 0;
+    int nummer = 0;
 };
 
 struct Aufgabe {
     QString titel; // empty when the file names none
-    std::vector<Aufgabenschritt> schritte;
+    std::vector<Aufgabenzeile> zeilen;
     int fragen() const;
 };
 

@@ -136,8 +136,8 @@ QString vorschlagFuer(const QString &zeile)
 }
 
 struct Zeilenergebnis {
-    bool istSchritt = false;
-    Aufgabenschritt schritt;
+    bool istOperation = false;
+    Aufgabenzeile aufgabenzeile;
     QString fehler;
 };
 
@@ -170,9 +170,9 @@ Zeilenergebnis leseMitText(const Operationsbeschreibung &b, const QString &zeile
                                        .arg(name.normalized(QString::NormalizationForm_C), fragbareNamen());
             return ergebnis;
         }
-        ergebnis.istSchritt = true;
-        ergebnis.schritt.art = b.art;
-        ergebnis.schritt.text = text;
+        ergebnis.istOperation = true;
+        ergebnis.aufgabenzeile.art = b.art;
+        ergebnis.aufgabenzeile.text = text;
         return ergebnis;
     }
     return ergebnis;
@@ -203,9 +203,9 @@ Zeilenergebnis leseOperation(const QString &zeile, bool nurZahlen)
             ergebnis.fehler = QStringLiteral("„%1 ?“ fragt nach nichts: %1 gibt keine Antwort.").arg(b.name);
             return ergebnis;
         }
-        ergebnis.istSchritt = true;
-        ergebnis.schritt.art = b.art;
-        ergebnis.schritt.frage = frage;
+        ergebnis.istOperation = true;
+        ergebnis.aufgabenzeile.art = b.art;
+        ergebnis.aufgabenzeile.frage = frage;
         return ergebnis;
     }
     ergebnis.fehler =
@@ -297,12 +297,12 @@ AufgabeGelesen leseAufgabe(const QByteArray &inhalt, bool nurZahlen)
             continue;
         }
         Zeilenergebnis ergebnis = leseOperation(zeile, nurZahlen);
-        if (!ergebnis.istSchritt)
+        if (!ergebnis.istOperation)
             return fehlerhaft(nummer, ergebnis.fehler);
-        ergebnis.schritt.zeile = nummer;
-        gelesen.aufgabe.schritte.push_back(ergebnis.schritt);
+        ergebnis.aufgabenzeile.nummer = nummer;
+        gelesen.aufgabe.zeilen.push_back(ergebnis.aufgabenzeile);
     }
-    if (gelesen.aufgabe.schritte.empty())
+    if (gelesen.aufgabe.zeilen.empty())
         return fehlerhaft(0, QStringLiteral("Die Datei enthält keine Operation."));
     return gelesen;
 }
@@ -331,14 +331,14 @@ AufgabeGelesen leseAufgabendatei(const QString &pfad, bool nurZahlen)
     return leseAufgabe(inhalt, nurZahlen);
 }
 
-QString schreibeSchritt(const Aufgabenschritt &schritt)
+QString schreibeZeile(const Aufgabenzeile &zeile)
 {
-    QString zeile = beschreibung(schritt.art).name;
-    if (beschreibung(schritt.art).mitText)
-        zeile += QLatin1Char(' ') + ohneSteuerzeichen(schritt.text); // a line break would end the line
-    else if (schritt.frage && beschreibung(schritt.art).fragbar())
-        zeile += QStringLiteral(" ?");
-    return zeile;
+    QString text = beschreibung(zeile.art).name;
+    if (beschreibung(zeile.art).mitText)
+        text += QLatin1Char(' ') + ohneSteuerzeichen(zeile.text); // a line break would end the line
+    else if (zeile.frage && beschreibung(zeile.art).fragbar())
+        text += QStringLiteral(" ?");
+    return text;
 }
 
 QByteArray schreibeAufgabe(const Aufgabe &aufgabe)
@@ -347,8 +347,8 @@ QByteArray schreibeAufgabe(const Aufgabe &aufgabe)
     const QString titel = titelAus(aufgabe.titel);
     if (!titel.isEmpty())
         text += QStringLiteral("# Titel: ") + titel + QLatin1Char('\n');
-    for (const Aufgabenschritt &schritt : aufgabe.schritte)
-        text += schreibeSchritt(schritt) + QLatin1Char('\n');
+    for (const Aufgabenzeile &zeile : aufgabe.zeilen)
+        text += schreibeZeile(zeile) + QLatin1Char('\n');
     return text.toUtf8();
 }
 

@@ -21,4 +21,4 @@ AufgabeGelesen leseAufgabendatei(const QString &pfad, bool nurZahlen);
 // read again it gives the same steps.
 QByteArray schreibeAufgabe(const Aufgabe &aufgabe);
 // One step as its line in that file, without the line end ("AnsehenVorne ?").
-QString schreibeSchritt(const Aufgabenschritt &schritt);
+QString schreibeZeile(const Aufgabenzeile &schritt);

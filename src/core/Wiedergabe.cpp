@@ -4,13 +4,13 @@
 
 #include <algorithm>
 
-Wiedergabe::Wiedergabe(const Innenleben &innenleben)
-    : m_innenleben(innenleben)
+Wiedergabe::Wiedergabe(const Innenmodelle &innenmodelle)
+    : m_innenmodelle(innenmodelle)
 {}
 
 const Lehrmodell &Wiedergabe::lehrmodell() const
 {
-    return m_modell == Modell::Ringpuffer ? m_innenleben.ring() : m_innenleben.liste();
+    return m_modell == Modell::Ringpuffer ? m_innenmodelle.ring() : m_innenmodelle.liste();
 }
 
 const Ablauf &Wiedergabe::ablauf() const
@@ -38,14 +38,14 @@ void Wiedergabe::waehle(Modell modell)
         m_schritt = warAmEnde ? std::max(0, schrittzahl() - 1) : 0;
 }
 
-void Wiedergabe::reiheEin(const Innenleben::Eintrag &eintrag)
+void Wiedergabe::reiheEin(const Innenmodelle::Eintrag &eintrag)
 {
     m_warteschlange.push_back(Wartend {eintrag.nummer, false});
 }
 
 void Wiedergabe::umgeformt()
 {
-    m_umgeformtNach = m_innenleben.gezaehlt();
+    m_umgeformtNach = m_innenmodelle.gezaehlt();
 }
 
 bool Wiedergabe::weiter()
@@ -57,7 +57,7 @@ bool Wiedergabe::weiter()
     while (!m_warteschlange.empty()) {
         const Wartend naechster = m_warteschlange.front();
         m_warteschlange.pop_front();
-        if (const Innenleben::Eintrag *eintrag = m_innenleben.eintragNummer(naechster.nummer)) {
+        if (const Innenmodelle::Eintrag *eintrag = m_innenmodelle.eintragNummer(naechster.nummer)) {
             m_aktuell = Auftrag {*eintrag, naechster.wiederholung};
             m_schritt = 0;
             return true;
@@ -72,7 +72,7 @@ bool Wiedergabe::zurueck()
         --m_schritt;
         return true;
     }
-    const Innenleben::Eintrag *davor = m_aktuell ? m_innenleben.eintragNummer(m_aktuell->eintrag.nummer - 1) : nullptr;
+    const Innenmodelle::Eintrag *davor = m_aktuell ? m_innenmodelle.eintragNummer(m_aktuell->eintrag.nummer - 1) : nullptr;
     if (!davor)
         return false;
     m_warteschlange.push_front(Wartend {m_aktuell->eintrag.nummer, m_aktuell->wiederholung});
@@ -99,7 +99,7 @@ bool Wiedergabe::vonVorn()
 
 bool Wiedergabe::wiederhole(qint64 nummer)
 {
-    const Innenleben::Eintrag *eintrag = m_innenleben.eintragNummer(nummer);
+    const Innenmodelle::Eintrag *eintrag = m_innenmodelle.eintragNummer(nummer);
     if (!eintrag)
         return false;
     // A click may also activate the line: the same replay is only begun anew.
@@ -114,10 +114,10 @@ bool Wiedergabe::wiederhole(qint64 nummer)
 void Wiedergabe::geheZurGegenwart()
 {
     m_warteschlange.clear();
-    const auto &verlauf = m_innenleben.verlauf();
+    const auto &verlauf = m_innenmodelle.verlauf();
     // Operations done while the window was put away have no steps: then the
     // drawing shows where the queue stands, without a step.
-    if (verlauf.empty() || verlauf.back().nummer != m_innenleben.gezaehlt()) {
+    if (verlauf.empty() || verlauf.back().nummer != m_innenmodelle.gezaehlt()) {
         m_aktuell.reset();
         m_schritt = 0;
     } else {
@@ -155,7 +155,7 @@ Wiedergabe::Bild Wiedergabe::bild() const
     return bild;
 }
 
-Wiedergabe::Verlaufszeile Wiedergabe::zeile(const Innenleben::Eintrag &eintrag)
+Wiedergabe::Verlaufszeile Wiedergabe::zeile(const Innenmodelle::Eintrag &eintrag)
 {
     return {eintrag.nummer, QStringLiteral("%1. %2 – %3").arg(eintrag.nummer).arg(eintrag.ring.titel, eintrag.antwort)};
 }
@@ -176,12 +176,12 @@ QList<Wiedergabe::Verlaufszeile> Wiedergabe::verlaufszeilen() const
                                  .arg(schreibeZahl(anzahl))});
     };
     qint64 davor = 0;
-    for (const Innenleben::Eintrag &eintrag : m_innenleben.verlauf()) {
+    for (const Innenmodelle::Eintrag &eintrag : m_innenmodelle.verlauf()) {
         luecke(davor, eintrag.nummer);
         zeilen.append(zeile(eintrag));
         davor = eintrag.nummer;
     }
     if (davor > 0)
-        luecke(davor, m_innenleben.gezaehlt() + 1);
+        luecke(davor, m_innenmodelle.gezaehlt() + 1);
     return zeilen;
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Innenleben.h"
+#include "Innenmodelle.h"
 
 #include <QList>
 #include <QString>
@@ -45,7 +45,7 @@ public:
     };
 
     // The inside models must outlive it.
-    explicit Wiedergabe(const Innenleben &innenleben);
+    explicit Wiedergabe(const Innenmodelle &innenmodelle);
 
     Modell modell() const { return m_modell; }
     // The other model takes other steps: an operation at its end stays at
@@ -53,7 +53,7 @@ public:
     void waehle(Modell modell);
 
     // A new entry waits behind the others.
-    void reiheEin(const Innenleben::Eintrag &eintrag);
+    void reiheEin(const Innenmodelle::Eintrag &eintrag);
     // The elements' texts changed with the options.
     void umgeformt();
 
@@ -94,14 +94,14 @@ public:
     Bild bild() const;
 
     // The history list's line for an entry.
-    static Verlaufszeile zeile(const Innenleben::Eintrag &eintrag);
+    static Verlaufszeile zeile(const Innenmodelle::Eintrag &eintrag);
     // The history list as the kept history makes it, with its gaps.
     QList<Verlaufszeile> verlaufszeilen() const;
 
 private:
     // One operation to play: from the queue, or again from the history.
     struct Auftrag {
-        Innenleben::Eintrag eintrag;
+        Innenmodelle::Eintrag eintrag;
         bool wiederholung = false;
     };
     // One waiting: by its number, as the history holds it. What waits costs
@@ -116,7 +116,7 @@ private:
     const Ablauf &ablauf() const;
     int schrittzahl() const;
 
-    const Innenleben &m_innenleben;
+    const Innenmodelle &m_innenmodelle;
     Modell m_modell = Modell::Ringpuffer;
     std::deque<Wartend> m_warteschlange;
     std::optional<Auftrag> m_aktuell;

@@ -27,7 +27,7 @@ Aufgabe zufallsaufgabe(int laenge, quint32 startwert)
     Zufall zufall {startwert};
     Schlangenstand stand;
     stand.wendeAn(Operationsart::Erzeugen);
-    aufgabe.schritte.push_back({Operationsart::Erzeugen, QString(), false, 0});
+    aufgabe.zeilen.push_back({Operationsart::Erzeugen, QString(), false, 0});
     for (int i = 1; i < laenge; ++i) {
         int summe = 0;
         for (const Operationsbeschreibung &b : alleOperationen())
@@ -42,14 +42,14 @@ Aufgabe zufallsaufgabe(int laenge, quint32 startwert)
             }
             wahl -= gewicht;
         }
-        Aufgabenschritt schritt;
-        schritt.art = gewaehlt->art;
+        Aufgabenzeile zeile;
+        zeile.art = gewaehlt->art;
         if (gewaehlt->mitText)
-            schritt.text = QString::number(zufall.bis(99) + 1);
+            zeile.text = QString::number(zufall.bis(99) + 1);
         stand.wendeAn(gewaehlt->art);
         if (gewaehlt->fragbar())
-            schritt.frage = zufall.bis(2) == 0;
-        aufgabe.schritte.push_back(schritt);
+            zeile.frage = zufall.bis(2) == 0;
+        aufgabe.zeilen.push_back(zeile);
     }
     return aufgabe;
 }

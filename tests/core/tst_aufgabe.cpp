@@ -24,7 +24,7 @@
 namespace {
 
 // A step written as the file names it, for comparing whole Aufgaben at a glance.
-QString alsZeile(const Aufgabenschritt &s)
+QString alsZeile(const Aufgabenzeile &s)
 {
     static const char *const namen[] = {"Erzeugen",     "EinfuegenElement", "EntfernenElement", "SchlangeLeer",
                                         "AnsehenVorne", "AnsehenHinten",    "Neu beginnen"};
@@ -39,7 +39,7 @@ QString alsZeile(const Aufgabenschritt &s)
 QStringList alsZeilen(const Aufgabe &a)
 {
     QStringList zeilen;
-    for (const Aufgabenschritt &s : a.schritte)
+    for (const Aufgabenzeile &s : a.zeilen)
         zeilen << alsZeile(s);
     return zeilen;
 }
@@ -47,8 +47,8 @@ QStringList alsZeilen(const Aufgabe &a)
 QList<int> zeilennummern(const Aufgabe &a)
 {
     QList<int> nummern;
-    for (const Aufgabenschritt &s : a.schritte)
-        nummern << s.zeile;
+    for (const Aufgabenzeile &s : a.zeilen)
+        nummern << s.nummer;
     return nummern;
 }
 
@@ -102,11 +102,11 @@ struct Umgebung {
     // field, then the button.
     void spiele(const Aufgabe &aufgabe)
     {
-        for (const Aufgabenschritt &s : aufgabe.schritte)
+        for (const Aufgabenzeile &s : aufgabe.zeilen)
             spiele(s);
     }
 
-    void spiele(const Aufgabenschritt &s)
+    void spiele(const Aufgabenzeile &s)
     {
         const Operationsbeschreibung &b = beschreibung(s.art);
         if (b.mitText)
@@ -228,8 +228,8 @@ void TstAufgabe::gute()
     QVERIFY(gelesen.gelungen());
     QCOMPARE(gelesen.aufgabe.titel, titel);
     if (schritte.isEmpty()) { // the long ones: only the count
-        QCOMPARE(int(gelesen.aufgabe.schritte.size()), int(inhalt.count('\n')));
-        QCOMPARE(gelesen.aufgabe.schritte.back().zeile, int(inhalt.count('\n')));
+        QCOMPARE(int(gelesen.aufgabe.zeilen.size()), int(inhalt.count('\n')));
+        QCOMPARE(gelesen.aufgabe.zeilen.back().nummer, int(inhalt.count('\n')));
         return;
     }
     QCOMPARE(alsZeilen(gelesen.aufgabe), schritte);
@@ -334,7 +334,7 @@ void TstAufgabe::fehler()
     QVERIFY(!gelesen.gelungen());
     QVERIFY2(gelesen.fehler.startsWith(fehler), qPrintable(gelesen.fehler));
     QCOMPARE(gelesen.zeile, zeile);
-    QVERIFY(gelesen.aufgabe.schritte.empty());
+    QVERIFY(gelesen.aufgabe.zeilen.empty());
     QCOMPARE(gelesen.aufgabe.titel, QString());
 }
 
@@ -435,8 +435,8 @@ void TstAufgabe::hinUndZurueck()
     QCOMPARE(wieder.aufgabe.titel, gelesen.aufgabe.titel);
     QCOMPARE(alsZeilen(wieder.aufgabe), alsZeilen(gelesen.aufgabe));
     QStringList einzeln;
-    for (const Aufgabenschritt &s : gelesen.aufgabe.schritte)
-        einzeln << schreibeSchritt(s);
+    for (const Aufgabenzeile &s : gelesen.aufgabe.zeilen)
+        einzeln << schreibeZeile(s);
     QVERIFY(QString::fromUtf8(geschrieben).endsWith(einzeln.join(QLatin1Char('\n')) + QLatin1Char('\n')));
 }
 
@@ -446,9 +446,9 @@ void TstAufgabe::schreibenHaeltZeilen()
     // written, it must not start a line of its own.
     Aufgabe a;
     a.titel = QStringLiteral("zwei\nZeilen");
-    a.schritte.push_back({Operationsart::Erzeugen, QString(), true, 0});
-    a.schritte.push_back({Operationsart::EinfuegenElement, QStringLiteral("eins\nNeu beginnen"), true, 0});
-    a.schritte.push_back({Operationsart::Neubeginnen, QString(), true, 0});
+    a.zeilen.push_back({Operationsart::Erzeugen, QString(), true, 0});
+    a.zeilen.push_back({Operationsart::EinfuegenElement, QStringLiteral("eins\nNeu beginnen"), true, 0});
+    a.zeilen.push_back({Operationsart::Neubeginnen, QString(), true, 0});
     QCOMPARE(schreibeAufgabe(a),
              QByteArray("# Titel: zwei Zeilen\nErzeugen\nEinfuegenElement eins Neu beginnen\nNeu beginnen\n"));
 }
@@ -457,8 +457,8 @@ void TstAufgabe::zufall()
 {
     const Aufgabe a = zufallsaufgabe(12, 4711);
     QCOMPARE(a.titel, QStringLiteral("Zufallsaufgabe 12, Startwert 4711"));
-    QCOMPARE(int(a.schritte.size()), 12);
-    QCOMPARE(a.schritte.front().art, Operationsart::Erzeugen);
+    QCOMPARE(int(a.zeilen.size()), 12);
+    QCOMPARE(a.zeilen.front().art, Operationsart::Erzeugen);
     // The same on every machine: these lines are what a teacher hands out.
     const QByteArray datei = schreibeAufgabe(a);
     QCOMPARE(datei, QByteArray("# Titel: Zufallsaufgabe 12, Startwert 4711\nErzeugen\nSchlangeLeer ?\n"
@@ -475,7 +475,7 @@ void TstAufgabe::zufall()
     const AufgabeGelesen wieder = leseAufgabe(schreibeAufgabe(gross), true);
     QCOMPARE(wieder.fehler, QString());
     QCOMPARE(alsZeilen(wieder.aufgabe), alsZeilen(gross));
-    QCOMPARE(zufallsaufgabe(0, 1).schritte.size(), size_t(1));
+    QCOMPARE(zufallsaufgabe(0, 1).zeilen.size(), size_t(1));
     QCOMPARE(zufallsaufgabe(-5, 1).titel, QStringLiteral("Zufallsaufgabe 1, Startwert 1"));
 }
 
@@ -498,7 +498,7 @@ void TstAufgabe::zufallUeberVieleStartwerte()
         Letzte letzte;
         u.schlange.beobachte(letzte);
         Schlangenstand stand;
-        for (const Aufgabenschritt &s : a.schritte) {
+        for (const Aufgabenzeile &s : a.zeilen) {
             const Ablehnung erwartet = stand.pruefe(s.art);
             u.spiele(s);
             stand.wendeAn(s.art);
@@ -630,8 +630,8 @@ void TstAufgabe::mitschriftSpieltGleich()
         erste.schlange.SchlangeLeer();
         erste.schlange.AnsehenHinten();
         QCOMPARE(mitschrift.abgeschnitten(), false);
-        QCOMPARE(alsZeile(mitschrift.aufgabe().schritte.front()), QStringLiteral("Erzeugen"));
-        QCOMPARE(int(mitschrift.aufgabe().schritte.size()), 11);
+        QCOMPARE(alsZeile(mitschrift.aufgabe().zeilen.front()), QStringLiteral("Erzeugen"));
+        QCOMPARE(int(mitschrift.aufgabe().zeilen.size()), 11);
 
         const QByteArray datei = schreibeAufgabe(mitschrift.aufgabe());
         const AufgabeGelesen gelesen = leseAufgabe(datei, nurZahlen);
@@ -663,7 +663,7 @@ void TstAufgabe::mitschriftBegrenzt()
     Aufgabe mitTitel = mitschrift.aufgabe();
     mitTitel.titel = QStringLiteral("Verlauf");
     QCOMPARE(leseAufgabe(schreibeAufgabe(mitTitel), false).fehler, QString());
-    QCOMPARE(alsZeile(mitschrift.aufgabe().schritte.front()), QStringLiteral("Erzeugen"));
+    QCOMPARE(alsZeile(mitschrift.aufgabe().zeilen.front()), QStringLiteral("Erzeugen"));
 
     // Long texts: bounded in bytes as well.
     mitschrift.operationAusgefuehrt({Operationsart::Erzeugen, Ablehnung::keine, {}, false, {}});
@@ -722,7 +722,7 @@ void TstAufgabe::dateien()
         const AufgabeGelesen f = leseAufgabendatei(fall.pfad, false);
         QCOMPARE(f.fehler, fall.fehler);
         QCOMPARE(f.zeile, 0);
-        QVERIFY(f.aufgabe.schritte.empty());
+        QVERIFY(f.aufgabe.zeilen.empty());
     }
 #if MIT_SONDERDATEIEN
     // Unreadable: only where the test does not run with every right.
@@ -750,8 +750,8 @@ void TstAufgabe::beispielDerAnleitung()
     Umgebung umgebung(false);
     umgebung.spiele(gelesen.aufgabe);
     QStringList gefragt;
-    for (size_t i = 0; i < gelesen.aufgabe.schritte.size(); ++i) {
-        if (gelesen.aufgabe.schritte[i].frage)
+    for (size_t i = 0; i < gelesen.aufgabe.zeilen.size(); ++i) {
+        if (gelesen.aufgabe.zeilen[i].frage)
             gefragt << umgebung.antworten.antworten.at(qsizetype(i)).section(QLatin1Char(':'), 1);
     }
     QCOMPARE(gefragt, (QStringList {"TRUE", "\"Ada\"", "\"Cem\"", "\"Ada\"", "\"Ben\"", "\"Ben\"", "\"Cem\"",

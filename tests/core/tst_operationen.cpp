@@ -38,12 +38,12 @@ void TstOperationen::jedeEinmal()
         namen.insert(b.name);
         QVERIFY(b.ausfuehren && b.antwort && b.begruendung && b.zufallsgewicht);
         QCOMPARE(b.fragbar(), !b.frage.isEmpty());
-        const Aufgabenschritt schritt {b.art, b.mitText ? QStringLiteral("7") : QString(), b.fragbar(), 0};
-        const AufgabeGelesen gelesen = leseAufgabe(schreibeSchritt(schritt).toUtf8(), false);
+        const Aufgabenzeile zeile {b.art, b.mitText ? QStringLiteral("7") : QString(), b.fragbar(), 0};
+        const AufgabeGelesen gelesen = leseAufgabe(schreibeZeile(zeile).toUtf8(), false);
         QCOMPARE(gelesen.fehler, QString());
-        QCOMPARE(gelesen.aufgabe.schritte.size(), size_t(1));
-        QCOMPARE(gelesen.aufgabe.schritte.front().art, b.art);
-        QCOMPARE(gelesen.aufgabe.schritte.front().frage, b.fragbar());
+        QCOMPARE(gelesen.aufgabe.zeilen.size(), size_t(1));
+        QCOMPARE(gelesen.aufgabe.zeilen.front().art, b.art);
+        QCOMPARE(gelesen.aufgabe.zeilen.front().frage, b.fragbar());
     }
     QCOMPARE(fragbareNamen(), QStringLiteral("EntfernenElement, SchlangeLeer, AnsehenVorne und AnsehenHinten"));
 }

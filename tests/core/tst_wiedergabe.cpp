@@ -1,4 +1,4 @@
-#include "Innenleben.h"
+#include "Innenmodelle.h"
 #include "Wiedergabe.h"
 
 #include <QtTest>
@@ -19,15 +19,15 @@ Operation operation(Operationsart art, const QString &element = QString())
 // The inside models as the queue feeds them, and the playing that the window
 // would hold, told of every new entry as the window is.
 struct Stand {
-    Innenleben innen;
+    Innenmodelle innen;
     Wiedergabe wiedergabe {innen};
 
     explicit Stand(Wiedergabe::Modell modell = Wiedergabe::Modell::Ringpuffer)
     {
         wiedergabe.waehle(modell);
         innen.setSchritteAufzeichnen(true);
-        QObject::connect(&innen, &Innenleben::eintragHinzugefuegt, &innen,
-                         [this](const Innenleben::Eintrag &eintrag) { wiedergabe.reiheEin(eintrag); });
+        QObject::connect(&innen, &Innenmodelle::eintragHinzugefuegt, &innen,
+                         [this](const Innenmodelle::Eintrag &eintrag) { wiedergabe.reiheEin(eintrag); });
     }
 
     void erzeuge() { innen.operationAusgefuehrt(operation(Operationsart::Erzeugen)); }
@@ -49,7 +49,7 @@ struct Stand {
 
     int schritte(qint64 nummer) const
     {
-        const Innenleben::Eintrag *e = innen.eintragNummer(nummer);
+        const Innenmodelle::Eintrag *e = innen.eintragNummer(nummer);
         return int(wiedergabe.modell() == Wiedergabe::Modell::Ringpuffer ? e->ring.schritte.size()
                                                                          : e->liste.schritte.size());
     }
@@ -226,13 +226,13 @@ void TstWiedergabe::vergesseneWerdenUebergangen()
 {
     Stand s;
     s.erzeuge();
-    const int mehr = Innenleben::VerlaufHoechstens + 5;
+    const int mehr = Innenmodelle::VerlaufHoechstens + 5;
     for (int i = 0; i < mehr; ++i)
         s.fuegeEin(QString::number(i));
     QCOMPARE(s.wiedergabe.wartend(), mehr + 1);
     QVERIFY(s.wiedergabe.weiter());
     QCOMPARE(s.wo(), QStringLiteral("7/0"));
-    QCOMPARE(s.wiedergabe.wartend(), Innenleben::VerlaufHoechstens - 1);
+    QCOMPARE(s.wiedergabe.wartend(), Innenmodelle::VerlaufHoechstens - 1);
     QVERIFY(!s.wiedergabe.wiederhole(6));
     QVERIFY(!s.wiedergabe.zurueck());
     QCOMPARE(s.wo(), QStringLiteral("7/0"));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Fenster.h"
+#include "Fensterverbund.h"
 
 #include <QList>
 #include <QMessageBox>
@@ -24,7 +24,7 @@ QString verbindeZellen(const CellRow &row);
 class Testprogramm
 {
 public:
-    Fenster fenster;
+    Fensterverbund fenster;
     THauptForm &haupt = fenster.HauptForm;
     TFormOpt &opt = fenster.FormOpt;
 

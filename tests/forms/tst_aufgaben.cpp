@@ -1,4 +1,4 @@
-#include "Aufgaben.h"
+#include "Aufgabenfenster.h"
 #include "Aufgabendatei.h"
 #include "CellRow.h"
 #include "Lehrtexte.h"
@@ -611,7 +611,7 @@ void TstAufgaben::verlaufZuLang()
     QVERIFY(datei.open(QIODevice::ReadOnly));
     const AufgabeGelesen gelesen = leseAufgabe(datei.readAll(), false);
     QVERIFY2(gelesen.gelungen(), qPrintable(gelesen.fehler));
-    const int gespeichert = int(gelesen.aufgabe.schritte.size());
+    const int gespeichert = int(gelesen.aufgabe.zeilen.size());
     if (behalten >= 0)
         QCOMPARE(gespeichert, behalten);
     QCOMPARE(texte(faenger.meldungen),

@@ -1,7 +1,7 @@
 #include "CellRow.h"
 #include "Fensterskalierung.h"
-#include "Innenansicht.h"
-#include "Innenleben.h"
+#include "Innenansichtsfenster.h"
+#include "Innenmodelle.h"
 #include "StructureView.h"
 #include "Testhilfen.h"
 #include "Windowing.h"
@@ -69,8 +69,8 @@ private:
         return w;
     }
     QString schrittText() const { return teil<QLabel>("LSchritt")->text(); }
-    const Innenleben &innenleben() const { return *m_p->fenster.innenleben; }
-    const Innenleben::Eintrag &letzter() const { return innenleben().verlauf().back(); }
+    const Innenmodelle &innenmodelle() const { return *m_p->fenster.innenmodelle; }
+    const Innenmodelle::Eintrag &letzter() const { return innenmodelle().verlauf().back(); }
     void setzeTempo(int stufe) { teil<QSlider>("TrackBarTempo")->setValue(stufe); }
     void taste(Qt::Key key) { QTest::keyClick(m_p->fenster.FormInnenansicht.get(), key, Qt::AltModifier); }
 
@@ -103,14 +103,14 @@ void TstInnenansicht::erstOnAufWunsch()
     m_p->klicke("SpBErzeugen");
     m_p->einfuegen(QStringLiteral("A"));
     QVERIFY(!m_p->fenster.FormInnenansicht);
-    QVERIFY(!innenleben().schritteAufzeichnen());
-    QVERIFY(innenleben().verlauf().empty());
+    QVERIFY(!innenmodelle().schritteAufzeichnen());
+    QVERIFY(innenmodelle().verlauf().empty());
     // The models followed all the same: opened now, the view shows the queue.
     TInnenansichtForm *innen = oeffne();
     QVERIFY(innen);
-    QVERIFY(innenleben().schritteAufzeichnen());
-    QCOMPARE(innenleben().ring().anzahl(), 1);
-    QCOMPARE(innenleben().liste().element(0), QStringLiteral("\"A\""));
+    QVERIFY(innenmodelle().schritteAufzeichnen());
+    QCOMPARE(innenmodelle().ring().anzahl(), 1);
+    QCOMPARE(innenmodelle().liste().element(0), QStringLiteral("\"A\""));
     const auto *ansicht = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
     QVERIFY(ansicht);
     QCOMPARE(ansicht->state().anzahl, 1);
@@ -146,7 +146,7 @@ void TstInnenansicht::oeffnen()
     m_p->einfuegen(QStringLiteral("x"));
     QCOMPARE(verbindeZellen(m_p->zellen()), QStringLiteral("\"x\""));
     QVERIFY(innen->isVisible());
-    QCOMPARE(int(innenleben().verlauf().size()), 2);
+    QCOMPARE(int(innenmodelle().verlauf().size()), 2);
     // By keyboard alone, Alt+M goes from the view back to the main window
     // (a page in a browser has no Alt+Tab) and Alt+S there to the view
     // again; the view stays open and keeps following.
@@ -159,7 +159,7 @@ void TstInnenansicht::oeffnen()
                                      QApplication::activeWindow() ? QApplication::activeWindow()->objectName() : QStringLiteral("keines"))));
     QVERIFY(innen->isVisible());
     m_p->einfuegen(QStringLiteral("y"));
-    QCOMPARE(int(innenleben().verlauf().size()), 3);
+    QCOMPARE(int(innenmodelle().verlauf().size()), 3);
     QTest::keyClick(m_p->feld(), Qt::Key_S, Qt::AltModifier);
     QTRY_VERIFY(innen->isActiveWindow());
 }
@@ -179,8 +179,8 @@ void TstInnenansicht::schliessenVerbirgtNur()
     for (const char *e : {"B", "C", "D"})
         m_p->einfuegen(QString::fromLatin1(e));
     m_p->klicke("SpBLoeschenElement");
-    QCOMPARE(int(innenleben().verlauf().size()), 2);
-    QCOMPARE(innenleben().gezaehlt(), 6);
+    QCOMPARE(int(innenmodelle().verlauf().size()), 2);
+    QCOMPARE(innenmodelle().gezaehlt(), 6);
 
     // Opened again: the same window, at once showing where the queue stands.
     QCOMPARE(oeffne(), innen);
@@ -188,13 +188,13 @@ void TstInnenansicht::schliessenVerbirgtNur()
     QCOMPARE(schrittText(), QString());
     const auto *ansicht = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
     QCOMPARE(ansicht->state().anzahl, 3);
-    QCOMPARE(ansicht->state().zellen, innenleben().ring().zustand().zellen);
+    QCOMPARE(ansicht->state().zellen, innenmodelle().ring().zustand().zellen);
     auto *verlauf = teil<QListWidget>("ListVerlauf");
     QCOMPARE(verlauf->count(), 3);
     QCOMPARE(verlauf->item(2)->text(), QStringLiteral("… 4 Operationen, während die Innenansicht geschlossen war …"));
     // From now on each operation has its steps again, after the gap.
     m_p->einfuegen(QStringLiteral("E"));
-    QCOMPARE(int(innenleben().verlauf().size()), 3);
+    QCOMPARE(int(innenmodelle().verlauf().size()), 3);
     QCOMPARE(letzter().nummer, 7);
     QTRY_COMPARE(innen->wartend(), 0);
     QCOMPARE(verlauf->count(), 4);
@@ -231,7 +231,7 @@ void TstInnenansicht::schnelleOperationenGehenNichtVerloren()
     QTRY_COMPARE_WITH_TIMEOUT(ansagen.count(), 5, 20000);
     QCOMPARE(innen->wartend(), 0);
     QStringList titel;
-    for (const auto &eintrag : innenleben().verlauf())
+    for (const auto &eintrag : innenmodelle().verlauf())
         titel << eintrag.ring.titel;
     QStringList gehoert;
     for (const auto &ansage : ansagen)
@@ -274,7 +274,7 @@ void TstInnenansicht::schritteMitTasten()
     QCOMPARE(ansicht->state().zellen, letzter().ring.schritte.at(0).zustand.zellen);
     taste(Qt::Key_E); // Zum Ende
     QCOMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(n));
-    QCOMPARE(ansicht->state().zellen, innenleben().ring().zustand().zellen);
+    QCOMPARE(ansicht->state().zellen, innenmodelle().ring().zustand().zellen);
     // Each step the pupil takes is told, once.
     QCOMPARE(ansagen.count(), 4);
     QCOMPARE(ansagen.at(1).at(0).toString(), letzter().ring.schritte.at(1).satz);
@@ -298,14 +298,14 @@ void TstInnenansicht::wartendeSoLangWieDerVerlauf()
     QVERIFY(innen);
     taste(Qt::Key_P);
     m_p->klicke("SpBErzeugen");
-    const int mehr = Innenleben::VerlaufHoechstens + 5;
+    const int mehr = Innenmodelle::VerlaufHoechstens + 5;
     for (int i = 0; i < mehr; ++i)
         m_p->einfuegen(QString::number(i));
-    QCOMPARE(innenleben().verlauf().size(), size_t(Innenleben::VerlaufHoechstens));
-    QCOMPARE(teil<QListWidget>("ListVerlauf")->count(), Innenleben::VerlaufHoechstens);
+    QCOMPARE(innenmodelle().verlauf().size(), size_t(Innenmodelle::VerlaufHoechstens));
+    QCOMPARE(teil<QListWidget>("ListVerlauf")->count(), Innenmodelle::VerlaufHoechstens);
     taste(Qt::Key_V);
     QCOMPARE(teil<QLabel>("LTitel")->text(), QStringLiteral("EinfuegenElement \"5\""));
-    QCOMPARE(innen->wartend(), Innenleben::VerlaufHoechstens - 1);
+    QCOMPARE(innen->wartend(), Innenmodelle::VerlaufHoechstens - 1);
     QVERIFY(teil<QListWidget>("ListVerlauf")->item(0)->text().startsWith(QStringLiteral("7. EinfuegenElement \"5\"")));
 }
 
@@ -319,8 +319,8 @@ void TstInnenansicht::zurueckInDieOperationDavor()
     taste(Qt::Key_V);
     taste(Qt::Key_E); // Erzeugen played
     taste(Qt::Key_V); // the insertion's first step
-    const Innenleben::Eintrag einfuegen = letzter();
-    const Innenleben::Eintrag erzeugen = innenleben().verlauf().front();
+    const Innenmodelle::Eintrag einfuegen = letzter();
+    const Innenmodelle::Eintrag erzeugen = innenmodelle().verlauf().front();
     QCOMPARE(teil<QLabel>("LTitel")->text(), einfuegen.ring.titel);
     // Back from the first step: the last step of the operation before.
     taste(Qt::Key_Z);
@@ -394,14 +394,14 @@ void TstInnenansicht::verlaufSpieltOhneSchlange()
     QCOMPARE(verlauf->count(), 4);
     // The newest last, each with its number, its title and its answer.
     for (int i = 0; i < 4; ++i) {
-        const Innenleben::Eintrag &e = innenleben().verlauf().at(size_t(i));
+        const Innenmodelle::Eintrag &e = innenmodelle().verlauf().at(size_t(i));
         QCOMPARE(verlauf->item(i)->text(), QStringLiteral("%1. %2 – %3").arg(i + 1).arg(e.ring.titel, e.antwort));
     }
     const QString zeile = verbindeZellen(m_p->zellen());
-    const Zustand vorher = innenleben().ring().zustand();
+    const Zustand vorher = innenmodelle().ring().zustand();
 
     // The insertion of "A" once more: its steps from the first, the queue as it is.
-    const Innenleben::Eintrag a = innenleben().verlauf().at(1);
+    const Innenmodelle::Eintrag a = innenmodelle().verlauf().at(1);
     taste(Qt::Key_U);
     QCOMPARE(QApplication::focusWidget(), verlauf);
     QTest::mouseClick(verlauf->viewport(), Qt::LeftButton, {}, verlauf->visualItemRect(verlauf->item(1)).center());
@@ -412,13 +412,13 @@ void TstInnenansicht::verlaufSpieltOhneSchlange()
     QTRY_COMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(a.ring.schritte.size()));
     QCOMPARE(ansicht->state().zellen, a.ring.schritte.last().zustand.zellen);
     QCOMPARE(verbindeZellen(m_p->zellen()), zeile);
-    QCOMPARE(innenleben().ring().zustand().zellen, vorher.zellen);
-    QCOMPARE(int(innenleben().verlauf().size()), 4);
+    QCOMPARE(innenmodelle().ring().zustand().zellen, vorher.zellen);
+    QCOMPARE(int(innenmodelle().verlauf().size()), 4);
     QCOMPARE(verlauf->count(), 4);
     // By keyboard too: Enter on a line plays it.
     verlauf->setCurrentRow(0);
     QTest::keyClick(verlauf, Qt::Key_Return);
-    QCOMPARE(teil<QLabel>("LTitel")->text(), QStringLiteral("Wiederholung: ") + innenleben().verlauf().front().ring.titel);
+    QCOMPARE(teil<QLabel>("LTitel")->text(), QStringLiteral("Wiederholung: ") + innenmodelle().verlauf().front().ring.titel);
     // A new operation waits for the replay, then plays as itself.
     m_p->einfuegen(QStringLiteral("D"));
     QCOMPARE(innen->wartend(), 1);
@@ -460,7 +460,7 @@ void TstInnenansicht::ansichtWechseln()
     taste(Qt::Key_R);
     QCOMPARE(stapel->currentWidget(), ring);
     QCOMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(letzter().ring.schritte.size()));
-    QCOMPARE(ring->state().zellen, innenleben().ring().zustand().zellen);
+    QCOMPARE(ring->state().zellen, innenmodelle().ring().zustand().zellen);
     // Only the drawing that shows is in a reader's tree.
     QAccessibleInterface *stapelZ = QAccessible::queryAccessibleInterface(stapel);
     QStringList kinder;
@@ -481,12 +481,12 @@ void TstInnenansicht::optionenFormenUm()
     m_p->kind<QCheckBox>("CBAnfuehrungszeichen")->click();
     QCOMPARE(verbindeZellen(m_p->zellen()), QStringLiteral("A"));
     const auto *ansicht = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
-    QCOMPARE(ansicht->state().zellen, innenleben().ring().zustand().zellen);
+    QCOMPARE(ansicht->state().zellen, innenmodelle().ring().zustand().zellen);
     QCOMPARE(ansicht->state().zellen.value(0).text, QStringLiteral("A"));
     // And so does the other drawing, chosen now.
     taste(Qt::Key_L);
     const auto *liste = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
-    QCOMPARE(liste->state().zellen, innenleben().liste().zustand().zellen);
+    QCOMPARE(liste->state().zellen, innenmodelle().liste().zustand().zellen);
     QCOMPARE(liste->state().zellen.value(0).text, QStringLiteral("A"));
 }
 

@@ -14,7 +14,7 @@
 // asks for them (the window shows); otherwise the models follow alone and the
 // queue's operations cost what they cost without them. The operations done
 // meanwhile leave a gap in the history's numbers.
-class Innenleben : public QObject, public Operationsbeobachter
+class Innenmodelle : public QObject, public Operationsbeobachter
 {
     Q_OBJECT
 
@@ -30,8 +30,8 @@ public:
         Ablauf liste;
     };
 
-    explicit Innenleben(QObject *parent = nullptr);
-    ~Innenleben() override;
+    explicit Innenmodelle(QObject *parent = nullptr);
+    ~Innenmodelle() override;
 
     const Lehrmodell &ring() const;
     const Lehrmodell &liste() const;
@@ -53,7 +53,7 @@ public:
 
 signals:
     // A new entry stands at the end of the history (only while steps are made).
-    void eintragHinzugefuegt(const Innenleben::Eintrag &eintrag);
+    void eintragHinzugefuegt(const Innenmodelle::Eintrag &eintrag);
     // The elements' texts changed with the options; the views redraw.
     void umgeformt();
 
@@ -67,4 +67,4 @@ private:
 };
 
 // An entry travels in a signal; Qt 5's signal spies need it by name.
-Q_DECLARE_METATYPE(Innenleben::Eintrag)
+Q_DECLARE_METATYPE(Innenmodelle::Eintrag)

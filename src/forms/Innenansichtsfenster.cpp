@@ -1,6 +1,6 @@
-#include "Innenansicht.h"
+#include "Innenansichtsfenster.h"
 
-#include "ui_Innenansicht.h"
+#include "ui_Innenansichtsfenster.h"
 
 #include "Accessibility.h"
 #include "Edition.h"
@@ -24,11 +24,11 @@ constexpr int BewegungAufWunsch = 300;
 
 } // namespace
 
-TInnenansichtForm::TInnenansichtForm(const Innenleben &innenleben, QWidget *parent)
+TInnenansichtForm::TInnenansichtForm(const Innenmodelle &innenmodelle, QWidget *parent)
     : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint)
     , ui(std::make_unique<Ui::TInnenansichtForm>())
-    , m_wiedergabe(innenleben)
+    , m_wiedergabe(innenmodelle)
 {
     ui->setupUi(this);
     // Closing the main window ends the program even while this one shows.
@@ -87,8 +87,8 @@ TInnenansichtForm::TInnenansichtForm(const Innenleben &innenleben, QWidget *pare
     m_timer.setObjectName(QStringLiteral("Timer"));
     m_timer.setSingleShot(true);
     connect(&m_timer, &QTimer::timeout, this, &TInnenansichtForm::TimerTimer);
-    connect(&innenleben, &Innenleben::eintragHinzugefuegt, this, &TInnenansichtForm::eintragAngekommen);
-    connect(&innenleben, &Innenleben::umgeformt, this, &TInnenansichtForm::umgeformt);
+    connect(&innenmodelle, &Innenmodelle::eintragHinzugefuegt, this, &TInnenansichtForm::eintragAngekommen);
+    connect(&innenmodelle, &Innenmodelle::umgeformt, this, &TInnenansichtForm::umgeformt);
 
     baueVerlaufNeu();
     zeigeAktuellenZustand();
@@ -297,7 +297,7 @@ void TInnenansichtForm::TimerTimer()
         spieleNaechstenSchritt();
 }
 
-void TInnenansichtForm::eintragAngekommen(const Innenleben::Eintrag &eintrag)
+void TInnenansichtForm::eintragAngekommen(const Innenmodelle::Eintrag &eintrag)
 {
     // Put away, the window costs the main window nothing but the entry: its
     // history list is made again when it shows.
@@ -333,7 +333,7 @@ void TInnenansichtForm::fuegeInVerlaufEin(const Wiedergabe::Verlaufszeile &zeile
     const bool amNeuesten = liste->currentRow() < 0 || liste->currentRow() == liste->count() - 1;
     liste->addItem(item);
     // As long as the history the models keep, no longer.
-    while (liste->count() > Innenleben::VerlaufHoechstens)
+    while (liste->count() > Innenmodelle::VerlaufHoechstens)
         delete liste->takeItem(0);
     if (amNeuesten) {
         if (liste->hasFocus())

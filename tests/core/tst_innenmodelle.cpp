@@ -1,5 +1,5 @@
 #include "CellRow.h"
-#include "Innenleben.h"
+#include "Innenmodelle.h"
 #include "Lehrmodellhilfen.h"
 #include "Schlange.h"
 
@@ -26,7 +26,7 @@ struct Umgebung {
     Optionen optionen;
     FeldAttrappe feld;
     MeldungenAttrappe meldungen;
-    Innenleben innen;
+    Innenmodelle innen;
     std::unique_ptr<Schlange> schlange;
 
     Umgebung()
@@ -87,7 +87,7 @@ void pruefeAblauf(const Ablauf &ablauf, const Lehrmodell &modell)
 
 } // namespace
 
-class TstInnenleben : public QObject
+class TstInnenmodelle : public QObject
 {
     Q_OBJECT
 
@@ -100,7 +100,7 @@ private slots:
     void umformungErreichtBeide();
 };
 
-void TstInnenleben::folgtDerZeile_data()
+void TstInnenmodelle::folgtDerZeile_data()
 {
     QTest::addColumn<quint32>("saat");
     QTest::addColumn<bool>("schritteAnfangs");
@@ -114,7 +114,7 @@ void TstInnenleben::folgtDerZeile_data()
 // Random calls through the real queue, the options and the recording of
 // steps switched in between; after each call both models hold exactly the
 // row's elements in order.
-void TstInnenleben::folgtDerZeile()
+void TstInnenmodelle::folgtDerZeile()
 {
     QFETCH(quint32, saat);
     QFETCH(bool, schritteAnfangs);
@@ -169,7 +169,7 @@ void TstInnenleben::folgtDerZeile()
                                 + zeile.join(QLatin1Char('|'))));
         }
         if (!u.innen.verlauf().empty() && u.innen.verlauf().back().nummer > zuletzt) {
-            const Innenleben::Eintrag &e = u.innen.verlauf().back();
+            const Innenmodelle::Eintrag &e = u.innen.verlauf().back();
             pruefeAblauf(e.ring, u.innen.ring());
             pruefeAblauf(e.liste, u.innen.liste());
             if (QTest::currentTestFailed())
@@ -181,7 +181,7 @@ void TstInnenleben::folgtDerZeile()
 }
 
 // What the history shows for each call, the queue's answer in a few words.
-void TstInnenleben::antworten()
+void TstInnenmodelle::antworten()
 {
     Umgebung u;
     u.rufe(QStringLiteral("?"));
@@ -190,7 +190,7 @@ void TstInnenleben::antworten()
         u.rufe(QString::fromLatin1(aufruf));
 
     QStringList gesehen;
-    for (const Innenleben::Eintrag &e : u.innen.verlauf())
+    for (const Innenmodelle::Eintrag &e : u.innen.verlauf())
         gesehen << QStringLiteral("%1 %2 | %3 | %4").arg(e.nummer).arg(e.ring.titel, e.antwort, e.liste.titel);
     const QStringList erwartet {
         QStringLiteral("2 AnsehenVorne | abgelehnt: Es existiert noch keine Schlange! | AnsehenVorne"),
@@ -213,28 +213,28 @@ void TstInnenleben::antworten()
              QStringLiteral("hinten zeigt auf den Knoten mit dem Inhalt \"4\": das ist die Antwort."));
 }
 
-void TstInnenleben::verlaufBegrenzt()
+void TstInnenmodelle::verlaufBegrenzt()
 {
     Umgebung u;
     u.innen.setSchritteAufzeichnen(true);
-    QSignalSpy neu(&u.innen, &Innenleben::eintragHinzugefuegt);
+    QSignalSpy neu(&u.innen, &Innenmodelle::eintragHinzugefuegt);
     u.rufe(QStringLiteral("E"));
-    const int mehr = Innenleben::VerlaufHoechstens + 5;
+    const int mehr = Innenmodelle::VerlaufHoechstens + 5;
     for (int i = 1; i < mehr; ++i)
         u.rufe(i % 2 ? QStringLiteral("+%1").arg(i) : QStringLiteral("-"));
     QCOMPARE(neu.count(), mehr);
-    QCOMPARE(u.innen.verlauf().size(), size_t(Innenleben::VerlaufHoechstens));
+    QCOMPARE(u.innen.verlauf().size(), size_t(Innenmodelle::VerlaufHoechstens));
     // The oldest are dropped first.
     QCOMPARE(u.innen.verlauf().front().nummer, qint64(6));
     QCOMPARE(u.innen.verlauf().back().nummer, qint64(mehr));
 }
 
 // Before the window was first opened nothing is recorded; the models follow all the same.
-void TstInnenleben::ohneSchritteKeinVerlauf()
+void TstInnenmodelle::ohneSchritteKeinVerlauf()
 {
     Umgebung u;
     QVERIFY(!u.innen.schritteAufzeichnen());
-    QSignalSpy neu(&u.innen, &Innenleben::eintragHinzugefuegt);
+    QSignalSpy neu(&u.innen, &Innenmodelle::eintragHinzugefuegt);
     for (const char *aufruf : {"E", "+1", "+2", "-", "+3"})
         u.rufe(QString::fromLatin1(aufruf));
     QCOMPARE(neu.count(), 0);
@@ -249,12 +249,12 @@ void TstInnenleben::ohneSchritteKeinVerlauf()
     QCOMPARE(u.innen.verlauf().back().nummer, qint64(6));
 }
 
-void TstInnenleben::umformungErreichtBeide()
+void TstInnenmodelle::umformungErreichtBeide()
 {
     Umgebung u;
     for (const char *aufruf : {"E", "+-0x07", "+ab", "+5"})
         u.rufe(QString::fromLatin1(aufruf));
-    QSignalSpy umgeformt(&u.innen, &Innenleben::umgeformt);
+    QSignalSpy umgeformt(&u.innen, &Innenmodelle::umgeformt);
     u.optionen.setzeAnfuehrungszeichen(false);
     QCOMPARE(umgeformt.count(), 1);
     u.optionen.setzeNurZahlen(true);
@@ -264,5 +264,5 @@ void TstInnenleben::umformungErreichtBeide()
     QCOMPARE(u.zeile(), (QStringList {QStringLiteral("-007"), QString(), QStringLiteral("5")}));
 }
 
-QTEST_GUILESS_MAIN(TstInnenleben)
-#include "tst_innenleben.moc"
+QTEST_GUILESS_MAIN(TstInnenmodelle)
+#include "tst_innenmodelle.moc"

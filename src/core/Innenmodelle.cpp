@@ -1,4 +1,4 @@
-#include "Innenleben.h"
+#include "Innenmodelle.h"
 
 #include "Operationen.h"
 #include "Ringpuffer.h"
@@ -6,28 +6,28 @@
 
 #include <algorithm>
 
-Innenleben::Innenleben(QObject *parent)
+Innenmodelle::Innenmodelle(QObject *parent)
     : QObject(parent)
     , m_folge(std::make_shared<Elementfolge>())
     , m_ring(std::make_unique<Ringpuffer>(m_folge))
     , m_liste(std::make_unique<VerketteteListe>(m_folge))
 {
-    qRegisterMetaType<Innenleben::Eintrag>();
+    qRegisterMetaType<Innenmodelle::Eintrag>();
 }
 
-Innenleben::~Innenleben() = default;
+Innenmodelle::~Innenmodelle() = default;
 
-const Lehrmodell &Innenleben::ring() const
+const Lehrmodell &Innenmodelle::ring() const
 {
     return *m_ring;
 }
 
-const Lehrmodell &Innenleben::liste() const
+const Lehrmodell &Innenmodelle::liste() const
 {
     return *m_liste;
 }
 
-void Innenleben::operationAusgefuehrt(const Operation &operation)
+void Innenmodelle::operationAusgefuehrt(const Operation &operation)
 {
     ++m_gezaehlt;
     // Both models read the elements' texts from the one Elementfolge, which
@@ -52,7 +52,7 @@ void Innenleben::operationAusgefuehrt(const Operation &operation)
     emit eintragHinzugefuegt(m_verlauf.back());
 }
 
-const Innenleben::Eintrag *Innenleben::eintragNummer(qint64 nummer) const
+const Innenmodelle::Eintrag *Innenmodelle::eintragNummer(qint64 nummer) const
 {
     // Numbered in order, with gaps where no steps were made.
     const auto stelle = std::lower_bound(m_verlauf.begin(), m_verlauf.end(), nummer,
@@ -60,7 +60,7 @@ const Innenleben::Eintrag *Innenleben::eintragNummer(qint64 nummer) const
     return stelle != m_verlauf.end() && stelle->nummer == nummer ? &*stelle : nullptr;
 }
 
-void Innenleben::elementeUmgeformt(const std::function<QString(const QString &)> &umformung)
+void Innenmodelle::elementeUmgeformt(const std::function<QString(const QString &)> &umformung)
 {
     m_folge->formeUm(umformung);
     emit umgeformt();

@@ -1,20 +1,20 @@
-#include "Fenster.h"
+#include "Fensterverbund.h"
 
-#include "Aufgaben.h"
+#include "Aufgabenfenster.h"
 #include "Edition.h"
 #include "FileDropFilter.h"
-#include "Innenansicht.h"
-#include "Innenleben.h"
+#include "Innenansichtsfenster.h"
+#include "Innenmodelle.h"
 #include "Windowing.h"
 
-Fenster::Fenster()
-    : innenleben(std::make_unique<Innenleben>())
+Fensterverbund::Fensterverbund()
+    : innenmodelle(std::make_unique<Innenmodelle>())
 {
     QObject::connect(&HauptForm, &THauptForm::optionenAngefordert, &FormOpt, &TFormOpt::zeigen);
     // Without a window manager nobody hands the keyboard back to the main window.
     QObject::connect(&FormOpt, &TFormOpt::verborgen, &HauptForm, [this] { handBackActivation(&HauptForm); });
     Edition::prepareHiddenWindow(&FormOpt);
-    HauptForm.beobachteSchlange(*innenleben);
+    HauptForm.beobachteSchlange(*innenmodelle);
     HauptForm.beobachteSchlange(mitschrift);
     HauptForm.beobachteSchlange(aufgabenmelder);
     QObject::connect(&HauptForm, &THauptForm::innenansichtAngefordert, &HauptForm, [this] { zeigeInnenansicht(); });
@@ -22,16 +22,16 @@ Fenster::Fenster()
     FileDropFilter::install(&HauptForm, [this](const QString &pfad) { oeffneAufgabe(pfad); });
 }
 
-Fenster::~Fenster() = default;
+Fensterverbund::~Fensterverbund() = default;
 
-void Fenster::zeigeInnenansicht()
+void Fensterverbund::zeigeInnenansicht()
 {
     if (!FormInnenansicht) {
-        FormInnenansicht = std::make_unique<TInnenansichtForm>(*innenleben);
+        FormInnenansicht = std::make_unique<TInnenansichtForm>(*innenmodelle);
         placeBeside(FormInnenansicht.get(), &HauptForm);
         // Put away, it costs the main window's operations nothing.
         QObject::connect(FormInnenansicht.get(), &TInnenansichtForm::verborgen, &HauptForm, [this] {
-            innenleben->setSchritteAufzeichnen(false);
+            innenmodelle->setSchritteAufzeichnen(false);
             handBackActivation(&HauptForm);
         });
         // Open beside it, the view keeps following each operation; its button
@@ -41,11 +41,11 @@ void Fenster::zeigeInnenansicht()
                          [this] { showInFront(&HauptForm); });
     }
     // While it shows, each operation is kept with its steps.
-    innenleben->setSchritteAufzeichnen(true);
+    innenmodelle->setSchritteAufzeichnen(true);
     FormInnenansicht->zeigen();
 }
 
-TAufgabenForm &Fenster::aufgaben()
+TAufgabenForm &Fensterverbund::aufgaben()
 {
     if (!FormAufgaben) {
         TAufgabenForm::Anbindung anbindung;
@@ -60,12 +60,12 @@ TAufgabenForm &Fenster::aufgaben()
     return *FormAufgaben;
 }
 
-void Fenster::zeigeAufgaben()
+void Fensterverbund::zeigeAufgaben()
 {
     aufgaben().zeigen();
 }
 
-void Fenster::oeffneAufgabe(const QString &pfad)
+void Fensterverbund::oeffneAufgabe(const QString &pfad)
 {
     TAufgabenForm &form = aufgaben();
     const bool warSichtbar = form.isVisible();
@@ -74,13 +74,13 @@ void Fenster::oeffneAufgabe(const QString &pfad)
         form.zeigen();
 }
 
-void Fenster::Aufgabenmelder::operationAusgefuehrt(const Operation &operation)
+void Fensterverbund::Aufgabenmelder::operationAusgefuehrt(const Operation &operation)
 {
     if (m_fenster.FormAufgaben)
         m_fenster.FormAufgaben->operationAusgefuehrt(operation);
 }
 
-void Fenster::Aufgabenmelder::elementeUmgeformt(const std::function<QString(const QString &)> &)
+void Fensterverbund::Aufgabenmelder::elementeUmgeformt(const std::function<QString(const QString &)> &)
 {
     if (m_fenster.FormAufgaben)
         m_fenster.FormAufgaben->elementeUmgeformt();

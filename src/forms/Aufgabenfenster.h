@@ -77,14 +77,14 @@ private slots:
 
 private:
     bool amEnde() const;
-    const Aufgabenschritt *naechsterSchritt() const;
+    const Aufgabenzeile *naechsteZeile() const;
     // Runs one line through the road and returns what the queue did; nothing
     // when the line could not be run (a text the entry field refuses now).
-    std::optional<Operation> fuehreAus(const Aufgabenschritt &schritt);
+    std::optional<Operation> fuehreAus(const Aufgabenzeile &zeile);
     // `zurFrage`: the pupil moved on to a question, the focus goes to its choices.
     void zeigeStand(bool zurFrage = false);
     // `zuDenAntworten`: the focus goes on to the first choice.
-    void stelleFrage(const Aufgabenschritt &schritt, bool zuDenAntworten, bool neu = true);
+    void stelleFrage(const Aufgabenzeile &zeile, bool zuDenAntworten, bool neu = true);
     // `behalten`: the same question anew, the choice taken stays taken.
     void setzeAntworten(const QStringList &moeglichkeiten, bool behalten);
     QString gewaehlteAntwort() const;

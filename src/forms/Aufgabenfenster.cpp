@@ -1,6 +1,6 @@
-#include "Aufgaben.h"
+#include "Aufgabenfenster.h"
 
-#include "ui_Aufgaben.h"
+#include "ui_Aufgabenfenster.h"
 
 #include "Accessibility.h"
 #include "Antworten.h"
@@ -123,12 +123,12 @@ void TAufgabenForm::starteAufgabe(const Aufgabe &aufgabe, const QString &name)
 
 bool TAufgabenForm::amEnde() const
 {
-    return m_naechster >= int(m_aufgabe.schritte.size());
+    return m_naechster >= int(m_aufgabe.zeilen.size());
 }
 
-const Aufgabenschritt *TAufgabenForm::naechsterSchritt() const
+const Aufgabenzeile *TAufgabenForm::naechsteZeile() const
 {
-    return m_geladen && !amEnde() ? &m_aufgabe.schritte[size_t(m_naechster)] : nullptr;
+    return m_geladen && !amEnde() ? &m_aufgabe.zeilen[size_t(m_naechster)] : nullptr;
 }
 
 void TAufgabenForm::BtnVonVornClick()
@@ -136,7 +136,7 @@ void TAufgabenForm::BtnVonVornClick()
     if (!m_geladen)
         return;
     // The lines were written for a program that starts empty.
-    Aufgabenschritt neu;
+    Aufgabenzeile neu;
     neu.art = Operationsart::Neubeginnen;
     fuehreAus(neu);
     m_naechster = 0;
@@ -150,13 +150,13 @@ void TAufgabenForm::BtnVonVornClick()
 
 void TAufgabenForm::BtnWeiterClick()
 {
-    const Aufgabenschritt *schritt = naechsterSchritt();
+    const Aufgabenzeile *zeile = naechsteZeile();
     // A question is answered, not passed over.
-    if (!schritt || schritt->frage)
+    if (!zeile || zeile->frage)
         return;
     const bool warAktiv = isActiveWindow();
     ui->LUrteil->clear();
-    if (!fuehreAus(*schritt))
+    if (!fuehreAus(*zeile))
         return;
     // The keyboard comes back here after the queue's box.
     if (warAktiv)
@@ -170,14 +170,14 @@ void TAufgabenForm::BtnWeiterClick()
 
 void TAufgabenForm::BtnAntwortenClick()
 {
-    const Aufgabenschritt *schritt = naechsterSchritt();
+    const Aufgabenzeile *zeile = naechsteZeile();
     const QString antwort = gewaehlteAntwort();
-    if (!schritt || !schritt->frage || antwort.isNull())
+    if (!zeile || !zeile->frage || antwort.isNull())
         return;
     const bool warAktiv = isActiveWindow();
     // SchlangeLeer's reason counts the elements it saw.
     const qint64 anzahl = m_anbindung.elemente().size();
-    const std::optional<Operation> ergebnis = fuehreAus(*schritt);
+    const std::optional<Operation> ergebnis = fuehreAus(*zeile);
     if (!ergebnis)
         return;
     const bool richtig = antwort == richtigeAntwort(*ergebnis);
@@ -194,17 +194,17 @@ void TAufgabenForm::BtnAntwortenClick()
     sageNachDerRueckkehrAn(amEnde() ? urteil + QLatin1Char(' ') + ui->LErgebnis->text() : urteil, warAktiv);
 }
 
-std::optional<Operation> TAufgabenForm::fuehreAus(const Aufgabenschritt &schritt)
+std::optional<Operation> TAufgabenForm::fuehreAus(const Aufgabenzeile &zeile)
 {
     QString eingabe;
-    if (beschreibung(schritt.art).mitText) {
+    if (beschreibung(zeile.art).mitText) {
         // The file was checked with the options it was opened with; the
         // pupil may have changed them since.
-        const Getippt getippt = tippe(schritt.text, m_optionen.nurZahlen());
+        const Getippt getippt = tippe(zeile.text, m_optionen.nurZahlen());
         if (!getippt.fehler.isEmpty()) {
             showMessage(this,
                         QStringLiteral("Die Zeile „%1“ wird nicht ausgeführt: %2")
-                            .arg(schreibeSchritt(schritt), getippt.fehler),
+                            .arg(schreibeZeile(zeile), getippt.fehler),
                         Meldungstyp::Fehler);
             return std::nullopt;
         }
@@ -212,11 +212,11 @@ std::optional<Operation> TAufgabenForm::fuehreAus(const Aufgabenschritt &schritt
     }
     m_ergebnis.reset();
     m_laeuft = true;
-    m_anbindung.ausfuehren(schritt.art, eingabe);
+    m_anbindung.ausfuehren(zeile.art, eingabe);
     m_laeuft = false;
     std::optional<Operation> ergebnis;
     ergebnis.swap(m_ergebnis);
-    return ergebnis ? ergebnis : Operation {schritt.art, Ablehnung::keine, QString(), false, QString()};
+    return ergebnis ? ergebnis : Operation {zeile.art, Ablehnung::keine, QString(), false, QString()};
 }
 
 void TAufgabenForm::operationAusgefuehrt(const Operation &operation)
@@ -231,22 +231,22 @@ void TAufgabenForm::operationAusgefuehrt(const Operation &operation)
 
 void TAufgabenForm::elementeUmgeformt()
 {
-    const Aufgabenschritt *schritt = naechsterSchritt();
-    if (schritt && schritt->frage && !m_laeuft)
-        stelleFrage(*schritt, false, false);
+    const Aufgabenzeile *zeile = naechsteZeile();
+    if (zeile && zeile->frage && !m_laeuft)
+        stelleFrage(*zeile, false, false);
 }
 
 void TAufgabenForm::zeigeStand(bool zurFrage)
 {
-    const int anzahl = int(m_aufgabe.schritte.size());
-    const Aufgabenschritt *schritt = naechsterSchritt();
+    const int anzahl = int(m_aufgabe.zeilen.size());
+    const Aufgabenzeile *zeile = naechsteZeile();
     if (!m_geladen) {
         ui->LTitel->setText(QStringLiteral("Noch keine Aufgabe geöffnet."));
         ui->LSchritt->clear();
         ui->LZeile->clear();
-    } else if (schritt) {
+    } else if (zeile) {
         ui->LSchritt->setText(QStringLiteral("Schritt %1 von %2").arg(m_naechster + 1).arg(anzahl));
-        ui->LZeile->setText(schreibeSchritt(*schritt));
+        ui->LZeile->setText(schreibeZeile(*zeile));
     } else {
         ui->LSchritt->setText(QStringLiteral("Ende der Aufgabe: %1 von %1 Schritten ausgeführt.").arg(anzahl));
         ui->LZeile->setText(QStringLiteral("keine"));
@@ -256,14 +256,14 @@ void TAufgabenForm::zeigeStand(bool zurFrage)
     // Before any Aufgabe there is no line to name.
     ui->LZeileBeschriftung->setVisible(m_geladen);
     ui->LZeile->setVisible(m_geladen);
-    ui->LErgebnis->setText(m_geladen && !schritt && m_aufgabe.fragen() > 0
+    ui->LErgebnis->setText(m_geladen && !zeile && m_aufgabe.fragen() > 0
                                ? QStringLiteral("%1 von %2 richtig").arg(m_richtig).arg(m_fragen)
                                : QString());
     ui->BtnVonVorn->setEnabled(m_geladen);
-    const bool frage = schritt && schritt->frage;
-    ui->BtnWeiter->setEnabled(schritt && !frage);
+    const bool frage = zeile && zeile->frage;
+    ui->BtnWeiter->setEnabled(zeile && !frage);
     if (frage) {
-        stelleFrage(*schritt, zurFrage);
+        stelleFrage(*zeile, zurFrage);
     } else {
         // The focus leaves the question before it goes out of sight.
         if (ui->GroupFrage->isAncestorOf(focusWidget()))
@@ -275,10 +275,10 @@ void TAufgabenForm::zeigeStand(bool zurFrage)
         ui->BtnVonVorn->setFocus();
 }
 
-void TAufgabenForm::stelleFrage(const Aufgabenschritt &schritt, bool zuDenAntworten, bool neu)
+void TAufgabenForm::stelleFrage(const Aufgabenzeile &zeile, bool zuDenAntworten, bool neu)
 {
-    ui->GroupFrage->setTitle(beschreibung(schritt.art).frage);
-    setzeAntworten(antwortmoeglichkeiten(schritt.art, m_anbindung.elemente()), !neu);
+    ui->GroupFrage->setTitle(beschreibung(zeile.art).frage);
+    setzeAntworten(antwortmoeglichkeiten(zeile.art, m_anbindung.elemente()), !neu);
     ui->GroupFrage->setVisible(true);
     // As reached by a key: the style draws the focus, so that the pupil sees where Space answers.
     if (zuDenAntworten && !m_antworten.isEmpty())
@@ -381,7 +381,7 @@ void TAufgabenForm::BtnOeffnenClick()
 void TAufgabenForm::BtnVerlaufSpeichernClick()
 {
     const Aufgabe &verlauf = m_mitschrift.aufgabe();
-    if (verlauf.schritte.empty()) {
+    if (verlauf.zeilen.empty()) {
         showMessage(this, QStringLiteral("Noch gibt es keinen Verlauf zu speichern: Er beginnt mit der ersten Operation und "
                                          "nach jedem Erzeugen neu."),
                     Meldungstyp::Information);
@@ -393,7 +393,7 @@ void TAufgabenForm::BtnVerlaufSpeichernClick()
         showMessage(
             this,
             QStringLiteral("Der Verlauf ist zu lang für eine Datei; gespeichert werden die ersten %1 Operationen.")
-                .arg(schreibeZahl(qint64(verlauf.schritte.size()))),
+                .arg(schreibeZahl(qint64(verlauf.zeilen.size()))),
             Meldungstyp::Information);
     const QString fehler =
         Edition::saveFile(this, QStringLiteral("Verlauf speichern"), VerlaufVorschlag, schreibeAufgabe(verlauf));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Innenleben.h"
+#include "Innenmodelle.h"
 #include "Wiedergabe.h"
 
 #include <QTimer>
@@ -32,7 +32,7 @@ public:
     static constexpr int JedenSchrittAnsagenAb = 1000;
 
     // The inside models must outlive the window.
-    explicit TInnenansichtForm(const Innenleben &innenleben, QWidget *parent = nullptr);
+    explicit TInnenansichtForm(const Innenmodelle &innenmodelle, QWidget *parent = nullptr);
     ~TInnenansichtForm() override;
 
     // Operations that arrived and have not begun to play yet.
@@ -64,7 +64,7 @@ private slots:
     void TrackBarTempoChange();
     void ListVerlaufClick(QListWidgetItem *item);
     void TimerTimer();
-    void eintragAngekommen(const Innenleben::Eintrag &eintrag);
+    void eintragAngekommen(const Innenmodelle::Eintrag &eintrag);
     void umgeformt();
 
 private:

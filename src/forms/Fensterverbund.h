@@ -7,7 +7,7 @@
 
 #include <memory>
 
-class Innenleben;
+class Innenmodelle;
 class TAufgabenForm;
 class TInnenansichtForm;
 
@@ -19,9 +19,9 @@ class TInnenansichtForm;
 // on. The inside models and the Mitschrift follow the queue from the start
 // and outlive it; their windows are made only when first asked for, so that
 // the start costs what it cost before.
-struct Fenster {
-    Fenster();
-    ~Fenster();
+struct Fensterverbund {
+    Fensterverbund();
+    ~Fensterverbund();
 
     // Shows the inside view, made and placed beside the main window the first time.
     void zeigeInnenansicht();
@@ -34,19 +34,19 @@ struct Fenster {
     class Aufgabenmelder : public Operationsbeobachter
     {
     public:
-        explicit Aufgabenmelder(Fenster &fenster)
+        explicit Aufgabenmelder(Fensterverbund &fenster)
             : m_fenster(fenster)
         {}
         void operationAusgefuehrt(const Operation &operation) override;
         void elementeUmgeformt(const std::function<QString(const QString &)> &) override;
 
     private:
-        Fenster &m_fenster;
+        Fensterverbund &m_fenster;
     };
 
     Optionen optionen;
     TFormOpt FormOpt {optionen};
-    std::unique_ptr<Innenleben> innenleben;
+    std::unique_ptr<Innenmodelle> innenmodelle;
     Mitschrift mitschrift;
     Aufgabenmelder aufgabenmelder {*this};
     THauptForm HauptForm {optionen};

@@ -2,7 +2,7 @@
 // recording of steps off (the window never opened) and on, at 10^4 and 10^6
 // elements, the one insertion that doubles a large ring, and the memory the
 // models and the history take at 10^6. Prints rows of bench_wartolin's table.
-#include "Innenleben.h"
+#include "Innenmodelle.h"
 #include "Messung.h"
 
 #include <QCoreApplication>
@@ -25,7 +25,7 @@ Operation entfernung()
     return {Operationsart::EntfernenElement, Ablehnung::keine, QString::fromLatin1("\"abcde\""), false, {}};
 }
 
-void fuelleBis(Innenleben &innen, qint64 n)
+void fuelleBis(Innenmodelle &innen, qint64 n)
 {
     const bool schritte = innen.schritteAufzeichnen();
     innen.setSchritteAufzeichnen(false);
@@ -36,7 +36,7 @@ void fuelleBis(Innenleben &innen, qint64 n)
 
 // Nanoseconds per operation over n pairs of an insertion and a removal, so
 // that the length stays where it is.
-double nsJe(Innenleben &innen, int paare)
+double nsJe(Innenmodelle &innen, int paare)
 {
     QElapsedTimer uhr;
     uhr.start();
@@ -62,29 +62,29 @@ int main(int argc, char **argv)
         for (QString &text : zeile)
             text = einfuegung().element;
         const long vorher = spitzenRssKb();
-        Innenleben innen;
+        Innenmodelle innen;
         innen.operationAusgefuehrt({Operationsart::Erzeugen, Ablehnung::keine, {}, false, {}});
         for (const QString &text : zeile)
             innen.operationAusgefuehrt({Operationsart::EinfuegenElement, Ablehnung::keine, text, false, {}});
         const long ohne = spitzenRssKb();
         innen.setSchritteAufzeichnen(true);
-        nsJe(innen, Innenleben::VerlaufHoechstens);
+        nsJe(innen, Innenmodelle::VerlaufHoechstens);
         const long mit = spitzenRssKb();
         ::zeile("inside models, memory per element, steps off", "1000000", double(ohne - vorher) * 1024 / 1e6, "bytes");
         ::zeile("  and with a full history of steps", "1000000", double(mit - vorher) * 1024 / 1e6, "bytes");
-        ::zeile("  the history alone, per entry", "1000", double(mit - ohne) * 1024 / Innenleben::VerlaufHoechstens,
+        ::zeile("  the history alone, per entry", "1000", double(mit - ohne) * 1024 / Innenmodelle::VerlaufHoechstens,
                 "bytes");
     }
 
     for (const qint64 n : {qint64(10000), qint64(1000000)}) {
         for (const bool schritte : {false, true}) {
-            Innenleben innen;
+            Innenmodelle innen;
             innen.operationAusgefuehrt({Operationsart::Erzeugen, Ablehnung::keine, {}, false, {}});
             fuelleBis(innen, n);
             innen.setSchritteAufzeichnen(schritte);
             // The history full first, so that dropping its oldest entry is counted.
             if (schritte)
-                nsJe(innen, Innenleben::VerlaufHoechstens);
+                nsJe(innen, Innenmodelle::VerlaufHoechstens);
             const double ns = nsJe(innen, 5000);
             zeile(schritte ? "inside models, per operation, steps on" : "inside models, per operation, steps off",
                   QByteArray::number(n).constData(), ns / 1000, "us");
@@ -93,7 +93,7 @@ int main(int argc, char **argv)
 
     // The insertion that doubles a full ring of 2^20, with its step.
     {
-        Innenleben innen;
+        Innenmodelle innen;
         innen.operationAusgefuehrt({Operationsart::Erzeugen, Ablehnung::keine, {}, false, {}});
         fuelleBis(innen, qint64(1) << 20);
         innen.setSchritteAufzeichnen(true);
