@@ -10,60 +10,98 @@
 
 #include <functional>
 #include <optional>
+#include <variant>
 
 // A teaching model of one way to build a queue inside (a ring buffer, a
 // linked list). It follows the queue's operations and tells each one as
 // steps: the pseudocode line, one German sentence, the structure after it.
 // It never changes the queue; it is kept beside it.
 
-// One cell of the ring's array or one node of the list, as drawn.
-struct Zelle {
-    qint64 nummer = 0;   // ring: the index in the array; list: the place counted from vorne (0)
-    QString text;        // the element as the row shows it
-    bool belegt = false; // ring: whether the cell holds an element (an empty one is drawn "leer")
-    // List: the node itself, the same number for as long as it lives, so that
-    // two nodes with equal contents are never taken for each other; -1 in the ring.
-    qint64 knoten = -1;
+// What a view draws after one step. Each model has its own kind: the
+// ring's array with its indices and the list's chain of nodes share no
+// field, so that a number is always one thing (an index in the array, a
+// node, a place in the chain). A state holds the numbers of the structure
+// and only the cells or nodes around its ends, so that a step of a queue
+// with a million elements stays small; a jump in the index (or the place)
+// between two neighbours is a gap the view marks with how many it leaves out.
 
-    friend bool operator==(const Zelle &a, const Zelle &b)
+// One cell of the ring's array, as drawn.
+struct Ringzelle {
+    qint64 index = 0;
+    QString text;        // the element as the row shows it
+    bool belegt = false; // whether the cell holds an element (an empty one is drawn "leer")
+
+    friend bool operator==(const Ringzelle &a, const Ringzelle &b)
     {
-        return a.nummer == b.nummer && a.text == b.text && a.belegt == b.belegt && a.knoten == b.knoten;
+        return a.index == b.index && a.text == b.text && a.belegt == b.belegt;
     }
 };
 
-// What a view draws after one step. It holds the numbers of the structure
-// and only the cells or nodes around its ends, so that a step of a queue with
-// a million elements stays small; a jump in `nummer` between two neighbours
-// is a gap the view marks with how many it leaves out.
-struct Zustand {
-    bool vorhanden = false; // a queue exists (from Erzeugen to Neu beginnen)
-    qint64 anzahl = 0;      // ring: the field anzahl; list: the nodes in the chain
-    qint64 kapazitaet = 0;  // ring: cells in the array; list: 0
-    // Ring: the indices of the front and the back element. List: the nodes
-    // (`knoten`) the anchors point at. -1 where there is none (the list's
-    // null, the ring's back while it is empty, the ring's front before
-    // Erzeugen has set it).
+struct Ringzustand {
+    bool vorhanden = false; // the array exists (from Erzeugen to Neu beginnen)
+    qint64 anzahl = 0;      // the field anzahl
+    qint64 kapazitaet = 0;  // cells in the array
+    // The indices of the front and the back element; -1 where there is none
+    // (the back while the ring is empty, the front before Erzeugen has set it).
     qint64 vorne = -1;
     qint64 hinten = -1;
-    // Ring: cells by index. List: the chain from vorne along each successor;
-    // the last one's successor is null.
-    QList<Zelle> zellen;
-    qint64 aktiv = -1; // ring: the cell (nummer) this step works on; list: the node (knoten); -1 for none
+    QList<Ringzelle> zellen; // by index
+    qint64 aktiv = -1;       // the cell this step works on, -1 for none
 
-    // Ring while it doubles: the new array as far as it is filled, and how
-    // many elements are copied into it so far.
+    // While it doubles: the new array as far as it is filled, and how many
+    // elements are copied into it so far.
     qint64 neueKapazitaet = 0;
-    QList<Zelle> neueZellen;
+    QList<Ringzelle> neueZellen;
     qint64 kopiert = 0;
-
-    // List: a node outside the chain, being made (not yet linked) or let go.
-    // Its nummer is the place a new node is going to take, -1 for one let go
-    // (it stood before vorne).
-    std::optional<Zelle> loserKnoten;
 
     // The element removal keeps in x until it gives it back, once assigned.
     std::optional<QString> x;
 };
+
+// One node of the list, as drawn.
+struct Listenknoten {
+    // The node itself, the same number for as long as it lives, so that two
+    // nodes with equal contents are never taken for each other.
+    qint64 knoten = -1;
+    // Its place in the chain counted from vorne (0). A node outside the
+    // chain has the place it is going to take, or -1 once it is let go (it
+    // stood before vorne).
+    qint64 platz = 0;
+    QString text; // its content as the row shows it
+
+    friend bool operator==(const Listenknoten &a, const Listenknoten &b)
+    {
+        return a.knoten == b.knoten && a.platz == b.platz && a.text == b.text;
+    }
+};
+
+struct Listenzustand {
+    bool vorhanden = false; // the anchors exist (from Erzeugen to Neu beginnen)
+    qint64 laenge = 0;      // nodes in the chain; the list keeps no such field
+    // The nodes the anchors point at, -1 for null.
+    qint64 vorne = -1;
+    qint64 hinten = -1;
+    // The chain from vorne along each successor; the last one's successor is null.
+    QList<Listenknoten> kette;
+    qint64 aktiv = -1; // the node this step works on, -1 for none
+    // A node outside the chain, being made (not yet linked) or let go.
+    std::optional<Listenknoten> loserKnoten;
+    // The element removal keeps in x until it gives it back, once assigned.
+    std::optional<QString> x;
+};
+
+// Nothing to draw yet, the ring's state or the list's.
+using Zustand = std::variant<std::monostate, Ringzustand, Listenzustand>;
+
+// Whether the state shows a queue, of either kind.
+inline bool vorhanden(const Zustand &zustand)
+{
+    if (const auto *ring = std::get_if<Ringzustand>(&zustand))
+        return ring->vorhanden;
+    if (const auto *liste = std::get_if<Listenzustand>(&zustand))
+        return liste->vorhanden;
+    return false;
+}
 
 // What a step does, named alike in both models and in every listing: a
 // listing says which of its lines carries out each, so the steps do not

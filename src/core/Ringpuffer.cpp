@@ -35,13 +35,13 @@ QString weiterRuecken(const QString &ende, qint64 von, qint64 nach)
 // The cells a state holds: every one of a small array; of a large one those
 // within a few indices of each index given (the ends, the cell worked on),
 // in the order of their indices, so the jumps mark the gaps.
-QList<Zelle> Ringpuffer::zellenUm(const std::deque<qint64> &feld, std::initializer_list<qint64> mitten) const
+QList<Ringzelle> Ringpuffer::zellenUm(const std::deque<qint64> &feld, std::initializer_list<qint64> mitten) const
 {
     const qint64 kapazitaet = qint64(feld.size());
-    QList<Zelle> zellen;
+    QList<Ringzelle> zellen;
     auto zelle = [&](qint64 i) {
         const qint64 nummer = feld[size_t(i)];
-        return Zelle {i, folge().text(nummer), nummer >= 0};
+        return Ringzelle {i, folge().text(nummer), nummer >= 0};
     };
     if (kapazitaet <= Ringpuffer::AlleZellenBis) {
         for (qint64 i = 0; i < kapazitaet; ++i)
@@ -75,9 +75,9 @@ QString Ringpuffer::element(qint64 platz) const
     return inhalt(indexVon(platz));
 }
 
-Zustand Ringpuffer::bild(qint64 aktiv, qint64 hintenGezeigt) const
+Ringzustand Ringpuffer::bild(qint64 aktiv, qint64 hintenGezeigt) const
 {
-    Zustand z;
+    Ringzustand z;
     if (!m_vorhanden)
         return z;
     z.vorhanden = true;
@@ -94,11 +94,6 @@ Zustand Ringpuffer::bild(qint64 aktiv, qint64 hintenGezeigt) const
     }
     z.x = m_x;
     return z;
-}
-
-Zustand Ringpuffer::zustand() const
-{
-    return bild(-1, hinten());
 }
 
 void Ringpuffer::zeige(Ablauf &ablauf, Aktion aktion, Felder aendert, const QString &satz, qint64 aktiv,

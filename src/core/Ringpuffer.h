@@ -34,7 +34,7 @@ public:
 
     QString name() const override { return QStringLiteral("Ringpuffer"); }
 
-    Zustand zustand() const override;
+    Zustand zustand() const override { return bild(-1, hinten()); }
     qint64 anzahl() const override { return m_anzahl; }
     QString element(qint64 platz) const override;
 
@@ -44,12 +44,12 @@ private:
     qint64 hinten() const;
     qint64 indexVon(qint64 platz) const { return (m_vorne + platz) % kapazitaet(); }
     // The cells a state holds, with the texts of the elements in them.
-    QList<Zelle> zellenUm(const std::deque<qint64> &feld, std::initializer_list<qint64> mitten) const;
+    QList<Ringzelle> zellenUm(const std::deque<qint64> &feld, std::initializer_list<qint64> mitten) const;
     // The text of the element in this cell.
     const QString &inhalt(qint64 index) const { return folge().text(m_feld[size_t(index)]); }
     // The structure as it stands, with the back index shown where the step
     // has put it (it can run ahead of the count for one step).
-    Zustand bild(qint64 aktiv, qint64 hintenGezeigt) const;
+    Ringzustand bild(qint64 aktiv, qint64 hintenGezeigt) const;
     void zeige(Ablauf &ablauf, Aktion aktion, Felder aendert, const QString &satz, qint64 aktiv,
                qint64 hintenGezeigt) const;
 

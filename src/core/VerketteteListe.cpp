@@ -22,14 +22,14 @@ QString VerketteteListe::element(qint64 platz) const
     return folge().text(knotenAn(platz));
 }
 
-Zustand VerketteteListe::bild(qint64 aktiv, qint64 hintenGezeigt, const std::optional<Zelle> &loserKnoten) const
+Listenzustand VerketteteListe::bild(qint64 aktiv, qint64 hintenGezeigt, const std::optional<Listenknoten> &loserKnoten) const
 {
-    Zustand z;
+    Listenzustand z;
     if (!m_vorhanden)
         return z;
     const qint64 n = anzahl();
     z.vorhanden = true;
-    z.anzahl = n;
+    z.laenge = n;
     z.vorne = knotenAn(0);
     z.hinten = hintenGezeigt;
     z.aktiv = aktiv;
@@ -40,18 +40,13 @@ Zustand VerketteteListe::bild(qint64 aktiv, qint64 hintenGezeigt, const std::opt
     for (qint64 platz = 0; platz < n; ++platz) {
         if (n > AlleKnotenBis && platz == jeEnde)
             platz = n - jeEnde;
-        z.zellen.append({platz, folge().text(knotenAn(platz)), true, knotenAn(platz)});
+        z.kette.append({knotenAn(platz), platz, folge().text(knotenAn(platz))});
     }
     return z;
 }
 
-Zustand VerketteteListe::zustand() const
-{
-    return bild(-1, hinten());
-}
-
 void VerketteteListe::zeige(Ablauf &ablauf, Aktion aktion, Felder aendert, const QString &satz, qint64 aktiv,
-                            qint64 hintenGezeigt, const std::optional<Zelle> &loserKnoten) const
+                            qint64 hintenGezeigt, const std::optional<Listenknoten> &loserKnoten) const
 {
     schritt(ablauf, aktion, aendert, satz, bild(aktiv, hintenGezeigt, loserKnoten));
 }
@@ -133,7 +128,7 @@ void VerketteteListe::fuegeEin(Ablauf &ablauf, const QString &element, bool mitS
               QStringLiteral("Ein neuer Knoten mit dem Inhalt %1 entsteht; sein Nachfolger ist null, und noch zeigt "
                              "nichts auf ihn.")
                   .arg(elementImSatz(text)),
-              neu, hinten(), Zelle {n, text, true, neu});
+              neu, hinten(), Listenknoten {neu, n, text});
     if (n == 0)
         m_erster = neu;
     ++m_anzahl;
@@ -175,7 +170,7 @@ void VerketteteListe::entferne(Ablauf &ablauf, bool mitSchritten)
     ++m_erster;
     if (!mitSchritten)
         return;
-    const Zelle losgelassen {PlatzLosgelassen, x, true, alt};
+    const Listenknoten losgelassen {alt, PlatzLosgelassen, x};
     if (m_anzahl == 0) {
         // hinten still points at the node let go, until its own line.
         zeige(ablauf, Aktion::setzeVorne, Feld::vorne,

@@ -13,7 +13,7 @@
 //
 // In its states the anchors and `aktiv` name nodes by that number. A node
 // being made, not yet linked, is the `loserKnoten` with the place it will
-// take as its `nummer`; the node let go at the front has `nummer` -1.
+// take as its `platz`; the node let go at the front has `platz` -1.
 class VerketteteListe : public Lehrmodellbasis
 {
 public:
@@ -27,7 +27,7 @@ public:
 
     QString name() const override { return QStringLiteral("Verkettete Liste"); }
 
-    Zustand zustand() const override;
+    Zustand zustand() const override { return bild(-1, hinten()); }
     qint64 anzahl() const override { return m_anzahl; }
     QString element(qint64 platz) const override;
 
@@ -37,9 +37,9 @@ private:
     qint64 hinten() const { return knotenAn(anzahl() - 1); }
     // The chain as it stands; the nodes the step works on and hinten points
     // at, and the node outside the chain, if there is one.
-    Zustand bild(qint64 aktiv, qint64 hintenGezeigt, const std::optional<Zelle> &loserKnoten = {}) const;
+    Listenzustand bild(qint64 aktiv, qint64 hintenGezeigt, const std::optional<Listenknoten> &loserKnoten = {}) const;
     void zeige(Ablauf &ablauf, Aktion aktion, Felder aendert, const QString &satz, qint64 aktiv,
-               qint64 hintenGezeigt, const std::optional<Zelle> &loserKnoten = {}) const;
+               qint64 hintenGezeigt, const std::optional<Listenknoten> &loserKnoten = {}) const;
 
     const Listing &pseudocode(Operationsart art) const override;
     QString grund(Ablehnung ablehnung) const override;

@@ -9,21 +9,26 @@
 
 namespace {
 
-QString nodeName(const Zelle &node)
+QString nodeName(const Listenknoten &node)
 {
     return node.text.isEmpty() ? QStringLiteral("leer") : node.text;
 }
 
 // A node outside the chain: a new one has the place it is going to take, a
 // node let go stands before vorne (a place below 0).
-bool isLetGo(const Zelle &node)
+bool isLetGo(const Listenknoten &node)
 {
-    return node.nummer < 0;
+    return node.platz < 0;
 }
 
-bool inChain(const Zustand &s, qint64 node)
+bool inChain(const Listenzustand &s, qint64 node)
 {
-    return std::any_of(s.zellen.cbegin(), s.zellen.cend(), [node](const Zelle &z) { return z.knoten == node; });
+    return std::any_of(s.kette.cbegin(), s.kette.cend(), [node](const Listenknoten &k) { return k.knoten == node; });
+}
+
+qint64 placeOf(const Listenknoten &node)
+{
+    return node.platz;
 }
 
 QString keyOf(qint64 node)
@@ -33,9 +38,9 @@ QString keyOf(qint64 node)
 
 // A gap is named by the first node it leaves out: nodes are numbered in
 // the chain's order, so the number follows from any node's place.
-QString gapKey(const Zustand &s, qint64 firstPlace)
+QString gapKey(const Listenzustand &s, qint64 firstPlace)
 {
-    const qint64 base = s.zellen.isEmpty() ? 0 : s.zellen.first().knoten - s.zellen.first().nummer;
+    const qint64 base = s.kette.isEmpty() ? 0 : s.kette.first().knoten - s.kette.first().platz;
     return QStringLiteral("kg:%1").arg(base + firstPlace);
 }
 
@@ -48,7 +53,12 @@ LinkedListView::LinkedListView(QWidget *parent)
 }
 
 struct LinkedListView::ListLayout : Layout {
-    using Layout::Layout;
+    ListLayout(const Listenzustand &state, const LayoutMetrics &metrics)
+        : Layout(metrics)
+        , s(state)
+    {}
+
+    const Listenzustand &s;
 
     int nodeHeight = 0;
     int nodeWidth = 0;
@@ -60,7 +70,7 @@ struct LinkedListView::ListLayout : Layout {
     int looseTop = 0; // the band of a node outside the chain
     int top = 0;      // the chain's first line
     // The chain as placed: a box, line and key for each node and gap.
-    QList<Slot> places;
+    QList<Slot<Listenknoten>> places;
     QList<QRectF> boxes;
     QList<int> lines;
     QStringList keys;
@@ -71,11 +81,13 @@ struct LinkedListView::ListLayout : Layout {
     QRectF nullBox;
 };
 
-StructureView::Picture LinkedListView::layOut(const Zustand &s, int width) const
+StructureView::Picture LinkedListView::layOut(const Zustand &state, int width) const
 {
     const LayoutMetrics m = layoutMetrics(width);
-    if (!s.vorhanden)
+    const auto *list = std::get_if<Listenzustand>(&state);
+    if (!list || !list->vorhanden)
         return noQueuePicture(m);
+    const Listenzustand &s = *list;
     ListLayout l(s, m);
     l.nodeHeight = scaled(CellHeight);
     l.nodeWidth = scaled(64) + int(l.nodeHeight * 0.8);
@@ -123,18 +135,18 @@ void LinkedListView::layChain(ListLayout &l) const
         x += w + l.link;
         return box;
     };
-    l.places = slotsOf(l.s.zellen, l.s.anzahl);
-    for (const Slot &slot : std::as_const(l.places)) {
+    l.places = slotsOf(l.s.kette, placeOf, l.s.laenge);
+    for (const Slot<Listenknoten> &slot : std::as_const(l.places)) {
         Figure f;
         if (slot.gap) {
             const QString text = gapText(slot.count, true);
-            f = gap(gapKey(l.s, slot.cell.nummer), text, place(gapWidth(l.m, text)));
+            f = gap(gapKey(l.s, slot.number), text, place(gapWidth(l.m, text)));
         } else {
             f.kind = Figure::Node;
             f.text = slot.cell.text;
             f.key = keyOf(slot.cell.knoten);
             f.active = slot.cell.knoten == l.s.aktiv ? 1 : 0;
-            f.nullSuccessor = slot.cell.nummer == l.s.anzahl - 1;
+            f.nullSuccessor = slot.number == l.s.laenge - 1;
             f.rect = place(l.nodeWidth);
             l.nodeBoxes.insert(slot.cell.knoten, f.rect);
         }
@@ -176,7 +188,7 @@ void LinkedListView::layLooseNode(ListLayout &l) const
     // one let go at the left, where hinten may still point at it.
     if (!l.s.loserKnoten || inChain(l.s, l.s.loserKnoten->knoten))
         return;
-    const Zelle &node = *l.s.loserKnoten;
+    const Listenknoten &node = *l.s.loserKnoten;
     Figure f;
     f.kind = Figure::Node;
     f.key = keyOf(node.knoten);
@@ -199,7 +211,7 @@ void LinkedListView::layNull(ListLayout &l) const
     // "null" stands where the next node would go while an anchor has no node;
     // right of a node let go that hinten still points at, whose label takes
     // the left.
-    const Zustand &s = l.s;
+    const Listenzustand &s = l.s;
     if (l.nodeBoxes.contains(s.vorne) && l.nodeBoxes.contains(s.hinten))
         return;
     const bool backAtLetGo = s.loserKnoten && isLetGo(*s.loserKnoten) && s.hinten == s.loserKnoten->knoten;
@@ -230,45 +242,45 @@ void LinkedListView::layAnchors(ListLayout &l) const
 
 QString LinkedListView::nodeKey(qint64 place) const
 {
-    const Zustand &s = state();
-    for (const Zelle &z : s.zellen) {
-        if (z.nummer == place)
-            return keyOf(z.knoten);
+    const Listenzustand &s = list();
+    for (const Listenknoten &k : s.kette) {
+        if (k.platz == place)
+            return keyOf(k.knoten);
     }
-    if (s.loserKnoten && s.loserKnoten->nummer == place)
+    if (s.loserKnoten && s.loserKnoten->platz == place)
         return keyOf(s.loserKnoten->knoten);
     return QString();
 }
 
 QList<StructureView::Item> LinkedListView::accessibleItems() const
 {
-    const Zustand &s = state();
+    const Listenzustand &s = list();
     QList<Item> items;
     if (!s.vorhanden)
         return items;
-    for (const Slot &slot : slotsOf(s.zellen, s.anzahl)) {
+    for (const Slot<Listenknoten> &slot : slotsOf(s.kette, placeOf, s.laenge)) {
         if (slot.gap)
-            items << Item{gapKey(s, slot.cell.nummer), gapText(slot.count, true), QString()};
+            items << Item{gapKey(s, slot.number), gapText(slot.count, true), QString()};
         else
             items << Item{keyOf(slot.cell.knoten), nodeName(slot.cell),
-                          QStringLiteral("Knoten %1").arg(groupedNumber(slot.cell.nummer + 1)) + endsOf(s, slot.cell.knoten)};
+                          QStringLiteral("Knoten %1").arg(groupedNumber(slot.number + 1)) + endsOf(s.vorne, s.hinten, slot.cell.knoten)};
     }
     if (s.loserKnoten && !inChain(s, s.loserKnoten->knoten)) {
-        const Zelle &node = *s.loserKnoten;
+        const Listenknoten &node = *s.loserKnoten;
         items << Item{keyOf(node.knoten), nodeName(node),
                       (isLetGo(node) ? QStringLiteral("losgelassen, nicht mehr in der Liste")
                                      : QStringLiteral("neuer Knoten, noch nicht verkettet"))
-                          + endsOf(s, node.knoten)};
+                          + endsOf(s.vorne, s.hinten, node.knoten)};
     }
     return items;
 }
 
 QString LinkedListView::accessibleSummary() const
 {
-    const Zustand &s = state();
+    const Listenzustand &s = list();
     if (!s.vorhanden)
         return QStringLiteral("Keine Schlange erzeugt.");
-    QString summary = QStringLiteral("Knoten: %1").arg(groupedNumber(s.anzahl));
+    QString summary = QStringLiteral("Knoten: %1").arg(groupedNumber(s.laenge));
     if (s.vorne < 0 && s.hinten < 0)
         summary += QStringLiteral(", vorne und hinten zeigen auf null");
     else if (s.vorne < 0)
@@ -276,4 +288,11 @@ QString LinkedListView::accessibleSummary() const
     if (s.x)
         summary += QStringLiteral(", x: ") + elementImSatz(*s.x);
     return summary;
+}
+
+const Listenzustand &LinkedListView::list() const
+{
+    static const Listenzustand none;
+    const auto *s = std::get_if<Listenzustand>(&state());
+    return s ? *s : none;
 }

@@ -17,6 +17,8 @@ public:
 
     QList<Item> accessibleItems() const override;
     QString accessibleSummary() const override;
+    // The list's state last given; an empty one while none was.
+    const Listenzustand &list() const;
 
     // The key of the node at this place (counted from vorne, -1 for the one
     // let go) in the state shown: a node's figure is named by the node, so it

@@ -13,7 +13,7 @@ namespace {
 // beyond, as a gap.
 constexpr qint64 NewCellsDrawn = 32;
 
-QString cellName(const Zelle &cell)
+QString cellName(const Ringzelle &cell)
 {
     return cell.belegt && !cell.text.isEmpty() ? cell.text : QStringLiteral("leer");
 }
@@ -21,6 +21,11 @@ QString cellName(const Zelle &cell)
 QString gapKey(const QString &prefix, qint64 first)
 {
     return QStringLiteral("%1g:%2").arg(prefix).arg(first);
+}
+
+qint64 indexOf(const Ringzelle &cell)
+{
+    return cell.index;
 }
 
 } // namespace
@@ -32,14 +37,19 @@ RingBufferView::RingBufferView(QWidget *parent)
 }
 
 struct RingBufferView::RingLayout : Layout {
-    using Layout::Layout;
+    RingLayout(const Ringzustand &state, const LayoutMetrics &metrics)
+        : Layout(metrics)
+        , s(state)
+    {}
+
+    const Ringzustand &s;
 
     int cellHeight = 0;
     int right = 0;
 };
 
 struct RingBufferView::Row {
-    Row(const QList<Slot> &cells, const QString &keyPrefix, qint64 size, bool withMarkers, int rowTop)
+    Row(const QList<Slot<Ringzelle>> &cells, const QString &keyPrefix, qint64 size, bool withMarkers, int rowTop)
         : places(cells)
         , prefix(keyPrefix)
         , capacity(size)
@@ -47,7 +57,7 @@ struct RingBufferView::Row {
         , top(rowTop)
     {}
 
-    const QList<Slot> &places;
+    const QList<Slot<Ringzelle>> &places;
     QString prefix;
     qint64 capacity = 0;
     bool markers = false; // the main array: vorne, hinten and the way back
@@ -64,17 +74,19 @@ struct RingBufferView::Row {
     int bottom = 0;
 };
 
-StructureView::Picture RingBufferView::layOut(const Zustand &s, int width) const
+StructureView::Picture RingBufferView::layOut(const Zustand &state, int width) const
 {
     const LayoutMetrics m = layoutMetrics(width);
-    if (!s.vorhanden)
+    const auto *ring = std::get_if<Ringzustand>(&state);
+    if (!ring || !ring->vorhanden)
         return noQueuePicture(m);
+    const Ringzustand &s = *ring;
     RingLayout l(s, m);
     l.cellHeight = scaled(CellHeight);
     l.right = std::max(width - m.margin - scaled(6), m.margin + scaled(100)); // room for the way back
 
     int y = layCounts(l);
-    y = layRow(l, slotsOf(s.zellen, s.kapazitaet), QStringLiteral("z"), s.kapazitaet, true, y);
+    y = layRow(l, slotsOf(s.zellen, indexOf, s.kapazitaet), QStringLiteral("z"), s.kapazitaet, true, y);
     if (s.neueKapazitaet > 0)
         layNewArray(l, y);
     return l.picture;
@@ -97,7 +109,7 @@ int RingBufferView::layCaptionPair(RingLayout &l, const QString &key1, const QSt
 
 int RingBufferView::layCounts(RingLayout &l) const
 {
-    const Zustand &s = l.s;
+    const Ringzustand &s = l.s;
     const int captionTop = l.m.margin;
     int y = layCaptionPair(l, QStringLiteral("anzahl"), QStringLiteral("Anzahl: %1").arg(groupedNumber(s.anzahl)),
                            QStringLiteral("kapazitaet"),
@@ -118,7 +130,7 @@ int RingBufferView::layCounts(RingLayout &l) const
     return y + scaled(6);
 }
 
-int RingBufferView::layRow(RingLayout &l, const QList<Slot> &places, const QString &prefix, qint64 capacity,
+int RingBufferView::layRow(RingLayout &l, const QList<Slot<Ringzelle>> &places, const QString &prefix, qint64 capacity,
                            bool markers, int top) const
 {
     // One array: its cells flow in lines, each line with room for the
@@ -145,7 +157,7 @@ void RingBufferView::placeRow(const RingLayout &l, Row &row) const
     int line = 0;
     row.frontOn << false;
     row.backOn << false;
-    for (const Slot &slot : row.places) {
+    for (const Slot<Ringzelle> &slot : row.places) {
         const int w = slot.gap ? gapWidth(l.m, gapText(slot.count)) : cellWidth;
         const int before = slot.gap && x > margin ? gapSpace : 0;
         if (x + before + w > l.right && x > margin) {
@@ -161,8 +173,8 @@ void RingBufferView::placeRow(const RingLayout &l, Row &row) const
         row.widthOf << w;
         x += w + (slot.gap ? gapSpace : 0);
         if (row.markers && !slot.gap) {
-            row.frontOn[line] = row.frontOn.at(line) || slot.cell.nummer == l.s.vorne;
-            row.backOn[line] = row.backOn.at(line) || slot.cell.nummer == l.s.hinten;
+            row.frontOn[line] = row.frontOn.at(line) || slot.number == l.s.vorne;
+            row.backOn[line] = row.backOn.at(line) || slot.number == l.s.hinten;
         }
     }
 }
@@ -186,31 +198,31 @@ void RingBufferView::stackLines(const RingLayout &l, Row &row) const
 
 void RingBufferView::layCells(RingLayout &l, const Row &row) const
 {
-    const Zustand &s = l.s;
+    const Ringzustand &s = l.s;
     for (int i = 0; i < row.places.size(); ++i) {
-        const Slot &slot = row.places.at(i);
+        const Slot<Ringzelle> &slot = row.places.at(i);
         const QRectF &box = row.boxes.at(i);
         if (slot.gap) {
-            l.picture << gap(gapKey(row.prefix, slot.cell.nummer), gapText(slot.count), box);
+            l.picture << gap(gapKey(row.prefix, slot.number), gapText(slot.count), box);
             continue;
         }
         Figure f;
         f.rect = box;
         f.kind = Figure::Cell;
-        f.key = row.prefix + QLatin1Char(':') + QString::number(slot.cell.nummer);
+        f.key = row.prefix + QLatin1Char(':') + QString::number(slot.number);
         f.text = slot.cell.text;
         f.empty = !slot.cell.belegt;
-        f.index = QString::number(slot.cell.nummer);
-        f.active = row.markers && slot.cell.nummer == s.aktiv ? 1 : 0;
+        f.index = QString::number(slot.number);
+        f.active = row.markers && slot.number == s.aktiv ? 1 : 0;
         l.picture << f;
 
         if (!row.markers)
             continue;
         const qreal centre = box.center().x();
-        if (slot.cell.nummer == s.vorne)
+        if (slot.number == s.vorne)
             l.picture << endMarker(l.m, QStringLiteral("vorne"), centre, row.lineTops.at(row.lineOf.at(i)),
                                    box.top() - 1);
-        if (slot.cell.nummer == s.hinten)
+        if (slot.number == s.hinten)
             l.picture << endMarker(l.m, QStringLiteral("hinten"), centre, box.bottom() + row.indexBand + l.m.arrow,
                                    box.bottom() + row.indexBand);
     }
@@ -235,21 +247,25 @@ void RingBufferView::layReturnArrow(RingLayout &l, const Row &row) const
 
 void RingBufferView::layNewArray(RingLayout &l, int top) const
 {
-    const Zustand &s = l.s;
+    const Ringzustand &s = l.s;
     const int y =
         layCaptionPair(l, QStringLiteral("neu"),
                        QStringLiteral("Neues Feld, Kapazität: %1").arg(groupedNumber(s.neueKapazitaet)),
                        QStringLiteral("kopiert"),
                        QStringLiteral("kopiert: %1 von %2").arg(groupedNumber(s.kopiert), groupedNumber(s.anzahl)), top)
         + scaled(4);
-    layRow(l, slotsOf(s.neueZellen, s.neueKapazitaet, NewCellsDrawn), QStringLiteral("n"), s.neueKapazitaet, false, y);
+    layRow(l, slotsOf(s.neueZellen, indexOf, s.neueKapazitaet, NewCellsDrawn), QStringLiteral("n"), s.neueKapazitaet, false, y);
 }
 
-void RingBufferView::prepareMove(const Zustand &from, const Zustand &to, Picture &shown)
+void RingBufferView::prepareMove(const Zustand &fromState, const Zustand &toState, Picture &shown)
 {
+    const auto *from = std::get_if<Ringzustand>(&fromState);
+    const auto *to = std::get_if<Ringzustand>(&toState);
+    if (!from || !to)
+        return;
     // The doubling is over: the new array, drawn below, becomes the array
     // and moves up into its place; the old one fades where it stood.
-    if (from.neueKapazitaet > 0 && to.neueKapazitaet == 0 && to.kapazitaet == from.neueKapazitaet) {
+    if (from->neueKapazitaet > 0 && to->neueKapazitaet == 0 && to->kapazitaet == from->neueKapazitaet) {
         for (Figure &f : shown) {
             if (f.key.startsWith(QLatin1String("z")))
                 f.key.prepend(QStringLiteral("alt"));
@@ -261,31 +277,31 @@ void RingBufferView::prepareMove(const Zustand &from, const Zustand &to, Picture
 
 QList<StructureView::Item> RingBufferView::accessibleItems() const
 {
-    const Zustand &s = state();
+    const Ringzustand &s = ring();
     QList<Item> items;
     if (!s.vorhanden)
         return items;
-    const auto add = [&](const QList<Slot> &places, const QString &prefix, const QString &place, bool ends) {
-        for (const Slot &slot : places) {
+    const auto add = [&](const QList<Slot<Ringzelle>> &places, const QString &prefix, const QString &place, bool ends) {
+        for (const Slot<Ringzelle> &slot : places) {
             if (slot.gap) {
-                items << Item{gapKey(prefix, slot.cell.nummer), gapText(slot.count), QString()};
+                items << Item{gapKey(prefix, slot.number), gapText(slot.count), QString()};
             } else {
-                const qint64 k = slot.cell.nummer;
+                const qint64 k = slot.number;
                 items << Item{prefix + QLatin1Char(':') + QString::number(k), cellName(slot.cell),
-                              place + QString::number(k) + (ends ? endsOf(s, k) : QString())};
+                              place + QString::number(k) + (ends ? endsOf(s.vorne, s.hinten, k) : QString())};
             }
         }
     };
-    add(slotsOf(s.zellen, s.kapazitaet), QStringLiteral("z"), QStringLiteral("Index "), true);
+    add(slotsOf(s.zellen, indexOf, s.kapazitaet), QStringLiteral("z"), QStringLiteral("Index "), true);
     if (s.neueKapazitaet > 0)
-        add(slotsOf(s.neueZellen, s.neueKapazitaet, NewCellsDrawn), QStringLiteral("n"),
+        add(slotsOf(s.neueZellen, indexOf, s.neueKapazitaet, NewCellsDrawn), QStringLiteral("n"),
             QStringLiteral("neues Feld, Index "), false);
     return items;
 }
 
 QString RingBufferView::accessibleSummary() const
 {
-    const Zustand &s = state();
+    const Ringzustand &s = ring();
     if (!s.vorhanden)
         return QStringLiteral("Keine Schlange erzeugt.");
     QString summary = QStringLiteral("Anzahl: %1, Kapazität: %2").arg(groupedNumber(s.anzahl), groupedNumber(s.kapazitaet));
@@ -295,4 +311,11 @@ QString RingBufferView::accessibleSummary() const
         summary += QStringLiteral(", neues Feld mit Kapazität %1, kopiert: %2 von %3")
                        .arg(groupedNumber(s.neueKapazitaet), groupedNumber(s.kopiert), groupedNumber(s.anzahl));
     return summary;
+}
+
+const Ringzustand &RingBufferView::ring() const
+{
+    static const Ringzustand none;
+    const auto *s = std::get_if<Ringzustand>(&state());
+    return s ? *s : none;
 }

@@ -16,6 +16,8 @@ public:
 
     QList<Item> accessibleItems() const override;
     QString accessibleSummary() const override;
+    // The ring's state last given; an empty one while none was.
+    const Ringzustand &ring() const;
 
     // Keys of the figures, for whoever looks at the picture.
     static QString cellKey(qint64 index) { return QStringLiteral("z:%1").arg(index); }
@@ -33,7 +35,7 @@ private:
     int layCaptionPair(RingLayout &l, const QString &key1, const QString &text1, const QString &key2,
                        const QString &text2, int y) const;
     int layCounts(RingLayout &l) const;
-    int layRow(RingLayout &l, const QList<Slot> &places, const QString &prefix, qint64 capacity, bool markers,
+    int layRow(RingLayout &l, const QList<Slot<Ringzelle>> &places, const QString &prefix, qint64 capacity, bool markers,
                int top) const;
     void placeRow(const RingLayout &l, Row &row) const;
     void stackLines(const RingLayout &l, Row &row) const;

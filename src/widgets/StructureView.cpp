@@ -216,40 +216,6 @@ QString StructureView::gapText(qint64 n, bool masculine)
     return QStringLiteral("… %1 %2 …").arg(groupedNumber(n), word);
 }
 
-QList<StructureView::Slot> StructureView::slotsOf(const QList<Zelle> &cells, qint64 end, qint64 fillUpTo)
-{
-    QList<Slot> result;
-    result.reserve(cells.size() * 2 + 2);
-    qint64 next = 0; // the first nummer not yet placed
-    const auto gapUpTo = [&](qint64 upTo) {
-        if (upTo > next) {
-            Slot gap;
-            gap.gap = true;
-            gap.cell.nummer = next;
-            gap.count = upTo - next;
-            result << gap;
-        }
-    };
-    for (const Zelle &cell : cells) {
-        if (cell.nummer < next)
-            continue; // out of order: drawn once only
-        gapUpTo(cell.nummer);
-        Slot slot;
-        slot.cell = cell;
-        result << slot;
-        next = cell.nummer + 1;
-    }
-    if (end - next <= fillUpTo) {
-        for (; next < end; ++next) {
-            Slot slot;
-            slot.cell.nummer = next;
-            result << slot;
-        }
-    }
-    gapUpTo(end);
-    return result;
-}
-
 StructureView::LayoutMetrics StructureView::layoutMetrics(int width) const
 {
     QFont bold = font();
@@ -310,10 +276,10 @@ StructureView::Figure StructureView::endMarker(const LayoutMetrics &m, const QSt
     return f;
 }
 
-QString StructureView::endsOf(const Zustand &state, qint64 number)
+QString StructureView::endsOf(qint64 vorne, qint64 hinten, qint64 number)
 {
-    const bool front = number >= 0 && number == state.vorne;
-    const bool back = number >= 0 && number == state.hinten;
+    const bool front = number >= 0 && number == vorne;
+    const bool back = number >= 0 && number == hinten;
     if (front && back)
         return QStringLiteral(", vorne und hinten");
     if (front)

@@ -105,15 +105,42 @@ public:
     int heightForWidth(int width) const override;
 
 protected:
+    // A cell or node in its place in the drawing, or a gap in its stead.
+    template<typename Cell>
     struct Slot {
         bool gap = false;
-        Zelle cell;       // for a gap: nummer is the first one it leaves out
-        qint64 count = 0; // for a gap: how many it leaves out
+        qint64 number = 0; // the cell's index or the node's place; for a gap the first one it leaves out
+        Cell cell {};      // none for a gap or a cell only filled in
+        qint64 count = 0;  // for a gap: how many it leaves out
     };
     // The cells in order with the gaps between them, within [0, end): a jump
-    // in nummer, and what lies before the first and after the last, are
+    // in their number, and what lies before the first and after the last, are
     // gaps; up to `fillUpTo` left out at the end are drawn as empty cells.
-    static QList<Slot> slotsOf(const QList<Zelle> &cells, qint64 end, qint64 fillUpTo = 0);
+    template<typename Cell, typename NumberOf>
+    static QList<Slot<Cell>> slotsOf(const QList<Cell> &cells, NumberOf numberOf, qint64 end, qint64 fillUpTo = 0)
+    {
+        QList<Slot<Cell>> result;
+        result.reserve(cells.size() * 2 + 2);
+        qint64 next = 0; // the first number not yet placed
+        const auto gapUpTo = [&](qint64 upTo) {
+            if (upTo > next)
+                result << Slot<Cell> {true, next, Cell {}, upTo - next};
+        };
+        for (const Cell &cell : cells) {
+            const qint64 number = numberOf(cell);
+            if (number < next)
+                continue; // out of order: drawn once only
+            gapUpTo(number);
+            result << Slot<Cell> {false, number, cell, 0};
+            next = number + 1;
+        }
+        if (end - next <= fillUpTo) {
+            for (; next < end; ++next)
+                result << Slot<Cell> {false, next, Cell {}, 0};
+        }
+        gapUpTo(end);
+        return result;
+    }
 
     // Lays the state out for this width, in this widget's pixels; the
     // picture's bottom edge tells the height it needs.
@@ -133,14 +160,13 @@ protected:
         int width;
     };
     LayoutMetrics layoutMetrics(int width) const;
-    // A layout under way: the state, its measures, and the figures placed so far.
+    // A layout under way: its measures and the figures placed so far; each
+    // drawing adds the state it lays out.
     struct Layout {
-        Layout(const Zustand &state, const LayoutMetrics &metrics)
-            : s(state)
-            , m(metrics)
+        explicit Layout(const LayoutMetrics &metrics)
+            : m(metrics)
         {}
 
-        const Zustand &s;
         LayoutMetrics m;
         Picture picture;
     };
@@ -156,8 +182,8 @@ protected:
     // edge nearer the tip to the tip.
     Figure endMarker(const LayoutMetrics &m, const QString &name, qreal centre, qreal labelTop, qreal tip) const;
     // ", vorne", ", hinten", ", vorne und hinten" or nothing: which ends
-    // point at this number (a node's, or a cell's index); -1 is none.
-    static QString endsOf(const Zustand &state, qint64 number);
+    // point at this number (a node, or a cell's index); -1 is none.
+    static QString endsOf(qint64 vorne, qint64 hinten, qint64 number);
     // Before a move: lets the view rename figures of the picture shown, so
     // that what moved in the structure moves in the drawing (a node that is
     // now one place further to the front keeps its figure).

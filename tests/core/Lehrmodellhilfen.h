@@ -64,29 +64,41 @@ struct Vorbild {
 // cell, an index before a cell that does not follow its neighbour (a gap),
 // "!" before the text of a cell that is marked empty but is not; x once a
 // removal has assigned it.
-inline QString zellenText(const QList<Zelle> &zellen)
+inline QString zellenText(const QList<Ringzelle> &zellen)
 {
     QStringList teile;
     qint64 erwartet = 0;
-    for (const Zelle &z : zellen) {
-        QString teil = z.nummer == erwartet ? QString() : QString::number(z.nummer) + QLatin1Char(':');
+    for (const Ringzelle &z : zellen) {
+        QString teil = z.index == erwartet ? QString() : QString::number(z.index) + QLatin1Char(':');
         if (z.belegt)
             teil += z.text.isEmpty() ? QStringLiteral("''") : z.text;
         else
             teil += z.text.isEmpty() ? QStringLiteral("_") : QLatin1Char('!') + z.text;
         teile << teil;
-        erwartet = z.nummer + 1;
+        erwartet = z.index + 1;
     }
     return QLatin1Char('[') + teile.join(QLatin1Char(' ')) + QLatin1Char(']');
 }
 
-inline QString beschreibe(const Zustand &z)
+// The chain alike, each node by its place.
+inline QString knotenText(const QList<Listenknoten> &kette)
+{
+    QStringList teile;
+    qint64 erwartet = 0;
+    for (const Listenknoten &k : kette) {
+        QString teil = k.platz == erwartet ? QString() : QString::number(k.platz) + QLatin1Char(':');
+        teil += k.text.isEmpty() ? QStringLiteral("''") : k.text;
+        teile << teil;
+        erwartet = k.platz + 1;
+    }
+    return QLatin1Char('[') + teile.join(QLatin1Char(' ')) + QLatin1Char(']');
+}
+
+inline QString beschreibe(const Ringzustand &z)
 {
     if (!z.vorhanden)
         return QStringLiteral("keine");
-    QString text = QStringLiteral("n=%1").arg(z.anzahl);
-    if (z.kapazitaet > 0)
-        text += QStringLiteral(" k=%1").arg(z.kapazitaet);
+    QString text = QStringLiteral("n=%1 k=%2").arg(z.anzahl).arg(z.kapazitaet);
     text += QStringLiteral(" v=%1 h=%2").arg(z.vorne).arg(z.hinten);
     if (z.aktiv >= 0)
         text += QStringLiteral(" a=%1").arg(z.aktiv);
@@ -94,11 +106,61 @@ inline QString beschreibe(const Zustand &z)
     if (z.neueKapazitaet > 0)
         text +=
             QStringLiteral(" neu=%1 kopiert=%2 %3").arg(z.neueKapazitaet).arg(z.kopiert).arg(zellenText(z.neueZellen));
-    if (z.loserKnoten)
-        text += QStringLiteral(" los=%1:%2").arg(z.loserKnoten->nummer).arg(z.loserKnoten->text);
     if (z.x)
         text += QStringLiteral(" x=%1").arg(*z.x);
     return text;
+}
+
+inline QString beschreibe(const Listenzustand &z)
+{
+    if (!z.vorhanden)
+        return QStringLiteral("keine");
+    QString text = QStringLiteral("n=%1").arg(z.laenge);
+    text += QStringLiteral(" v=%1 h=%2").arg(z.vorne).arg(z.hinten);
+    if (z.aktiv >= 0)
+        text += QStringLiteral(" a=%1").arg(z.aktiv);
+    text += QLatin1Char(' ') + knotenText(z.kette);
+    if (z.loserKnoten)
+        text += QStringLiteral(" los=%1:%2").arg(z.loserKnoten->platz).arg(z.loserKnoten->text);
+    if (z.x)
+        text += QStringLiteral(" x=%1").arg(*z.x);
+    return text;
+}
+
+inline QString beschreibe(const Zustand &z)
+{
+    if (const auto *ring = std::get_if<Ringzustand>(&z))
+        return beschreibe(*ring);
+    if (const auto *liste = std::get_if<Listenzustand>(&z))
+        return beschreibe(*liste);
+    return QStringLiteral("keine");
+}
+
+// The state as it stands once the operation is over: no cell or node
+// worked on, nothing kept in x.
+inline Zustand ohneArbeit(Zustand z)
+{
+    if (auto *ring = std::get_if<Ringzustand>(&z)) {
+        ring->aktiv = -1;
+        ring->x.reset();
+    } else if (auto *liste = std::get_if<Listenzustand>(&z)) {
+        liste->aktiv = -1;
+        liste->x.reset();
+    }
+    return z;
+}
+
+// A model's state as the kind it is; an empty one where it is the other kind.
+inline Ringzustand alsRing(const Zustand &z)
+{
+    const auto *ring = std::get_if<Ringzustand>(&z);
+    return ring ? *ring : Ringzustand {};
+}
+
+inline Listenzustand alsListe(const Zustand &z)
+{
+    const auto *liste = std::get_if<Listenzustand>(&z);
+    return liste ? *liste : Listenzustand {};
 }
 
 inline QStringList beschreibe(const Ablauf &ablauf)

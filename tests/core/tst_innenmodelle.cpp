@@ -79,10 +79,8 @@ void pruefeAblauf(const Ablauf &ablauf, const Lehrmodell &modell)
         QVERIFY2(s.zeile >= 0 && s.zeile < ablauf.pseudocode.size(), qPrintable(s.satz));
         QVERIFY(!s.satz.isEmpty());
     }
-    Zustand letzter = ablauf.schritte.constLast().zustand;
-    letzter.aktiv = -1;
-    letzter.x.reset(); // x lives only while the operation runs
-    QCOMPARE(beschreibe(letzter), beschreibe(modell.zustand()));
+    // x lives only while the operation runs
+    QCOMPARE(beschreibe(ohneArbeit(ablauf.schritte.constLast().zustand)), beschreibe(modell.zustand()));
 }
 
 } // namespace
@@ -162,7 +160,7 @@ void TstInnenmodelle::folgtDerZeile()
         // The models' one store of texts holds the queue's elements, no more.
         QVERIFY2(u.innen.elemente().naechste() - u.innen.elemente().erste() == zeile.size(), qPrintable(wo));
         for (const Lehrmodell *modell : {&u.innen.ring(), &u.innen.liste()}) {
-            QVERIFY2(modell->zustand().vorhanden == u.schlange->schlangeErzeugt(), qPrintable(wo));
+            QVERIFY2(vorhanden(modell->zustand()) == u.schlange->schlangeErzeugt(), qPrintable(wo));
             QVERIFY2(elementeVon(*modell) == zeile,
                      qPrintable(wo + QStringLiteral(": ") + modell->name() + QStringLiteral(" hält ")
                                 + elementeVon(*modell).join(QLatin1Char('|')) + QStringLiteral(", die Zeile ")

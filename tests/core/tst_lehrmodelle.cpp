@@ -38,14 +38,24 @@ QStringList schritteVon(const Ablauf &ablauf)
     return zeilen;
 }
 
-// A state that stays small whatever the length: the cells in ascending order,
-// no more than a few around each end.
+// A state that stays small whatever the length: the cells or nodes in
+// ascending order, no more than a few around each end.
 void pruefeBeschraenkt(const Zustand &z, int hoechstens)
 {
-    QVERIFY2(z.zellen.size() <= hoechstens, qPrintable(beschreibe(z)));
-    QVERIFY2(z.neueZellen.size() <= hoechstens, qPrintable(beschreibe(z)));
-    for (int i = 1; i < z.zellen.size(); ++i)
-        QVERIFY(z.zellen[i - 1].nummer < z.zellen[i].nummer);
+    QList<qint64> nummern;
+    if (const auto *ring = std::get_if<Ringzustand>(&z)) {
+        QVERIFY2(ring->zellen.size() <= hoechstens, qPrintable(beschreibe(z)));
+        QVERIFY2(ring->neueZellen.size() <= hoechstens, qPrintable(beschreibe(z)));
+        for (const Ringzelle &zelle : ring->zellen)
+            nummern << zelle.index;
+    } else {
+        const Listenzustand liste = alsListe(z);
+        QVERIFY2(liste.kette.size() <= hoechstens, qPrintable(beschreibe(z)));
+        for (const Listenknoten &k : liste.kette)
+            nummern << k.platz;
+    }
+    for (int i = 1; i < nummern.size(); ++i)
+        QVERIFY(nummern[i - 1] < nummern[i]);
 }
 
 
@@ -82,11 +92,11 @@ std::optional<Felder> zugewiesen(Modell modell, const QString &zeile)
 }
 
 // The cells of a state by index, as far as it holds them.
-QHash<qint64, QString> zellenNachIndex(const QList<Zelle> &zellen)
+QHash<qint64, QString> zellenNachIndex(const QList<Ringzelle> &zellen)
 {
     QHash<qint64, QString> nachIndex;
-    for (const Zelle &z : zellen)
-        nachIndex.insert(z.nummer, z.belegt ? QLatin1Char('+') + z.text : QStringLiteral("-"));
+    for (const Ringzelle &z : zellen)
+        nachIndex.insert(z.index, z.belegt ? QLatin1Char('+') + z.text : QStringLiteral("-"));
     return nachIndex;
 }
 
@@ -100,31 +110,31 @@ bool verschieden(const QHash<qint64, QString> &a, const QHash<qint64, QString> &
 }
 
 // Each node of the chain and its successor (-1: null), where the state holds both.
-QHash<qint64, qint64> nachfolger(const Zustand &z)
+QHash<qint64, qint64> nachfolger(const Listenzustand &z)
 {
     QHash<qint64, qint64> nach;
-    for (qsizetype i = 0; i < z.zellen.size(); ++i) {
-        const Zelle &k = z.zellen.at(i);
-        if (k.nummer == z.anzahl - 1)
+    for (qsizetype i = 0; i < z.kette.size(); ++i) {
+        const Listenknoten &k = z.kette.at(i);
+        if (k.platz == z.laenge - 1)
             nach.insert(k.knoten, -1);
-        else if (i + 1 < z.zellen.size() && z.zellen.at(i + 1).nummer == k.nummer + 1)
-            nach.insert(k.knoten, z.zellen.at(i + 1).knoten);
+        else if (i + 1 < z.kette.size() && z.kette.at(i + 1).platz == k.platz + 1)
+            nach.insert(k.knoten, z.kette.at(i + 1).knoten);
     }
     return nach;
 }
 
-QSet<qint64> knotenVon(const Zustand &z)
+QSet<qint64> knotenVon(const Listenzustand &z)
 {
     QSet<qint64> knoten;
-    for (const Zelle &k : z.zellen)
+    for (const Listenknoten &k : z.kette)
         knoten.insert(k.knoten);
     if (z.loserKnoten)
         knoten.insert(z.loserKnoten->knoten);
     return knoten;
 }
 
-// The fields whose drawing differs from one state to the next.
-Felder gezeichneteAenderungen(Modell modell, const Zustand &a, const Zustand &b)
+// The fields whose drawing differs from one state of the ring to the next.
+Felder gezeichneteAenderungen(const Ringzustand &a, const Ringzustand &b)
 {
     if (a.vorhanden != b.vorhanden)
         return Feld::struktur;
@@ -137,18 +147,32 @@ Felder gezeichneteAenderungen(Modell modell, const Zustand &a, const Zustand &b)
         felder |= Feld::hinten;
     if (a.x != b.x)
         felder |= Feld::x;
-    if (modell == Modell::Ring) {
-        if (a.anzahl != b.anzahl)
-            felder |= Feld::anzahl;
-        if (a.kapazitaet != b.kapazitaet)
-            felder |= Feld::struktur;
-        else if (verschieden(zellenNachIndex(a.zellen), zellenNachIndex(b.zellen)))
-            felder |= Feld::zelle;
-        if (a.neueKapazitaet != b.neueKapazitaet || a.kopiert != b.kopiert
-            || verschieden(zellenNachIndex(a.neueZellen), zellenNachIndex(b.neueZellen)))
-            felder |= Feld::neu;
+    if (a.anzahl != b.anzahl)
+        felder |= Feld::anzahl;
+    if (a.kapazitaet != b.kapazitaet)
+        felder |= Feld::struktur;
+    else if (verschieden(zellenNachIndex(a.zellen), zellenNachIndex(b.zellen)))
+        felder |= Feld::zelle;
+    if (a.neueKapazitaet != b.neueKapazitaet || a.kopiert != b.kopiert
+        || verschieden(zellenNachIndex(a.neueZellen), zellenNachIndex(b.neueZellen)))
+        felder |= Feld::neu;
+    return felder;
+}
+
+// And of the list's.
+Felder gezeichneteAenderungen(const Listenzustand &a, const Listenzustand &b)
+{
+    if (a.vorhanden != b.vorhanden)
+        return Feld::struktur;
+    Felder felder;
+    if (!a.vorhanden)
         return felder;
-    }
+    if (a.vorne != b.vorne)
+        felder |= Feld::vorne;
+    if (a.hinten != b.hinten)
+        felder |= Feld::hinten;
+    if (a.x != b.x)
+        felder |= Feld::x;
     // A node is made when one newer than all before appears (a long chain's
     // state holds only its ends, so an older one can come into view); a
     // successor changes where a node of the chain before and after points
@@ -165,6 +189,12 @@ Felder gezeichneteAenderungen(Modell modell, const Zustand &a, const Zustand &b)
             felder |= Feld::naechster;
     }
     return felder;
+}
+
+Felder gezeichneteAenderungen(Modell modell, const Zustand &a, const Zustand &b)
+{
+    return modell == Modell::Ring ? gezeichneteAenderungen(alsRing(a), alsRing(b))
+                                  : gezeichneteAenderungen(alsListe(a), alsListe(b));
 }
 
 QString felderText(Felder felder)
@@ -443,10 +473,7 @@ void TstLehrmodelle::schritte()
     QVERIFY(!ablauf.kostensatz.isEmpty());
     // The last step shows the structure as it now stands (x lives only while
     // the operation runs); a refusal leaves it as it was.
-    Zustand letzter = ablauf.schritte.constLast().zustand;
-    letzter.aktiv = -1;
-    letzter.x.reset();
-    QCOMPARE(beschreibe(letzter), beschreibe(m->zustand()));
+    QCOMPARE(beschreibe(ohneArbeit(ablauf.schritte.constLast().zustand)), beschreibe(m->zustand()));
     if (ablauf.operation.abgelehnt())
         QCOMPARE(beschreibe(m->zustand()), beschreibe(davor));
     QCOMPARE(elementeVon(*m), QStringList(vorbild.elemente.begin(), vorbild.elemente.end()));
@@ -589,7 +616,7 @@ void TstLehrmodelle::verdopplung()
     ring.wendeAn(vorbild.melde(QStringLiteral("-")), false);
     ring.wendeAn(vorbild.melde(QStringLiteral("+e%1").arg(elemente)), false);
     QCOMPARE(ring.kapazitaet(), qint64(elemente));
-    QCOMPARE(ring.zustand().vorne, qint64(1));
+    QCOMPARE(alsRing(ring.zustand()).vorne, qint64(1));
     // Followed without steps, the ring grows in place and must end the same.
     Ringpuffer stumm;
     Vorbild stummesVorbild;
@@ -606,7 +633,7 @@ void TstLehrmodelle::verdopplung()
     QCOMPARE(kopien, kopierschritte);
     QCOMPARE(ablauf.kosten, qint64(4 + 2 + elemente));
     QCOMPARE(ring.kapazitaet(), qint64(2 * elemente));
-    const Zustand z = ring.zustand();
+    const Ringzustand z = alsRing(ring.zustand());
     QCOMPARE(z.vorne, qint64(0));
     QCOMPARE(z.hinten, qint64(elemente));
     QCOMPARE(elementeVon(ring), QStringList(vorbild.elemente.begin(), vorbild.elemente.end()));

@@ -1,4 +1,5 @@
 #include "Innenmodelle.h"
+#include "Lehrmodellhilfen.h"
 #include "Wiedergabe.h"
 
 #include <QtTest>
@@ -78,9 +79,11 @@ QStringList schritteVon(const Stand &s, qint64 nummer, bool wiederholung, bool r
 QStringList texte(const Zustand &zustand)
 {
     QStringList t;
-    for (const Zelle &zelle : zustand.zellen)
+    for (const Ringzelle &zelle : alsRing(zustand).zellen)
         if (zelle.belegt || !zelle.text.isEmpty())
             t << zelle.text;
+    for (const Listenknoten &knoten : alsListe(zustand).kette)
+        t << knoten.text;
     return t;
 }
 
@@ -282,9 +285,9 @@ void TstWiedergabe::umgeformtZeigtDieGegenwart()
     // A newer operation's own last step is drawn again.
     s.fuegeEin(QStringLiteral("b"));
     while (s.wiedergabe.weiter()) {}
-    const Zustand letzter = s.innen.verlauf().back().ring.schritte.constLast().zustand;
-    QCOMPARE(s.wiedergabe.bild().zustand.aktiv, letzter.aktiv);
-    QVERIFY(letzter.aktiv != s.innen.ring().zustand().aktiv);
+    const Ringzustand letzter = alsRing(s.innen.verlauf().back().ring.schritte.constLast().zustand);
+    QCOMPARE(alsRing(s.wiedergabe.bild().zustand).aktiv, letzter.aktiv);
+    QVERIFY(letzter.aktiv != alsRing(s.innen.ring().zustand()).aktiv);
 }
 
 void TstWiedergabe::verlaufszeilen_data()

@@ -25,6 +25,24 @@
 #include <QStackedWidget>
 #include <QtTest>
 
+// The drawn cells of a ring's state, and its count; the nodes of a list's.
+static Ringzustand alsRing(const Zustand &z)
+{
+    const auto *ring = std::get_if<Ringzustand>(&z);
+    return ring ? *ring : Ringzustand {};
+}
+
+static QList<Ringzelle> zellen(const Zustand &z)
+{
+    return alsRing(z).zellen;
+}
+
+static QList<Listenknoten> kette(const Zustand &z)
+{
+    const auto *liste = std::get_if<Listenzustand>(&z);
+    return liste ? liste->kette : QList<Listenknoten> {};
+}
+
 class TstInnenansicht : public QObject
 {
     Q_OBJECT
@@ -113,7 +131,7 @@ void TstInnenansicht::erstOnAufWunsch()
     QCOMPARE(innenmodelle().liste().element(0), QStringLiteral("\"A\""));
     const auto *ansicht = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
     QVERIFY(ansicht);
-    QCOMPARE(ansicht->state().anzahl, 1);
+    QCOMPARE(alsRing(ansicht->state()).anzahl, 1);
 }
 
 void TstInnenansicht::oeffnen_data()
@@ -187,8 +205,8 @@ void TstInnenansicht::schliessenVerbirgtNur()
     QCOMPARE(innen->wartend(), 0);
     QCOMPARE(schrittText(), QString());
     const auto *ansicht = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
-    QCOMPARE(ansicht->state().anzahl, 3);
-    QCOMPARE(ansicht->state().zellen, innenmodelle().ring().zustand().zellen);
+    QCOMPARE(alsRing(ansicht->state()).anzahl, 3);
+    QCOMPARE(zellen(ansicht->state()), zellen(innenmodelle().ring().zustand()));
     auto *verlauf = teil<QListWidget>("ListVerlauf");
     QCOMPARE(verlauf->count(), 3);
     QCOMPARE(verlauf->item(2)->text(), QStringLiteral("… 4 Operationen, während die Innenansicht geschlossen war …"));
@@ -268,13 +286,13 @@ void TstInnenansicht::schritteMitTasten()
     QCOMPARE(schrittText(), QStringLiteral("Schritt 2 von %1").arg(n));
     QCOMPARE(teil<QLabel>("LSatz")->text(), letzter().ring.schritte.at(1).satz);
     const auto *ansicht = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
-    QCOMPARE(ansicht->state().zellen, letzter().ring.schritte.at(1).zustand.zellen);
+    QCOMPARE(zellen(ansicht->state()), zellen(letzter().ring.schritte.at(1).zustand));
     taste(Qt::Key_Z); // Schritt zurück
     QCOMPARE(schrittText(), QStringLiteral("Schritt 1 von %1").arg(n));
-    QCOMPARE(ansicht->state().zellen, letzter().ring.schritte.at(0).zustand.zellen);
+    QCOMPARE(zellen(ansicht->state()), zellen(letzter().ring.schritte.at(0).zustand));
     taste(Qt::Key_E); // Zum Ende
     QCOMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(n));
-    QCOMPARE(ansicht->state().zellen, innenmodelle().ring().zustand().zellen);
+    QCOMPARE(zellen(ansicht->state()), zellen(innenmodelle().ring().zustand()));
     // Each step the pupil takes is told, once.
     QCOMPARE(ansagen.count(), 4);
     QCOMPARE(ansagen.at(1).at(0).toString(), letzter().ring.schritte.at(1).satz);
@@ -408,11 +426,11 @@ void TstInnenansicht::verlaufSpieltOhneSchlange()
     QCOMPARE(teil<QLabel>("LTitel")->text(), QStringLiteral("Wiederholung: ") + a.ring.titel);
     QCOMPARE(teil<QLabel>("LSatz")->text(), a.ring.schritte.at(0).satz);
     const auto *ansicht = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
-    QCOMPARE(ansicht->state().zellen, a.ring.schritte.at(0).zustand.zellen);
+    QCOMPARE(zellen(ansicht->state()), zellen(a.ring.schritte.at(0).zustand));
     QTRY_COMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(a.ring.schritte.size()));
-    QCOMPARE(ansicht->state().zellen, a.ring.schritte.last().zustand.zellen);
+    QCOMPARE(zellen(ansicht->state()), zellen(a.ring.schritte.last().zustand));
     QCOMPARE(verbindeZellen(m_p->zellen()), zeile);
-    QCOMPARE(innenmodelle().ring().zustand().zellen, vorher.zellen);
+    QCOMPARE(zellen(innenmodelle().ring().zustand()), zellen(vorher));
     QCOMPARE(int(innenmodelle().verlauf().size()), 4);
     QCOMPARE(verlauf->count(), 4);
     // By keyboard too: Enter on a line plays it.
@@ -450,7 +468,7 @@ void TstInnenansicht::ansichtWechseln()
              QStringLiteral("Verkettete Liste"));
     QCOMPARE(schrittText(), QStringLiteral("Schritt 1 von %1").arg(letzter().liste.schritte.size()));
     QCOMPARE(teil<QLabel>("LSatz")->text(), letzter().liste.schritte.at(0).satz);
-    QCOMPARE(liste->state().zellen, letzter().liste.schritte.at(0).zustand.zellen);
+    QCOMPARE(kette(liste->state()), kette(letzter().liste.schritte.at(0).zustand));
     QStringList zeilen;
     for (int i = 0; i < teil<QListWidget>("ListPseudocode")->count(); ++i)
         zeilen << teil<QListWidget>("ListPseudocode")->item(i)->text();
@@ -460,7 +478,7 @@ void TstInnenansicht::ansichtWechseln()
     taste(Qt::Key_R);
     QCOMPARE(stapel->currentWidget(), ring);
     QCOMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(letzter().ring.schritte.size()));
-    QCOMPARE(ring->state().zellen, innenmodelle().ring().zustand().zellen);
+    QCOMPARE(zellen(ring->state()), zellen(innenmodelle().ring().zustand()));
     // Only the drawing that shows is in a reader's tree.
     QAccessibleInterface *stapelZ = QAccessible::queryAccessibleInterface(stapel);
     QStringList kinder;
@@ -481,13 +499,13 @@ void TstInnenansicht::optionenFormenUm()
     m_p->kind<QCheckBox>("CBAnfuehrungszeichen")->click();
     QCOMPARE(verbindeZellen(m_p->zellen()), QStringLiteral("A"));
     const auto *ansicht = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
-    QCOMPARE(ansicht->state().zellen, innenmodelle().ring().zustand().zellen);
-    QCOMPARE(ansicht->state().zellen.value(0).text, QStringLiteral("A"));
+    QCOMPARE(zellen(ansicht->state()), zellen(innenmodelle().ring().zustand()));
+    QCOMPARE(zellen(ansicht->state()).value(0).text, QStringLiteral("A"));
     // And so does the other drawing, chosen now.
     taste(Qt::Key_L);
     const auto *liste = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
-    QCOMPARE(liste->state().zellen, innenmodelle().liste().zustand().zellen);
-    QCOMPARE(liste->state().zellen.value(0).text, QStringLiteral("A"));
+    QCOMPARE(kette(liste->state()), kette(innenmodelle().liste().zustand()));
+    QCOMPARE(kette(liste->state()).value(0).text, QStringLiteral("A"));
 }
 
 void TstInnenansicht::ansagenBeimAbspielen_data()

@@ -23,16 +23,16 @@ using Figure = StructureView::Figure;
 
 // A ring of `kapazitaet` cells, `texte` by index ("" for an empty cell),
 // the ends given as the model gives them.
-Zustand ring(qint64 kapazitaet, qint64 vorne, qint64 hinten, const QStringList &texte, qint64 aktiv = -1)
+Ringzustand ring(qint64 kapazitaet, qint64 vorne, qint64 hinten, const QStringList &texte, qint64 aktiv = -1)
 {
-    Zustand s;
+    Ringzustand s;
     s.vorhanden = true;
     s.kapazitaet = kapazitaet;
     s.vorne = vorne;
     s.hinten = hinten;
     s.aktiv = aktiv;
     for (int i = 0; i < texte.size(); ++i) {
-        s.zellen << Zelle{i, texte.at(i), !texte.at(i).isEmpty()};
+        s.zellen << Ringzelle{i, texte.at(i), !texte.at(i).isEmpty()};
         s.anzahl += !texte.at(i).isEmpty();
     }
     return s;
@@ -40,13 +40,13 @@ Zustand ring(qint64 kapazitaet, qint64 vorne, qint64 hinten, const QStringList &
 
 // A list of these elements from vorne, its nodes numbered on from `erster`
 // (as many were removed before); the anchors at its ends.
-Zustand liste(const QStringList &texte, qint64 erster = 0)
+Listenzustand liste(const QStringList &texte, qint64 erster = 0)
 {
-    Zustand s;
+    Listenzustand s;
     s.vorhanden = true;
-    s.anzahl = texte.size();
+    s.laenge = texte.size();
     for (int i = 0; i < texte.size(); ++i)
-        s.zellen << Zelle{i, texte.at(i), true, erster + i};
+        s.kette << Listenknoten{erster + i, i, texte.at(i)};
     s.vorne = texte.isEmpty() ? -1 : erster;
     s.hinten = texte.isEmpty() ? -1 : erster + texte.size() - 1;
     return s;
@@ -54,32 +54,32 @@ Zustand liste(const QStringList &texte, qint64 erster = 0)
 
 // A million elements: the ring's array of 2^20 cells from index 0 on, and
 // only ten cells at each end drawn; the list the same way.
-Zustand grosserRing()
+Ringzustand grosserRing()
 {
-    Zustand s;
+    Ringzustand s;
     s.vorhanden = true;
     s.kapazitaet = 1 << 20;
     s.anzahl = 1000000;
     s.vorne = 0;
     s.hinten = s.anzahl - 1;
     for (qint64 i = 0; i < 10; ++i)
-        s.zellen << Zelle{i, QString::number(i + 1), true};
+        s.zellen << Ringzelle{i, QString::number(i + 1), true};
     for (qint64 i = s.anzahl - 10; i < s.anzahl + 10; ++i)
-        s.zellen << Zelle{i, i < s.anzahl ? QString::number(i + 1) : QString(), i < s.anzahl};
+        s.zellen << Ringzelle{i, i < s.anzahl ? QString::number(i + 1) : QString(), i < s.anzahl};
     return s;
 }
 
-Zustand grosseListe()
+Listenzustand grosseListe()
 {
-    Zustand s;
+    Listenzustand s;
     s.vorhanden = true;
-    s.anzahl = 1000000;
+    s.laenge = 1000000;
     s.vorne = 0;
-    s.hinten = s.anzahl - 1;
+    s.hinten = s.laenge - 1;
     for (qint64 i = 0; i < 10; ++i)
-        s.zellen << Zelle{i, QString::number(i + 1), true, i};
-    for (qint64 i = s.anzahl - 10; i < s.anzahl; ++i)
-        s.zellen << Zelle{i, QString::number(i + 1), true, i};
+        s.kette << Listenknoten{i, i, QString::number(i + 1)};
+    for (qint64 i = s.laenge - 10; i < s.laenge; ++i)
+        s.kette << Listenknoten{i, i, QString::number(i + 1)};
     return s;
 }
 
@@ -274,18 +274,19 @@ void TstStrukturansicht::speichere(QWidget *w, const QString &name) const
 void TstStrukturansicht::ringMarkenAnIhrenZellen_data()
 {
     QTest::addColumn<Zustand>("zustand");
-    QTest::addRow("leer") << ring(8, 0, -1, {"", "", "", "", "", "", "", ""});
-    QTest::addRow("leer geworden") << ring(8, 5, -1, {"", "", "", "", "", "", "", ""});
-    QTest::addRow("ein Element") << ring(8, 0, 0, {"A", "", "", "", "", "", "", ""});
-    QTest::addRow("mitten") << ring(8, 2, 4, {"", "", "C", "D", "E", "", "", ""});
+    QTest::addRow("leer") << Zustand(ring(8, 0, -1, {"", "", "", "", "", "", "", ""}));
+    QTest::addRow("leer geworden") << Zustand(ring(8, 5, -1, {"", "", "", "", "", "", "", ""}));
+    QTest::addRow("ein Element") << Zustand(ring(8, 0, 0, {"A", "", "", "", "", "", "", ""}));
+    QTest::addRow("mitten") << Zustand(ring(8, 2, 4, {"", "", "C", "D", "E", "", "", ""}));
     // The back passed the last cell and goes on at 0.
-    QTest::addRow("umgelaufen") << ring(8, 6, 1, {"I", "J", "", "", "", "", "G", "H"});
-    QTest::addRow("voll") << ring(8, 3, 2, {"1", "2", "3", "4", "5", "6", "7", "8"});
+    QTest::addRow("umgelaufen") << Zustand(ring(8, 6, 1, {"I", "J", "", "", "", "", "G", "H"}));
+    QTest::addRow("voll") << Zustand(ring(8, 3, 2, {"1", "2", "3", "4", "5", "6", "7", "8"}));
 }
 
 void TstStrukturansicht::ringMarkenAnIhrenZellen()
 {
     QFETCH(Zustand, zustand);
+    const Ringzustand &ringzustand = std::get<Ringzustand>(zustand);
     auto *view = zeige<RingBufferView>(zustand);
     speichere(view, QStringLiteral("ring-") + QTest::currentDataTag());
     const StructureView::Picture &bild = view->targetPicture();
@@ -336,12 +337,12 @@ void TstStrukturansicht::ringMarkenAnIhrenZellen()
                  qPrintable(QStringLiteral("%1: reicht von x %2 bis %3").arg(name).arg(links).arg(rechts)));
     };
     // vorne stays at its index while the ring is empty; hinten has none then.
-    pruefeMarke(QStringLiteral("vorne"), zustand.vorne, Vorne);
-    pruefeMarke(QStringLiteral("hinten"), zustand.hinten, Hinten);
-    if (zustand.anzahl > 0 && zustand.vorne == zustand.hinten)
+    pruefeMarke(QStringLiteral("vorne"), ringzustand.vorne, Vorne);
+    pruefeMarke(QStringLiteral("hinten"), ringzustand.hinten, Hinten);
+    if (ringzustand.anzahl > 0 && ringzustand.vorne == ringzustand.hinten)
         QVERIFY(figur(bild, "vorne")->rect.bottom() < figur(bild, "hinten")->rect.top());
 
-    QCOMPARE(figur(bild, "anzahl")->text, QStringLiteral("Anzahl: %1").arg(zustand.anzahl));
+    QCOMPARE(figur(bild, "anzahl")->text, QStringLiteral("Anzahl: %1").arg(ringzustand.anzahl));
     QCOMPARE(figur(bild, "kapazitaet")->text, QStringLiteral("Kapazität: 8"));
 }
 
@@ -367,10 +368,10 @@ void TstStrukturansicht::ringLeereUndAktiveZelle()
 void TstStrukturansicht::ringVerdoppeln()
 {
     // Full at 8 with the front at 3: the first three are copied to 0, 1, 2.
-    Zustand s = ring(8, 3, 2, {"6", "7", "8", "1", "2", "3", "4", "5"});
+    Ringzustand s = ring(8, 3, 2, {"6", "7", "8", "1", "2", "3", "4", "5"});
     s.neueKapazitaet = 16;
     s.kopiert = 3;
-    s.neueZellen = {Zelle{0, "1", true}, Zelle{1, "2", true}, Zelle{2, "3", true}};
+    s.neueZellen = {Ringzelle{0, "1", true}, Ringzelle{1, "2", true}, Ringzelle{2, "3", true}};
     auto *view = zeige<RingBufferView>(s, 900);
     speichere(view, QStringLiteral("ring-verdoppeln"));
     const StructureView::Picture &bild = view->targetPicture();
@@ -392,7 +393,7 @@ void TstStrukturansicht::ringVerdoppeln()
              QStringLiteral("Anzahl: 8, Kapazität: 8, neues Feld mit Kapazität 16, kopiert: 3 von 8"));
 
     // Done: the new array is the array, and moves up into its place.
-    Zustand danach = ring(16, 0, 8, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "", "", "", "", "", "", ""});
+    Ringzustand danach = ring(16, 0, 8, {"1", "2", "3", "4", "5", "6", "7", "8", "9", "", "", "", "", "", "", ""});
     const QRectF vorher = view->targetFigure(RingBufferView::newCellKey(0))->rect;
     view->showState(danach, 300);
     QVERIFY(view->isMoving());
@@ -579,8 +580,8 @@ void TstStrukturansicht::listeAnkerUndNull()
 void TstStrukturansicht::listeLoserKnoten()
 {
     // A new node over the place it is going to take, its successor null.
-    Zustand s = liste({"A", "B"});
-    s.loserKnoten = Zelle{2, "C", true, 2};
+    Listenzustand s = liste({"A", "B"});
+    s.loserKnoten = Listenknoten{2, 2, "C"};
     s.aktiv = 2;
     auto *view = zeige<LinkedListView>(s);
     speichere(view, QStringLiteral("liste-neuer-knoten"));
@@ -599,8 +600,8 @@ void TstStrukturansicht::listeLoserKnoten()
     QCOMPARE(view->targetFigure(view->nodeKey(2))->rect.top(), b.top());
 
     // A node let go: greyed, apart, the rest from vorne.
-    Zustand weg = liste({"B", "C"}, 1);
-    weg.loserKnoten = Zelle{-1, "A", true, 0};
+    Listenzustand weg = liste({"B", "C"}, 1);
+    weg.loserKnoten = Listenknoten{0, -1, "A"};
     view->showState(weg, 0);
     speichere(view, QStringLiteral("liste-losgelassen"));
     const Figure *alt = view->targetFigure(view->nodeKey(-1));
@@ -617,8 +618,8 @@ void TstStrukturansicht::listeLoserKnoten()
 
     // The last node let go while hinten still points at it, x holding its
     // content: hinten at the greyed node, vorne at null beside it, apart.
-    Zustand leer = liste({}, 1);
-    leer.loserKnoten = Zelle{-1, "A", true, 0};
+    Listenzustand leer = liste({}, 1);
+    leer.loserKnoten = Listenknoten{0, -1, "A"};
     leer.hinten = 0;
     leer.x = QStringLiteral("A");
     view->showState(leer, 0);
@@ -643,7 +644,7 @@ void TstStrukturansicht::listeLoserKnoten()
 // under them where there is not, and a reader hears it with them.
 void TstStrukturansicht::ringZeigtX()
 {
-    Zustand s = ring(8, 1, 1, {"", "B", "", "", "", "", "", ""});
+    Ringzustand s = ring(8, 1, 1, {"", "B", "", "", "", "", "", ""});
     s.x = QStringLiteral("A");
     auto *view = zeige<RingBufferView>(s);
     speichere(view, QStringLiteral("ring-x"));
@@ -678,7 +679,7 @@ void TstStrukturansicht::bewegungErreichtZiel()
     QElapsedTimer uhr;
     uhr.start();
     view->showState(ring(8, 0, 1, {"A", "B", "", "", "", "", "", ""}, 1), 300);
-    QCOMPARE(view->state().hinten, qint64(1)); // the state is the new one at once
+    QCOMPARE(view->ring().hinten, qint64(1)); // the state is the new one at once
     QVERIFY(view->isMoving());
     const qreal nach = spitze(view->targetFigure("hinten")).x();
     QVERIFY(nach > von);
@@ -737,8 +738,8 @@ void TstStrukturansicht::listeEntfernenSchiebtKnoten()
     const QString a = view->nodeKey(0);
     const QRectF bVorher = view->targetFigure(b)->rect;
     const QRectF aVorher = view->targetFigure(a)->rect;
-    Zustand weg = liste(texte.mid(1), 1);
-    weg.loserKnoten = Zelle{-1, texte.at(0), true, 0};
+    Listenzustand weg = liste(texte.mid(1), 1);
+    weg.loserKnoten = Listenknoten{0, -1, texte.at(0)};
     view->showState(weg, 400);
     // The second node keeps its figure: it is now at place 0 and moves there from place 1.
     QCOMPARE(view->nodeKey(0), b);
@@ -752,8 +753,8 @@ void TstStrukturansicht::listeEntfernenSchiebtKnoten()
     QCOMPARE(figur(view->shownPicture(), a)->letGo, 1.0);
 
     // A node with the same content made at the back is a figure of its own.
-    Zustand neu = liste(texte.mid(1), 1);
-    neu.loserKnoten = Zelle{2, texte.at(0), true, 3};
+    Listenzustand neu = liste(texte.mid(1), 1);
+    neu.loserKnoten = Listenknoten{3, 2, texte.at(0)};
     view->showState(neu, 0);
     QVERIFY(view->nodeKey(2) != a && view->nodeKey(2) != b);
     QVERIFY(view->targetFigure(view->nodeKey(2))->rect.bottom() < view->targetFigure(b)->rect.top());
@@ -776,10 +777,14 @@ void TstStrukturansicht::millionElemente_data()
 void TstStrukturansicht::millionElemente()
 {
     QFETCH(bool, ringpuffer);
-    Zustand s = ringpuffer ? grosserRing() : grosseListe();
+    Ringzustand r = grosserRing();
+    Listenzustand l = grosseListe();
     // An element of a hundred thousand characters: cut in the drawing, whole for the reader.
     const QString lang = QString(100000, QLatin1Char('x')) + QStringLiteral("Ende");
-    s.zellen[3].text = lang;
+    r.zellen[3].text = lang;
+    l.kette[3].text = lang;
+    const auto zustand = [&]() { return ringpuffer ? Zustand(r) : Zustand(l); };
+    const Zustand s = zustand();
     StructureView *view = ringpuffer ? static_cast<StructureView *>(zeige<RingBufferView>(s, 900))
                                      : zeige<LinkedListView>(s, 900);
     speichere(view, ringpuffer ? QStringLiteral("ring-million") : QStringLiteral("liste-million"));
@@ -806,12 +811,14 @@ void TstStrukturansicht::millionElemente()
     // they take is the bench's to say (bench_innenansicht), not a test's.
     QImage bild(view->size(), QImage::Format_ARGB32_Premultiplied);
     for (int i = 0; i < 4; ++i) {
-        s.aktiv = i % 2;
-        view->showState(s, 0);
+        r.aktiv = l.aktiv = i % 2;
+        view->showState(zustand(), 0);
         QPainter maler(&bild);
         view->render(&maler);
     }
-    QCOMPARE(view->state().aktiv, 1);
+    QCOMPARE(ringpuffer ? static_cast<RingBufferView *>(view)->ring().aktiv
+                        : static_cast<LinkedListView *>(view)->list().aktiv,
+             qint64(1));
 }
 
 void TstStrukturansicht::nichtsAbgeschnitten_data()
@@ -820,32 +827,32 @@ void TstStrukturansicht::nichtsAbgeschnitten_data()
     QTest::addColumn<Zustand>("zustand");
     QTest::addColumn<int>("breite");
     QTest::addColumn<int>("hoehe"); // 0: as high as the view asks
-    Zustand verdoppeln = ring(8, 3, 2, {"6", "7", "8", "1", "2", "3", "4", "5"});
+    Ringzustand verdoppeln = ring(8, 3, 2, {"6", "7", "8", "1", "2", "3", "4", "5"});
     verdoppeln.neueKapazitaet = 16;
     verdoppeln.kopiert = 8;
     for (int i = 0; i < 8; ++i)
-        verdoppeln.neueZellen << Zelle{i, QString::number(i + 1), true};
-    Zustand neu = liste({"A", "B"});
-    neu.loserKnoten = Zelle{2, "C", true, 2};
-    QTest::addRow("Ring voll") << true << ring(8, 3, 2, {"1", "2", "3", "4", "5", "6", "7", "8"}) << 640 << 0;
-    QTest::addRow("Ring verdoppelt") << true << verdoppeln << 640 << 0;
-    QTest::addRow("Ring verdoppelt schmal") << true << verdoppeln << 300 << 0;
-    QTest::addRow("Ring Million") << true << grosserRing() << 640 << 0;
-    QTest::addRow("Ring schmal") << true << grosserRing() << 300 << 0;
-    QTest::addRow("Liste neuer Knoten") << false << neu << 640 << 0;
-    QTest::addRow("Liste Million") << false << grosseListe() << 640 << 0;
-    QTest::addRow("Liste schmal") << false << grosseListe() << 300 << 0;
+        verdoppeln.neueZellen << Ringzelle{i, QString::number(i + 1), true};
+    Listenzustand neu = liste({"A", "B"});
+    neu.loserKnoten = Listenknoten{2, 2, "C"};
+    QTest::addRow("Ring voll") << true << Zustand(ring(8, 3, 2, {"1", "2", "3", "4", "5", "6", "7", "8"})) << 640 << 0;
+    QTest::addRow("Ring verdoppelt") << true << Zustand(verdoppeln) << 640 << 0;
+    QTest::addRow("Ring verdoppelt schmal") << true << Zustand(verdoppeln) << 300 << 0;
+    QTest::addRow("Ring Million") << true << Zustand(grosserRing()) << 640 << 0;
+    QTest::addRow("Ring schmal") << true << Zustand(grosserRing()) << 300 << 0;
+    QTest::addRow("Liste neuer Knoten") << false << Zustand(neu) << 640 << 0;
+    QTest::addRow("Liste Million") << false << Zustand(grosseListe()) << 640 << 0;
+    QTest::addRow("Liste schmal") << false << Zustand(grosseListe()) << 300 << 0;
     QTest::addRow("keine Schlange") << false << Zustand() << 300 << 0;
     // A box of fixed size, as a window gives: the picture is made smaller to fit it.
-    Zustand sechzehn = ring(16, 5, 4, QString("ABCDEFGHIJKLMNOP").split(QString(), Qt::SkipEmptyParts));
-    Zustand zweiunddreissig = ring(32, 0, 31, QString("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef").split(QString(), Qt::SkipEmptyParts));
-    Zustand acht = liste({"1", "2", "3", "4", "5", "6", "7"});
-    acht.loserKnoten = Zelle{7, "8", true, 7};
-    QTest::addRow("Ring 16 im Kasten") << true << sechzehn << 624 << 150;
-    QTest::addRow("Ring verdoppelt im Kasten") << true << verdoppeln << 624 << 150;
-    QTest::addRow("Ring 32 im Kasten") << true << zweiunddreissig << 624 << 150;
-    QTest::addRow("Liste neuer Knoten im Kasten") << false << neu << 624 << 150;
-    QTest::addRow("Liste 8 im Kasten") << false << acht << 624 << 150;
+    Ringzustand sechzehn = ring(16, 5, 4, QString("ABCDEFGHIJKLMNOP").split(QString(), Qt::SkipEmptyParts));
+    Ringzustand zweiunddreissig = ring(32, 0, 31, QString("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdef").split(QString(), Qt::SkipEmptyParts));
+    Listenzustand acht = liste({"1", "2", "3", "4", "5", "6", "7"});
+    acht.loserKnoten = Listenknoten{7, 7, "8"};
+    QTest::addRow("Ring 16 im Kasten") << true << Zustand(sechzehn) << 624 << 150;
+    QTest::addRow("Ring verdoppelt im Kasten") << true << Zustand(verdoppeln) << 624 << 150;
+    QTest::addRow("Ring 32 im Kasten") << true << Zustand(zweiunddreissig) << 624 << 150;
+    QTest::addRow("Liste neuer Knoten im Kasten") << false << Zustand(neu) << 624 << 150;
+    QTest::addRow("Liste 8 im Kasten") << false << Zustand(acht) << 624 << 150;
 }
 
 void TstStrukturansicht::nichtsAbgeschnitten()
@@ -959,12 +966,17 @@ void TstStrukturansicht::folgtDenModellen()
         for (int j = 0; j < ablauf.schritte.size(); ++j) {
             const Zustand &z = ablauf.schritte.at(j).zustand;
             view->showState(z, 0);
-            if (z.neueKapazitaet == 32 || (z.loserKnoten && i < 20))
+            const auto *r = std::get_if<Ringzustand>(&z);
+            const auto *l = std::get_if<Listenzustand>(&z);
+            if ((r && r->neueKapazitaet == 32) || (l && l->loserKnoten && i < 20))
                 speichere(view, QStringLiteral("modell-%1-%2-%3").arg(QTest::currentDataTag()).arg(i).arg(j));
         }
-        const Zustand &s = view->state();
+        // The ring's numbers, or the list's: its length, and its front node, which is no index.
+        const Ringzustand r = ringpuffer ? static_cast<RingBufferView *>(view)->ring() : Ringzustand {};
+        const Listenzustand l = ringpuffer ? Listenzustand {} : static_cast<LinkedListView *>(view)->list();
+        const qint64 anzahl = ringpuffer ? r.anzahl : l.laenge;
         const QString wo = QStringLiteral("nach Operation %1 mit %2 Elementen").arg(i).arg(schlange.size());
-        QVERIFY2(s.anzahl == qint64(schlange.size()), qPrintable(wo));
+        QVERIFY2(anzahl == qint64(schlange.size()), qPrintable(wo));
 
         const QList<StructureView::Item> eintraege = view->accessibleItems();
         qint64 gezaehlt = 0;
@@ -981,17 +993,17 @@ void TstStrukturansicht::folgtDenModellen()
             // "Index 5, vorne" or "Knoten 3, hinten"
             const QString nummer = e.description.section(QLatin1Char(','), 0, 0).section(QLatin1Char(' '), 1);
             const qint64 k = QString(nummer).remove(QLatin1Char(' ')).toLongLong();
-            const qint64 platz = ringpuffer ? (k - s.vorne + s.kapazitaet) % s.kapazitaet : k - 1;
+            const qint64 platz = ringpuffer ? (k - r.vorne + r.kapazitaet) % r.kapazitaet : k - 1;
             const bool belegt = platz < qint64(schlange.size());
             QVERIFY2(e.name == (belegt ? schlange.at(size_t(platz)) : QStringLiteral("leer")),
                      qPrintable(wo + QStringLiteral(": %1 ist \"%2\"").arg(e.description, e.name)));
-            QVERIFY2(e.description.contains(QLatin1String("vorne")) == (ringpuffer ? k == s.vorne : belegt && platz == 0),
+            QVERIFY2(e.description.contains(QLatin1String("vorne")) == (ringpuffer ? k == r.vorne : belegt && platz == 0),
                      qPrintable(wo + QStringLiteral(": ") + e.description));
             QVERIFY2(e.description.contains(QLatin1String("hinten")) == (belegt && platz == qint64(schlange.size()) - 1),
                      qPrintable(wo + QStringLiteral(": ") + e.description));
             ++gezaehlt;
         }
-        QCOMPARE(gezaehlt, erzeugt ? (ringpuffer ? s.kapazitaet : s.anzahl) : qint64(0));
+        QCOMPARE(gezaehlt, erzeugt ? (ringpuffer ? r.kapazitaet : l.laenge) : qint64(0));
         QCOMPARE(figur(view->targetPicture(), "hinten") != nullptr, erzeugt && (!ringpuffer || !schlange.empty()));
     }
     QVERIFY2(luecken > 100, "the sequence never made the structure large enough for gaps");
