@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Erzaehlung.h"
 #include "Operation.h"
 
 #include <QList>
@@ -146,7 +147,8 @@ struct Schritt {
     Aktion aktion = Aktion::pruefeSchlange;
     Felder aendert;  // the fields it assigns, as its line in every listing does
     int zeile = -1;  // the line of the pseudocode that carries out the action, -1 for none
-    QString satz;    // what happens, one German sentence
+    Angaben angaben; // what it found and did, as far as its sentence names it
+    QString satz;    // what happens, one German sentence, made from the action and the facts
     Zustand zustand;
 };
 
@@ -174,6 +176,7 @@ struct Ablauf {
     QStringList pseudocode; // German, a few lines
     QList<Schritt> schritte;
     qint64 kosten = 0;      // elementary steps the operation costs, a doubling's copies counted
+    qint64 kopien = 0;      // the copies of a doubling among them
     QString kostensatz;     // why it costs that, one German sentence
 };
 

@@ -51,11 +51,9 @@ Ablauf Lehrmodellbasis::spiele(const Operation &operation, bool mitSchritten)
                              {Aktion::pruefeSchlange}});
         Schritt schritt;
         schritt.aktion = operation.ablehnung == Ablehnung::leer ? Aktion::pruefeLeer : Aktion::pruefeSchlange;
-        schritt.satz = QStringLiteral("%1: %2 wird abgelehnt, nichts ändert sich.")
-                           .arg(grund(operation.ablehnung), beschreibung(operation.art).nameImSatz);
+        schritt.satz = ablehnungssatz(modellart(), operation.art, operation.ablehnung);
         schritt.zustand = zustand();
         ablauf.schritte.append(schritt);
-        ablauf.kostensatz = QStringLiteral("Die Ablehnung kostet 1 Schritt: nur die Prüfung, die scheitert.");
     } else {
         switch (operation.art) {
         case Operationsart::Erzeugen: erzeuge(ablauf, mitSchritten); break;
@@ -67,6 +65,10 @@ Ablauf Lehrmodellbasis::spiele(const Operation &operation, bool mitSchritten)
         case Operationsart::Neubeginnen: beginneNeu(ablauf, mitSchritten); break;
         }
     }
+    if (!mitSchritten)
+        return ablauf;
+    ablauf.kostensatz =
+        kostensatzVon(modellart(), operation.art, operation.abgelehnt(), ablauf.kosten, ablauf.kopien);
     for (Schritt &schritt : ablauf.schritte)
         schritt.zeile = zeileVon(listing, schritt.aktion);
     for (const Codezeile &zeile : listing)
@@ -74,12 +76,14 @@ Ablauf Lehrmodellbasis::spiele(const Operation &operation, bool mitSchritten)
     return ablauf;
 }
 
-void Lehrmodellbasis::schritt(Ablauf &ablauf, Aktion aktion, Felder aendert, const QString &satz, Zustand zustand)
+void Lehrmodellbasis::schritt(Ablauf &ablauf, Aktion aktion, Felder aendert, const Angaben &angaben,
+                              Zustand zustand) const
 {
     Schritt s;
     s.aktion = aktion;
     s.aendert = aendert;
-    s.satz = satz;
+    s.angaben = angaben;
+    s.satz = satzVon(modellart(), ablauf.operation.art, aktion, angaben);
     s.zustand = std::move(zustand);
     ablauf.schritte.append(std::move(s));
 }

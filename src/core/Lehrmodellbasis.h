@@ -22,19 +22,18 @@ protected:
     explicit Lehrmodellbasis(std::shared_ptr<Elementfolge> folge);
     const Elementfolge &folge() const { return *m_folge; }
 
-    // Records a step: what it does, the fields it assigns, its sentence and
-    // the structure after it.
-    static void schritt(Ablauf &ablauf, Aktion aktion, Felder aendert, const QString &satz, Zustand zustand);
+    // Records a step: what it does, the fields it assigns, what it found and
+    // did (its sentence is made from them) and the structure after it.
+    void schritt(Ablauf &ablauf, Aktion aktion, Felder aendert, const Angaben &angaben, Zustand zustand) const;
 
     // The pseudocode of each operation, each line with the actions it carries out.
     virtual const Listing &pseudocode(Operationsart art) const = 0;
-    // Why a check failed, in the model's own words ("anzahl ist 0, die
-    // Schlange ist leer").
-    virtual QString grund(Ablehnung ablehnung) const = 0;
+    // Which model it is, for the words its sentences use.
+    virtual Modellart modellart() const = 0;
 
     // Each carries out its operation, which the queue did; with `mitSchritten`
-    // it records its steps (their actions; the lines follow from the
-    // listing), its cost sentence, and its cost always.
+    // it records its steps (their actions and facts; the lines and the
+    // sentences follow), and its cost always.
     virtual void erzeuge(Ablauf &ablauf, bool mitSchritten) = 0;
     virtual void fuegeEin(Ablauf &ablauf, const QString &element, bool mitSchritten) = 0;
     virtual void entferne(Ablauf &ablauf, bool mitSchritten) = 0;

@@ -16,20 +16,6 @@ constexpr qint64 KostenVerdoppeln = 2;
 constexpr qint64 KostenEntfernen = 7;
 constexpr qint64 KostenAnsehen = 2;
 
-QString elementeImDativ(qint64 anzahl)
-{
-    return anzahl == 1 ? QStringLiteral("1 Element") : schreibeZahl(anzahl) + QStringLiteral(" Elementen");
-}
-
-QString weiterRuecken(const QString &ende, qint64 von, qint64 nach)
-{
-    QString satz =
-        QStringLiteral("%1 rückt von Index %2 auf Index %3 weiter").arg(ende, schreibeZahl(von), schreibeZahl(nach));
-    if (nach == 0)
-        satz += QStringLiteral(": nach der letzten Zelle geht es bei Index 0 weiter");
-    return satz + QLatin1Char('.');
-}
-
 } // namespace
 
 // The cells a state holds: every one of a small array; of a large one those
@@ -96,10 +82,10 @@ Ringzustand Ringpuffer::bild(qint64 aktiv, qint64 hintenGezeigt) const
     return z;
 }
 
-void Ringpuffer::zeige(Ablauf &ablauf, Aktion aktion, Felder aendert, const QString &satz, qint64 aktiv,
+void Ringpuffer::zeige(Ablauf &ablauf, Aktion aktion, Felder aendert, const Angaben &angaben, qint64 aktiv,
                        qint64 hintenGezeigt) const
 {
-    schritt(ablauf, aktion, aendert, satz, bild(aktiv, hintenGezeigt));
+    schritt(ablauf, aktion, aendert, angaben, bild(aktiv, hintenGezeigt));
 }
 
 const Listing &Ringpuffer::pseudocode(Operationsart art) const
@@ -145,23 +131,11 @@ const Listing &Ringpuffer::pseudocode(Operationsart art) const
     return code.at(art);
 }
 
-QString Ringpuffer::grund(Ablehnung ablehnung) const
-{
-    switch (ablehnung) {
-    case Ablehnung::schonErzeugt: return QStringLiteral("Das Feld existiert schon");
-    case Ablehnung::keineSchlange: return QStringLiteral("Es gibt noch kein Feld, also keine Schlange");
-    case Ablehnung::leer: return QStringLiteral("anzahl ist 0, die Schlange ist leer");
-    case Ablehnung::keine: break;
-    }
-    return {};
-}
-
 void Ringpuffer::erzeuge(Ablauf &ablauf, bool mitSchritten)
 {
     ablauf.kosten = KostenErzeugen;
     if (mitSchritten)
-        zeige(ablauf, Aktion::pruefeSchlange, {},
-              QStringLiteral("Es existiert noch keine Schlange: Erzeugen darf ein Feld anlegen."), -1, -1);
+        zeige(ablauf, Aktion::pruefeSchlange, {}, {}, -1, -1);
     m_vorhanden = true;
     m_feld.assign(size_t(AnfangsKapazitaet), -1);
     m_anzahl = 0;
@@ -171,15 +145,11 @@ void Ringpuffer::erzeuge(Ablauf &ablauf, bool mitSchritten)
     // The array stands before its fields have their first values: vorne is
     // drawn once its line sets it.
     m_vorne = -1;
-    zeige(ablauf, Aktion::legeAn, Feld::struktur,
-          QStringLiteral("Ein neues Feld mit 8 leeren Zellen entsteht, Index 0 bis 7."), -1, -1);
+    Angaben angelegt;
+    angelegt.kapazitaet = AnfangsKapazitaet;
+    zeige(ablauf, Aktion::legeAn, Feld::struktur, angelegt, -1, -1);
     m_vorne = 0;
-    zeige(ablauf, Aktion::setzeAnfang, Feld::vorne | Feld::anzahl | Feld::hinten,
-          QStringLiteral("vorne steht auf Index 0 und anzahl ist 0; hinten zeigt auf keine Zelle, solange die "
-                         "Schlange leer ist."),
-          -1, -1);
-    ablauf.kostensatz =
-        QStringLiteral("Erzeugen kostet 3 Schritte: die Prüfung, das Feld mit 8 Zellen und die Anfangswerte.");
+    zeige(ablauf, Aktion::setzeAnfang, Feld::vorne | Feld::anzahl | Feld::hinten, {}, -1, -1);
 }
 
 void Ringpuffer::fuegeEin(Ablauf &ablauf, const QString &element, bool mitSchritten)
@@ -187,57 +157,34 @@ void Ringpuffer::fuegeEin(Ablauf &ablauf, const QString &element, bool mitSchrit
     if (!m_vorhanden)
         return;
     ablauf.kosten = KostenEinfuegen;
-    const qint64 altHinten = hinten();
-    if (m_anzahl == kapazitaet()) {
-        if (mitSchritten)
-            zeige(ablauf, Aktion::pruefeVoll, {},
-                  QStringLiteral("anzahl %1 ist gleich der Kapazität %1: das Feld ist voll und muss wachsen.")
-                      .arg(schreibeZahl(m_anzahl)),
-                  -1, altHinten);
-        verdopple(ablauf, mitSchritten);
-    } else if (mitSchritten) {
-        zeige(ablauf, Aktion::pruefeVoll, {},
-              QStringLiteral("anzahl %1 ist kleiner als die Kapazität %2: im Feld ist noch Platz.")
-                  .arg(schreibeZahl(m_anzahl), schreibeZahl(kapazitaet())),
-              -1, altHinten);
+    if (mitSchritten) {
+        Angaben geprueft;
+        geprueft.anzahl = m_anzahl;
+        geprueft.kapazitaet = kapazitaet();
+        zeige(ablauf, Aktion::pruefeVoll, {}, geprueft, -1, hinten());
     }
+    if (m_anzahl == kapazitaet())
+        verdopple(ablauf, mitSchritten);
 
     const qint64 vorherHinten = hinten();
     const qint64 ziel = indexVon(m_anzahl);
-    if (mitSchritten) {
-        const QString satz =
-            m_anzahl == 0 ? QStringLiteral("Die Schlange ist leer: hinten kommt auf Index %1, wo auch vorne steht.")
-                                .arg(schreibeZahl(ziel))
-                          : weiterRuecken(QStringLiteral("hinten"), vorherHinten, ziel);
-        zeige(ablauf, Aktion::setzeHinten, Feld::hinten, satz, -1, ziel);
-    }
+    Angaben angaben;
+    angaben.element = element;
+    angaben.anzahl = m_anzahl;
+    angaben.von = vorherHinten;
+    angaben.nach = ziel;
+    if (mitSchritten)
+        zeige(ablauf, Aktion::setzeHinten, Feld::hinten, angaben, -1, ziel);
     // The element just taken into the Elementfolge is its newest.
     m_feld[size_t(ziel)] = folge().naechste() - 1;
     if (mitSchritten)
-        zeige(ablauf, Aktion::schreibe, Feld::zelle,
-              QStringLiteral("Das Element %1 wird in die Zelle mit Index %2 geschrieben.")
-                  .arg(elementImSatz(element), schreibeZahl(ziel)),
-              ziel, ziel);
+        zeige(ablauf, Aktion::schreibe, Feld::zelle, angaben, ziel, ziel);
     ++m_anzahl;
     if (!mitSchritten)
         return;
-    zeige(ablauf, Aktion::zaehle, Feld::anzahl,
-          QStringLiteral("anzahl steigt von %1 auf %2: %3 ist jetzt das hintere Element.")
-              .arg(schreibeZahl(m_anzahl - 1), schreibeZahl(m_anzahl), elementImSatz(element)),
-          ziel, ziel);
-    if (ablauf.kosten > KostenEinfuegen) {
-        const qint64 kopien = ablauf.kosten - KostenEinfuegen - KostenVerdoppeln;
-        ablauf.kostensatz = QStringLiteral("Diese Einfügung kostet %1 Schritte, weil die Verdopplung %2 Elemente "
-                                           "kopiert; im Mittel bleibt Einfügen trotzdem konstant, denn die %2 Kopien "
-                                           "sind durch die %2 Einfügungen bezahlt, die das Feld gefüllt haben.")
-                                .arg(schreibeZahl(ablauf.kosten), schreibeZahl(kopien));
-    } else {
-        ablauf.kostensatz = QStringLiteral("Einfügen kostet hier %1 Schritte, gleich wie viele Elemente die Schlange "
-                                           "hat; eine Verdopplung kopiert zwar alle n Elemente, doch vor ihr haben n "
-                                           "Einfügungen das Feld gefüllt, die diese Kopien bezahlen, also bleibt "
-                                           "Einfügen im Mittel konstant.")
-                                .arg(KostenEinfuegen);
-    }
+    angaben.von = m_anzahl - 1;
+    angaben.nach = m_anzahl;
+    zeige(ablauf, Aktion::zaehle, Feld::anzahl, angaben, ziel, ziel);
 }
 
 void Ringpuffer::verdopple(Ablauf &ablauf, bool mitSchritten)
@@ -246,6 +193,7 @@ void Ringpuffer::verdopple(Ablauf &ablauf, bool mitSchritten)
     const qint64 n = m_anzahl;
     const qint64 altHinten = hinten();
     ablauf.kosten += KostenVerdoppeln + n;
+    ablauf.kopien = n;
     if (!mitSchritten) {
         // Nobody looks: the array grows in place and its elements are turned
         // round so that the front one stands at index 0, the order the copy
@@ -257,36 +205,37 @@ void Ringpuffer::verdopple(Ablauf &ablauf, bool mitSchritten)
     }
     m_neu.assign(size_t(2 * alt), -1);
     m_kopiert = 0;
-    zeige(ablauf, Aktion::legeNeuesFeldAn, Feld::neu,
-          QStringLiteral("Ein neues Feld mit %1 leeren Zellen entsteht, doppelt so groß wie das alte.")
-              .arg(schreibeZahl(2 * alt)),
-          -1, altHinten);
+    Angaben neu;
+    neu.kapazitaet = 2 * alt;
+    zeige(ablauf, Aktion::legeNeuesFeldAn, Feld::neu, neu, -1, altHinten);
     const bool einzeln = n <= EinzelnKopierenBis;
     for (qint64 i = 0; i < n; ++i) {
         const qint64 von = indexVon(i);
         m_neu[size_t(i)] = m_feld[size_t(von)];
         m_kopiert = i + 1;
-        if (einzeln)
-            zeige(ablauf, Aktion::kopiere, Feld::neu,
-                  QStringLiteral("Das Element %1 wird von Index %2 des alten Feldes an Index %3 des neuen Feldes "
-                                 "kopiert.")
-                      .arg(elementImSatz(inhalt(von)), schreibeZahl(von), schreibeZahl(i)),
-                  von, altHinten);
+        if (einzeln) {
+            Angaben kopie;
+            kopie.element = inhalt(von);
+            kopie.von = von;
+            kopie.nach = i;
+            zeige(ablauf, Aktion::kopiere, Feld::neu, kopie, von, altHinten);
+        }
     }
-    if (!einzeln)
-        zeige(ablauf, Aktion::kopiere, Feld::neu,
-              QStringLiteral("Alle %1 Elemente werden in einem Zug der Reihe nach kopiert: von vorne (Index %2) bis "
-                             "hinten (Index %3) des alten Feldes an Index 0 bis %4 des neuen.")
-                  .arg(schreibeZahl(n), schreibeZahl(m_vorne), schreibeZahl(altHinten), schreibeZahl(n - 1)),
-              -1, altHinten);
+    if (!einzeln) {
+        Angaben alle;
+        alle.alle = true;
+        alle.anzahl = n;
+        alle.von = m_vorne;
+        alle.nach = altHinten;
+        zeige(ablauf, Aktion::kopiere, Feld::neu, alle, -1, altHinten);
+    }
     m_feld.swap(m_neu);
     std::deque<qint64>().swap(m_neu);
     m_kopiert = 0;
     m_vorne = 0;
-    zeige(ablauf, Aktion::ersetzeFeld, Feld::struktur | Feld::vorne | Feld::hinten,
-          QStringLiteral("Das neue Feld ersetzt das alte: vorne steht jetzt auf Index 0 und hinten auf Index %1.")
-              .arg(schreibeZahl(n - 1)),
-          -1, hinten());
+    Angaben ersetzt;
+    ersetzt.nach = hinten();
+    zeige(ablauf, Aktion::ersetzeFeld, Feld::struktur | Feld::vorne | Feld::hinten, ersetzt, -1, hinten());
 }
 
 void Ringpuffer::entferne(Ablauf &ablauf, bool mitSchritten)
@@ -296,97 +245,68 @@ void Ringpuffer::entferne(Ablauf &ablauf, bool mitSchritten)
     ablauf.kosten = KostenEntfernen;
     const qint64 altVorne = m_vorne;
     const qint64 altHinten = hinten();
-    const QString x = inhalt(altVorne);
+    Angaben angaben;
+    angaben.element = inhalt(altVorne);
+    angaben.anzahl = m_anzahl;
+    angaben.von = altVorne;
     if (mitSchritten) {
-        zeige(ablauf, Aktion::pruefeLeer, {},
-              QStringLiteral("anzahl ist %1, nicht 0: es gibt ein vorderes Element.").arg(schreibeZahl(m_anzahl)),
-              -1, altHinten);
-        m_x = x;
-        zeige(ablauf, Aktion::merke, Feld::x,
-              QStringLiteral("Das vordere Element %1 an Index %2 wird gemerkt.")
-                  .arg(elementImSatz(x), schreibeZahl(altVorne)),
-              altVorne, altHinten);
+        zeige(ablauf, Aktion::pruefeLeer, {}, angaben, -1, altHinten);
+        m_x = angaben.element;
+        zeige(ablauf, Aktion::merke, Feld::x, angaben, altVorne, altHinten);
     }
     m_feld[size_t(altVorne)] = -1;
     if (mitSchritten)
-        zeige(ablauf, Aktion::leere, Feld::zelle,
-              QStringLiteral("Die Zelle mit Index %1 wird geleert.").arg(schreibeZahl(altVorne)), altVorne, altHinten);
+        zeige(ablauf, Aktion::leere, Feld::zelle, angaben, altVorne, altHinten);
     m_vorne = (m_vorne + 1) % kapazitaet();
+    angaben.nach = m_vorne;
     if (mitSchritten)
-        zeige(ablauf, Aktion::setzeVorne, Feld::vorne, weiterRuecken(QStringLiteral("vorne"), altVorne, m_vorne),
-              m_vorne, altHinten);
+        zeige(ablauf, Aktion::setzeVorne, Feld::vorne, angaben, m_vorne, altHinten);
     --m_anzahl;
     if (!mitSchritten)
         return;
-    zeige(ablauf, Aktion::zaehle, Feld::anzahl,
-          QStringLiteral("anzahl sinkt von %1 auf %2.").arg(schreibeZahl(m_anzahl + 1), schreibeZahl(m_anzahl)), -1,
-          altHinten);
-    if (m_anzahl == 0)
-        zeige(ablauf, Aktion::pruefeLetztes, Feld::hinten,
-              QStringLiteral("anzahl ist 0: die Schlange ist leer, hinten zeigt auf keine Zelle mehr."), -1, hinten());
-    else
-        zeige(ablauf, Aktion::pruefeLetztes, {},
-              QStringLiteral("anzahl ist %1, nicht 0: hinten bleibt auf Index %2.")
-                  .arg(schreibeZahl(m_anzahl), schreibeZahl(altHinten)),
-              -1, hinten());
-    zeige(ablauf, Aktion::gibZurueck, {},
-          QStringLiteral("Die Antwort ist %1: dieses Element wurde vorne entfernt.").arg(elementImSatz(x)), -1,
-          hinten());
+    angaben.von = m_anzahl + 1;
+    angaben.nach = m_anzahl;
+    zeige(ablauf, Aktion::zaehle, Feld::anzahl, angaben, -1, altHinten);
+    angaben.anzahl = m_anzahl;
+    angaben.von = altHinten;
+    angaben.nach = hinten();
+    zeige(ablauf, Aktion::pruefeLetztes, m_anzahl == 0 ? Felder(Feld::hinten) : Felder(), angaben, -1, hinten());
+    zeige(ablauf, Aktion::gibZurueck, {}, angaben, -1, hinten());
     m_x.reset();
-    ablauf.kostensatz = QStringLiteral("Entfernen kostet %1 Schritte, gleich wie viele Elemente die Schlange hat: "
-                                       "nur vorne rückt weiter, kein Element wird verschoben.")
-                            .arg(KostenEntfernen);
 }
 
 void Ringpuffer::lies(Ablauf &ablauf, bool mitSchritten)
 {
     const Operationsart art = ablauf.operation.art;
+    Angaben angaben;
+    angaben.anzahl = m_anzahl;
     if (art == Operationsart::SchlangeLeer) {
         ablauf.kosten = 1;
-        if (!mitSchritten)
-            return;
-        zeige(ablauf, Aktion::gibZurueck, {},
-              m_anzahl == 0 ? QStringLiteral("anzahl ist 0: die Antwort ist TRUE, die Schlange ist leer.")
-                            : QStringLiteral("anzahl ist %1, nicht 0: die Antwort ist FALSE, die Schlange ist nicht "
-                                             "leer.")
-                                  .arg(schreibeZahl(m_anzahl)),
-              -1, hinten());
-        ablauf.kostensatz = QStringLiteral("SchlangeLeer kostet 1 Schritt: anzahl wird nur mit 0 verglichen.");
+        if (mitSchritten)
+            zeige(ablauf, Aktion::gibZurueck, {}, angaben, -1, hinten());
         return;
     }
     ablauf.kosten = KostenAnsehen;
     if (!mitSchritten || m_anzahl == 0)
         return;
-    const bool vorne = art == Operationsart::AnsehenVorne;
-    const qint64 index = vorne ? m_vorne : hinten();
-    const QString ende = vorne ? QStringLiteral("vorne") : QStringLiteral("hinten");
-    zeige(ablauf, Aktion::pruefeLeer, {},
-          QStringLiteral("anzahl ist %1, nicht 0: es gibt ein Element %2.").arg(schreibeZahl(m_anzahl), ende), -1,
-          hinten());
-    zeige(ablauf, Aktion::gibZurueck, {},
-          QStringLiteral("%1 steht auf Index %2: dort steht %3, das ist die Antwort.")
-              .arg(ende, schreibeZahl(index), elementImSatz(inhalt(index))),
-          index, hinten());
-    ablauf.kostensatz = QStringLiteral("%1 kostet 2 Schritte: %2 zeigt direkt auf die Zelle.")
-                            .arg(vorne ? QStringLiteral("AnsehenVorne") : QStringLiteral("AnsehenHinten"), ende);
+    const qint64 index = art == Operationsart::AnsehenVorne ? m_vorne : hinten();
+    angaben.von = index;
+    angaben.element = inhalt(index);
+    zeige(ablauf, Aktion::pruefeLeer, {}, angaben, -1, hinten());
+    zeige(ablauf, Aktion::gibZurueck, {}, angaben, index, hinten());
 }
 
 void Ringpuffer::beginneNeu(Ablauf &ablauf, bool mitSchritten)
 {
     ablauf.kosten = 1;
-    const bool war = m_vorhanden;
-    const qint64 zellen = kapazitaet();
-    const qint64 elemente = m_anzahl;
+    Angaben angaben;
+    angaben.vorhanden = m_vorhanden;
+    angaben.kapazitaet = kapazitaet();
+    angaben.anzahl = m_anzahl;
     m_vorhanden = false;
     std::deque<qint64>().swap(m_feld);
     m_vorne = 0;
     m_anzahl = 0;
-    if (!mitSchritten)
-        return;
-    zeige(ablauf, Aktion::verwirf, Feld::struktur,
-          war ? QStringLiteral("Das Feld mit %1 Zellen und %2 wird verworfen: es existiert keine Schlange mehr.")
-                    .arg(schreibeZahl(zellen), elementeImDativ(elemente))
-              : QStringLiteral("Es gibt kein Feld: es existiert weiterhin keine Schlange."),
-          -1, -1);
-    ablauf.kostensatz = QStringLiteral("Neu beginnen kostet 1 Schritt: das Feld wird als Ganzes verworfen.");
+    if (mitSchritten)
+        zeige(ablauf, Aktion::verwirf, Feld::struktur, angaben, -1, -1);
 }

@@ -50,11 +50,11 @@ private:
     // The structure as it stands, with the back index shown where the step
     // has put it (it can run ahead of the count for one step).
     Ringzustand bild(qint64 aktiv, qint64 hintenGezeigt) const;
-    void zeige(Ablauf &ablauf, Aktion aktion, Felder aendert, const QString &satz, qint64 aktiv,
+    void zeige(Ablauf &ablauf, Aktion aktion, Felder aendert, const Angaben &angaben, qint64 aktiv,
                qint64 hintenGezeigt) const;
 
     const Listing &pseudocode(Operationsart art) const override;
-    QString grund(Ablehnung ablehnung) const override;
+    Modellart modellart() const override { return Modellart::Ringpuffer; }
     void erzeuge(Ablauf &ablauf, bool mitSchritten) override;
     void fuegeEin(Ablauf &ablauf, const QString &element, bool mitSchritten) override;
     void verdopple(Ablauf &ablauf, bool mitSchritten);

@@ -45,10 +45,10 @@ Listenzustand VerketteteListe::bild(qint64 aktiv, qint64 hintenGezeigt, const st
     return z;
 }
 
-void VerketteteListe::zeige(Ablauf &ablauf, Aktion aktion, Felder aendert, const QString &satz, qint64 aktiv,
+void VerketteteListe::zeige(Ablauf &ablauf, Aktion aktion, Felder aendert, const Angaben &angaben, qint64 aktiv,
                             qint64 hintenGezeigt, const std::optional<Listenknoten> &loserKnoten) const
 {
-    schritt(ablauf, aktion, aendert, satz, bild(aktiv, hintenGezeigt, loserKnoten));
+    schritt(ablauf, aktion, aendert, angaben, bild(aktiv, hintenGezeigt, loserKnoten));
 }
 
 const Listing &VerketteteListe::pseudocode(Operationsart art) const
@@ -87,31 +87,15 @@ const Listing &VerketteteListe::pseudocode(Operationsart art) const
     return code.at(art);
 }
 
-QString VerketteteListe::grund(Ablehnung ablehnung) const
-{
-    switch (ablehnung) {
-    case Ablehnung::schonErzeugt: return QStringLiteral("Die Liste existiert schon");
-    case Ablehnung::keineSchlange: return QStringLiteral("Es gibt noch keine Liste, also keine Schlange");
-    case Ablehnung::leer: return QStringLiteral("vorne ist null, die Schlange ist leer");
-    case Ablehnung::keine: break;
-    }
-    return {};
-}
-
 void VerketteteListe::erzeuge(Ablauf &ablauf, bool mitSchritten)
 {
     ablauf.kosten = KostenErzeugen;
     if (mitSchritten)
-        zeige(ablauf, Aktion::pruefeSchlange, {},
-              QStringLiteral("Es existiert noch keine Schlange: Erzeugen darf eine Liste anlegen."), -1, -1);
+        zeige(ablauf, Aktion::pruefeSchlange, {}, {}, -1, -1);
     m_vorhanden = true;
     m_anzahl = 0;
-    if (!mitSchritten)
-        return;
-    zeige(ablauf, Aktion::setzeAnfang, Feld::vorne | Feld::hinten,
-          QStringLiteral("Eine leere Liste entsteht: vorne und hinten sind null, es gibt noch keinen Knoten."), -1,
-          -1);
-    ablauf.kostensatz = QStringLiteral("Erzeugen kostet 2 Schritte: die Prüfung und zwei Anker, die null sind.");
+    if (mitSchritten)
+        zeige(ablauf, Aktion::setzeAnfang, Feld::vorne | Feld::hinten, {}, -1, -1);
 }
 
 void VerketteteListe::fuegeEin(Ablauf &ablauf, const QString &element, bool mitSchritten)
@@ -122,32 +106,22 @@ void VerketteteListe::fuegeEin(Ablauf &ablauf, const QString &element, bool mitS
     const qint64 n = anzahl();
     // The element just taken into the Elementfolge is its newest.
     const qint64 neu = folge().naechste() - 1;
-    const QString text = element.isNull() ? QStringLiteral("") : element;
+    Angaben angaben;
+    angaben.element = element.isNull() ? QStringLiteral("") : element;
     if (mitSchritten)
-        zeige(ablauf, Aktion::erzeugeKnoten, Feld::neu,
-              QStringLiteral("Ein neuer Knoten mit dem Inhalt %1 entsteht; sein Nachfolger ist null, und noch zeigt "
-                             "nichts auf ihn.")
-                  .arg(elementImSatz(text)),
-              neu, hinten(), Listenknoten {neu, n, text});
+        zeige(ablauf, Aktion::erzeugeKnoten, Feld::neu, angaben, neu, hinten(), Listenknoten {neu, n, angaben.element});
     if (n == 0)
         m_erster = neu;
     ++m_anzahl;
     if (!mitSchritten)
         return;
-    if (n == 0)
-        zeige(ablauf, Aktion::setzeVorne, Feld::vorne,
-              QStringLiteral("vorne ist null, die Liste ist leer: vorne zeigt jetzt auf den neuen Knoten."), neu, -1);
-    else
-        zeige(ablauf, Aktion::verkette, Feld::naechster,
-              QStringLiteral("vorne ist nicht null: der bisher hintere Knoten %1 bekommt den neuen Knoten als "
-                             "Nachfolger.")
-                  .arg(elementImSatz(folge().text(knotenAn(n - 1)))),
-              neu, knotenAn(n - 1));
-    zeige(ablauf, Aktion::setzeHinten, Feld::hinten,
-          QStringLiteral("hinten zeigt jetzt auf den neuen Knoten %1.").arg(elementImSatz(text)), neu, neu);
-    ablauf.kostensatz = QStringLiteral("Einfügen kostet %1 Schritte, gleich wie lang die Liste ist: hinten zeigt "
-                                       "schon auf den letzten Knoten, niemand muss die Kette entlanglaufen.")
-                            .arg(KostenEinfuegen);
+    if (n == 0) {
+        zeige(ablauf, Aktion::setzeVorne, Feld::vorne, angaben, neu, -1);
+    } else {
+        angaben.anderes = folge().text(knotenAn(n - 1));
+        zeige(ablauf, Aktion::verkette, Feld::naechster, angaben, neu, knotenAn(n - 1));
+    }
+    zeige(ablauf, Aktion::setzeHinten, Feld::hinten, angaben, neu, neu);
 }
 
 void VerketteteListe::entferne(Ablauf &ablauf, bool mitSchritten)
@@ -155,102 +129,63 @@ void VerketteteListe::entferne(Ablauf &ablauf, bool mitSchritten)
     if (m_anzahl == 0)
         return;
     ablauf.kosten = KostenEntfernen;
-    const QString x = folge().text(m_erster);
     const qint64 alt = m_erster;
     const qint64 altHinten = hinten();
+    Angaben angaben;
+    angaben.element = folge().text(m_erster);
     if (mitSchritten) {
-        zeige(ablauf, Aktion::pruefeLeer, {}, QStringLiteral("vorne ist nicht null: es gibt einen vorderen Knoten."),
-              -1, altHinten);
-        m_x = x;
-        zeige(ablauf, Aktion::merke, Feld::x,
-              QStringLiteral("Der Inhalt des vorderen Knotens, %1, wird gemerkt.").arg(elementImSatz(x)), alt,
-              altHinten);
+        zeige(ablauf, Aktion::pruefeLeer, {}, angaben, -1, altHinten);
+        m_x = angaben.element;
+        zeige(ablauf, Aktion::merke, Feld::x, angaben, alt, altHinten);
     }
     --m_anzahl;
     ++m_erster;
     if (!mitSchritten)
         return;
-    const Listenknoten losgelassen {alt, PlatzLosgelassen, x};
+    const Listenknoten losgelassen {alt, PlatzLosgelassen, angaben.element};
+    angaben.anzahl = m_anzahl;
     if (m_anzahl == 0) {
         // hinten still points at the node let go, until its own line.
-        zeige(ablauf, Aktion::setzeVorne, Feld::vorne,
-              QStringLiteral("vorne rückt auf den Nachfolger von %1, und der ist null; der alte Knoten wird "
-                             "losgelassen.")
-                  .arg(elementImSatz(x)),
-              -1, altHinten, losgelassen);
-        zeige(ablauf, Aktion::pruefeLetztes, Feld::hinten,
-              QStringLiteral("vorne ist null: die Liste ist leer, also wird auch hinten null."), -1, -1);
+        zeige(ablauf, Aktion::setzeVorne, Feld::vorne, angaben, -1, altHinten, losgelassen);
+        zeige(ablauf, Aktion::pruefeLetztes, Feld::hinten, angaben, -1, -1);
     } else {
-        zeige(ablauf, Aktion::setzeVorne, Feld::vorne,
-              QStringLiteral("vorne rückt auf den nächsten Knoten %1 weiter; der alte Knoten %2 wird losgelassen.")
-                  .arg(elementImSatz(folge().text(m_erster)), elementImSatz(x)),
-              m_erster, hinten(), losgelassen);
-        zeige(ablauf, Aktion::pruefeLetztes, {},
-              QStringLiteral("vorne ist nicht null: hinten bleibt beim Knoten %1.").arg(elementImSatz(folge().text(hinten()))),
-              -1, hinten());
+        angaben.anderes = folge().text(m_erster);
+        zeige(ablauf, Aktion::setzeVorne, Feld::vorne, angaben, m_erster, hinten(), losgelassen);
+        angaben.anderes = folge().text(hinten());
+        zeige(ablauf, Aktion::pruefeLetztes, {}, angaben, -1, hinten());
     }
-    zeige(ablauf, Aktion::gibZurueck, {},
-          QStringLiteral("Die Antwort ist %1: sein Knoten gehört nicht mehr zur Liste.").arg(elementImSatz(x)), -1,
-          hinten());
+    zeige(ablauf, Aktion::gibZurueck, {}, angaben, -1, hinten());
     m_x.reset();
-    ablauf.kostensatz = QStringLiteral("Entfernen kostet %1 Schritte, gleich wie lang die Liste ist: nur vorne "
-                                       "rückt zum Nachfolger, kein anderer Knoten wird berührt.")
-                            .arg(KostenEntfernen);
 }
 
 void VerketteteListe::lies(Ablauf &ablauf, bool mitSchritten)
 {
     const Operationsart art = ablauf.operation.art;
+    Angaben angaben;
+    angaben.anzahl = m_anzahl;
     if (art == Operationsart::SchlangeLeer) {
         ablauf.kosten = 1;
-        if (!mitSchritten)
-            return;
-        zeige(ablauf, Aktion::gibZurueck, {},
-              m_anzahl == 0 ? QStringLiteral("vorne ist null: die Antwort ist TRUE, die Schlange ist leer.")
-                               : QStringLiteral("vorne zeigt auf einen Knoten, ist also nicht null: die Antwort ist "
-                                                "FALSE, die Schlange ist nicht leer."),
-              -1, hinten());
-        ablauf.kostensatz = QStringLiteral("SchlangeLeer kostet 1 Schritt: vorne wird nur mit null verglichen.");
+        if (mitSchritten)
+            zeige(ablauf, Aktion::gibZurueck, {}, angaben, -1, hinten());
         return;
     }
     ablauf.kosten = KostenAnsehen;
     if (!mitSchritten || m_anzahl == 0)
         return;
-    const bool vorne = art == Operationsart::AnsehenVorne;
-    const qint64 platz = vorne ? 0 : anzahl() - 1;
-    const QString ende = vorne ? QStringLiteral("vorne") : QStringLiteral("hinten");
-    zeige(ablauf, Aktion::pruefeLeer, {}, QStringLiteral("vorne ist nicht null: es gibt einen Knoten %1.").arg(ende),
-          -1, hinten());
-    zeige(ablauf, Aktion::gibZurueck, {},
-          QStringLiteral("%1 zeigt auf den Knoten mit dem Inhalt %2: das ist die Antwort.")
-              .arg(ende, elementImSatz(folge().text(knotenAn(platz)))),
-          knotenAn(platz), hinten());
-    ablauf.kostensatz = QStringLiteral("%1 kostet 2 Schritte: %2 zeigt direkt auf den Knoten.")
-                            .arg(vorne ? QStringLiteral("AnsehenVorne") : QStringLiteral("AnsehenHinten"), ende);
+    const qint64 knoten = knotenAn(art == Operationsart::AnsehenVorne ? 0 : anzahl() - 1);
+    angaben.element = folge().text(knoten);
+    zeige(ablauf, Aktion::pruefeLeer, {}, angaben, -1, hinten());
+    zeige(ablauf, Aktion::gibZurueck, {}, angaben, knoten, hinten());
 }
 
 void VerketteteListe::beginneNeu(Ablauf &ablauf, bool mitSchritten)
 {
     ablauf.kosten = 1;
-    const bool war = m_vorhanden;
-    const qint64 n = anzahl();
+    Angaben angaben;
+    angaben.vorhanden = m_vorhanden;
+    angaben.anzahl = anzahl();
     m_vorhanden = false;
     m_anzahl = 0;
-    if (!mitSchritten)
-        return;
-    QString satz;
-    if (!war)
-        satz = QStringLiteral("Es gibt keine Liste: es existiert weiterhin keine Schlange.");
-    else if (n == 0)
-        satz = QStringLiteral("vorne und hinten waren schon null: es existiert keine Schlange mehr.");
-    else if (n == 1)
-        satz = QStringLiteral("vorne und hinten werden null, der eine Knoten wird losgelassen: es existiert keine "
-                              "Schlange mehr.");
-    else
-        satz = QStringLiteral("vorne und hinten werden null, die %1 Knoten werden losgelassen: es existiert keine "
-                              "Schlange mehr.")
-                   .arg(schreibeZahl(n));
-    zeige(ablauf, Aktion::verwirf, Feld::vorne | Feld::hinten, satz, -1, -1);
-    ablauf.kostensatz = QStringLiteral("Neu beginnen kostet 1 Schritt: mit den Ankern verliert die Liste alle "
-                                       "Knoten auf einmal.");
+    if (mitSchritten)
+        zeige(ablauf, Aktion::verwirf, Feld::vorne | Feld::hinten, angaben, -1, -1);
 }

@@ -38,11 +38,11 @@ private:
     // The chain as it stands; the nodes the step works on and hinten points
     // at, and the node outside the chain, if there is one.
     Listenzustand bild(qint64 aktiv, qint64 hintenGezeigt, const std::optional<Listenknoten> &loserKnoten = {}) const;
-    void zeige(Ablauf &ablauf, Aktion aktion, Felder aendert, const QString &satz, qint64 aktiv,
+    void zeige(Ablauf &ablauf, Aktion aktion, Felder aendert, const Angaben &angaben, qint64 aktiv,
                qint64 hintenGezeigt, const std::optional<Listenknoten> &loserKnoten = {}) const;
 
     const Listing &pseudocode(Operationsart art) const override;
-    QString grund(Ablehnung ablehnung) const override;
+    Modellart modellart() const override { return Modellart::VerketteteListe; }
     void erzeuge(Ablauf &ablauf, bool mitSchritten) override;
     void fuegeEin(Ablauf &ablauf, const QString &element, bool mitSchritten) override;
     void entferne(Ablauf &ablauf, bool mitSchritten) override;

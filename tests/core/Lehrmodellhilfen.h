@@ -163,6 +163,37 @@ inline Listenzustand alsListe(const Zustand &z)
     return liste ? *liste : Listenzustand {};
 }
 
+// What a step found and did, in one line: its action and the facts it
+// records, those left at their defaults omitted ("zaehle A von=1 nach=2").
+inline QString angabenText(const Schritt &schritt)
+{
+    static const char *const namen[] = {
+        "pruefeSchlange", "pruefeLeer", "pruefeVoll", "legeAn",     "setzeAnfang",   "legeNeuesFeldAn", "kopiere",
+        "ersetzeFeld",    "erzeugeKnoten", "setzeVorne", "verkette", "setzeHinten",   "schreibe",        "zaehle",
+        "merke",          "leere",      "pruefeLetztes", "gibZurueck", "verwirf",
+    };
+    static_assert(sizeof(namen) / sizeof(namen[0]) == int(Aktion::verwirf) + 1);
+    const Angaben &a = schritt.angaben;
+    QStringList teile {QString::fromLatin1(namen[int(schritt.aktion)])};
+    if (!a.element.isNull())
+        teile << (a.element.isEmpty() ? QStringLiteral("''") : a.element);
+    if (!a.anderes.isNull())
+        teile << QStringLiteral("und ") + a.anderes;
+    if (a.von >= 0)
+        teile << QStringLiteral("von=%1").arg(a.von);
+    if (a.nach >= 0)
+        teile << QStringLiteral("nach=%1").arg(a.nach);
+    if (a.anzahl >= 0)
+        teile << QStringLiteral("anzahl=%1").arg(a.anzahl);
+    if (a.kapazitaet >= 0)
+        teile << QStringLiteral("kap=%1").arg(a.kapazitaet);
+    if (a.alle)
+        teile << QStringLiteral("alle");
+    if (!a.vorhanden)
+        teile << QStringLiteral("ohne Schlange");
+    return teile.join(QLatin1Char(' '));
+}
+
 inline QStringList beschreibe(const Ablauf &ablauf)
 {
     QStringList zeilen;

@@ -205,10 +205,9 @@ void TstInnenmodelle::antworten()
         QStringLiteral("13 Neu beginnen | neu begonnen | Neu beginnen"),
     };
     QCOMPARE(gesehen, erwartet);
-    QCOMPARE(u.innen.verlauf().at(8).ring.schritte.constLast().satz,
-             QStringLiteral("vorne steht auf Index 0: dort steht \"3\", das ist die Antwort."));
-    QCOMPARE(u.innen.verlauf().at(9).liste.schritte.constLast().satz,
-             QStringLiteral("hinten zeigt auf den Knoten mit dem Inhalt \"4\": das ist die Antwort."));
+    // The answers' steps name the elements as the row shows them.
+    QCOMPARE(u.innen.verlauf().at(8).ring.schritte.constLast().angaben.element, QStringLiteral("\"3\""));
+    QCOMPARE(u.innen.verlauf().at(9).liste.schritte.constLast().angaben.element, QStringLiteral("\"4\""));
 }
 
 void TstInnenmodelle::verlaufBegrenzt()

@@ -28,13 +28,18 @@ void spiele(Lehrmodell &modell, Vorbild &vorbild, const QString &aufrufe)
         modell.wendeAn(vorbild.melde(aufruf), false);
 }
 
-// Each step as the pupil follows it: the highlighted line, the sentence, the
-// drawing after it.
+// Each step as the pupil follows it: the highlighted line, what the step
+// found and did (its sentence is made from that; the sentences have their
+// own table), the drawing after it.
 QStringList schritteVon(const Ablauf &ablauf)
 {
     QStringList zeilen;
-    for (const Schritt &s : ablauf.schritte)
-        zeilen << QStringLiteral("%1 | %2 | %3").arg(ablauf.pseudocode.value(s.zeile), s.satz, beschreibe(s.zustand));
+    for (const Schritt &s : ablauf.schritte) {
+        QString angaben = angabenText(s);
+        if (ablauf.operation.abgelehnt())
+            angaben += QStringLiteral(" abgelehnt");
+        zeilen << QStringLiteral("%1 | %2 | %3").arg(ablauf.pseudocode.value(s.zeile), angaben, beschreibe(s.zustand));
+    }
     return zeilen;
 }
 
@@ -224,8 +229,6 @@ private slots:
     void schritte();
     void zeilenUndZeichnung_data();
     void zeilenUndZeichnung();
-    void kostensaetze_data();
-    void kostensaetze();
     void verdopplung_data();
     void verdopplung();
     void grosseVerdopplungIstEinSchritt();
@@ -248,207 +251,207 @@ void TstLehrmodelle::schritte_data()
     // clang-format off
     QTest::newRow("ring/erzeugen") << Modell::Ring << QStringLiteral("") << QStringLiteral("E") << qint64(3)
         << QStringList {
-               QStringLiteral("wenn die Schlange schon existiert: Fehler „Es existiert schon eine Schlange.“ | Es existiert noch keine Schlange: Erzeugen darf ein Feld anlegen. | keine"),
-               QStringLiteral("feld ← neues Feld mit 8 leeren Zellen | Ein neues Feld mit 8 leeren Zellen entsteht, Index 0 bis 7. | n=0 k=8 v=-1 h=-1 [_ _ _ _ _ _ _ _]"),
-               QStringLiteral("vorne ← 0; anzahl ← 0; hinten ← keiner | vorne steht auf Index 0 und anzahl ist 0; hinten zeigt auf keine Zelle, solange die Schlange leer ist. | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
+               QStringLiteral("wenn die Schlange schon existiert: Fehler „Es existiert schon eine Schlange.“ | pruefeSchlange | keine"),
+               QStringLiteral("feld ← neues Feld mit 8 leeren Zellen | legeAn kap=8 | n=0 k=8 v=-1 h=-1 [_ _ _ _ _ _ _ _]"),
+               QStringLiteral("vorne ← 0; anzahl ← 0; hinten ← keiner | setzeAnfang | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
            };
     QTest::newRow("ring/erzeugen_abgelehnt") << Modell::Ring << QStringLiteral("E") << QStringLiteral("E") << qint64(1)
         << QStringList {
-               QStringLiteral("wenn die Schlange schon existiert: Fehler „Es existiert schon eine Schlange.“ | Das Feld existiert schon: Erzeugen wird abgelehnt, nichts ändert sich. | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
+               QStringLiteral("wenn die Schlange schon existiert: Fehler „Es existiert schon eine Schlange.“ | pruefeSchlange abgelehnt | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
            };
     QTest::newRow("ring/einfuegen_in_leere") << Modell::Ring << QStringLiteral("E") << QStringLiteral("+A") << qint64(4)
         << QStringList {
-               QStringLiteral("wenn anzahl = kapazität: | anzahl 0 ist kleiner als die Kapazität 8: im Feld ist noch Platz. | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
-               QStringLiteral("hinten ← (vorne + anzahl) mod kapazität | Die Schlange ist leer: hinten kommt auf Index 0, wo auch vorne steht. | n=0 k=8 v=0 h=0 [_ _ _ _ _ _ _ _]"),
-               QStringLiteral("feld[hinten] ← x | Das Element A wird in die Zelle mit Index 0 geschrieben. | n=0 k=8 v=0 h=0 a=0 [A _ _ _ _ _ _ _]"),
-               QStringLiteral("anzahl ← anzahl + 1 | anzahl steigt von 0 auf 1: A ist jetzt das hintere Element. | n=1 k=8 v=0 h=0 a=0 [A _ _ _ _ _ _ _]"),
+               QStringLiteral("wenn anzahl = kapazität: | pruefeVoll anzahl=0 kap=8 | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
+               QStringLiteral("hinten ← (vorne + anzahl) mod kapazität | setzeHinten A nach=0 anzahl=0 | n=0 k=8 v=0 h=0 [_ _ _ _ _ _ _ _]"),
+               QStringLiteral("feld[hinten] ← x | schreibe A nach=0 anzahl=0 | n=0 k=8 v=0 h=0 a=0 [A _ _ _ _ _ _ _]"),
+               QStringLiteral("anzahl ← anzahl + 1 | zaehle A von=0 nach=1 anzahl=0 | n=1 k=8 v=0 h=0 a=0 [A _ _ _ _ _ _ _]"),
            };
     QTest::newRow("ring/achte_einfuegung") << Modell::Ring << QStringLiteral("E +A +B +C +D +E +F +G") << QStringLiteral("+H") << qint64(4)
         << QStringList {
-               QStringLiteral("wenn anzahl = kapazität: | anzahl 7 ist kleiner als die Kapazität 8: im Feld ist noch Platz. | n=7 k=8 v=0 h=6 [A B C D E F G _]"),
-               QStringLiteral("hinten ← (vorne + anzahl) mod kapazität | hinten rückt von Index 6 auf Index 7 weiter. | n=7 k=8 v=0 h=7 [A B C D E F G _]"),
-               QStringLiteral("feld[hinten] ← x | Das Element H wird in die Zelle mit Index 7 geschrieben. | n=7 k=8 v=0 h=7 a=7 [A B C D E F G H]"),
-               QStringLiteral("anzahl ← anzahl + 1 | anzahl steigt von 7 auf 8: H ist jetzt das hintere Element. | n=8 k=8 v=0 h=7 a=7 [A B C D E F G H]"),
+               QStringLiteral("wenn anzahl = kapazität: | pruefeVoll anzahl=7 kap=8 | n=7 k=8 v=0 h=6 [A B C D E F G _]"),
+               QStringLiteral("hinten ← (vorne + anzahl) mod kapazität | setzeHinten H von=6 nach=7 anzahl=7 | n=7 k=8 v=0 h=7 [A B C D E F G _]"),
+               QStringLiteral("feld[hinten] ← x | schreibe H von=6 nach=7 anzahl=7 | n=7 k=8 v=0 h=7 a=7 [A B C D E F G H]"),
+               QStringLiteral("anzahl ← anzahl + 1 | zaehle H von=7 nach=8 anzahl=7 | n=8 k=8 v=0 h=7 a=7 [A B C D E F G H]"),
            };
     QTest::newRow("ring/neunte_einfuegung_verdoppelt") << Modell::Ring << QStringLiteral("E +A +B +C +D +E +F +G +H") << QStringLiteral("+I") << qint64(14)
         << QStringList {
-               QStringLiteral("wenn anzahl = kapazität: | anzahl 8 ist gleich der Kapazität 8: das Feld ist voll und muss wachsen. | n=8 k=8 v=0 h=7 [A B C D E F G H]"),
-               QStringLiteral("    neu ← neues Feld mit 2 · kapazität leeren Zellen | Ein neues Feld mit 16 leeren Zellen entsteht, doppelt so groß wie das alte. | n=8 k=8 v=0 h=7 [A B C D E F G H] neu=16 kopiert=0 [_ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _]"),
-               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element A wird von Index 0 des alten Feldes an Index 0 des neuen Feldes kopiert. | n=8 k=8 v=0 h=7 a=0 [A B C D E F G H] neu=16 kopiert=1 [A _ _ _ _ _ _ _ _ _ _ _ _ _ _ _]"),
-               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element B wird von Index 1 des alten Feldes an Index 1 des neuen Feldes kopiert. | n=8 k=8 v=0 h=7 a=1 [A B C D E F G H] neu=16 kopiert=2 [A B _ _ _ _ _ _ _ _ _ _ _ _ _ _]"),
-               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element C wird von Index 2 des alten Feldes an Index 2 des neuen Feldes kopiert. | n=8 k=8 v=0 h=7 a=2 [A B C D E F G H] neu=16 kopiert=3 [A B C _ _ _ _ _ _ _ _ _ _ _ _ _]"),
-               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element D wird von Index 3 des alten Feldes an Index 3 des neuen Feldes kopiert. | n=8 k=8 v=0 h=7 a=3 [A B C D E F G H] neu=16 kopiert=4 [A B C D _ _ _ _ _ _ _ _ _ _ _ _]"),
-               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element E wird von Index 4 des alten Feldes an Index 4 des neuen Feldes kopiert. | n=8 k=8 v=0 h=7 a=4 [A B C D E F G H] neu=16 kopiert=5 [A B C D E _ _ _ _ _ _ _ _ _ _ _]"),
-               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element F wird von Index 5 des alten Feldes an Index 5 des neuen Feldes kopiert. | n=8 k=8 v=0 h=7 a=5 [A B C D E F G H] neu=16 kopiert=6 [A B C D E F _ _ _ _ _ _ _ _ _ _]"),
-               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element G wird von Index 6 des alten Feldes an Index 6 des neuen Feldes kopiert. | n=8 k=8 v=0 h=7 a=6 [A B C D E F G H] neu=16 kopiert=7 [A B C D E F G _ _ _ _ _ _ _ _ _]"),
-               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element H wird von Index 7 des alten Feldes an Index 7 des neuen Feldes kopiert. | n=8 k=8 v=0 h=7 a=7 [A B C D E F G H] neu=16 kopiert=8 [A B C D E F G H _ _ _ _ _ _ _ _]"),
-               QStringLiteral("    feld ← neu; vorne ← 0; hinten ← anzahl − 1 | Das neue Feld ersetzt das alte: vorne steht jetzt auf Index 0 und hinten auf Index 7. | n=8 k=16 v=0 h=7 [A B C D E F G H _ _ _ _ _ _ _ _]"),
-               QStringLiteral("hinten ← (vorne + anzahl) mod kapazität | hinten rückt von Index 7 auf Index 8 weiter. | n=8 k=16 v=0 h=8 [A B C D E F G H _ _ _ _ _ _ _ _]"),
-               QStringLiteral("feld[hinten] ← x | Das Element I wird in die Zelle mit Index 8 geschrieben. | n=8 k=16 v=0 h=8 a=8 [A B C D E F G H I _ _ _ _ _ _ _]"),
-               QStringLiteral("anzahl ← anzahl + 1 | anzahl steigt von 8 auf 9: I ist jetzt das hintere Element. | n=9 k=16 v=0 h=8 a=8 [A B C D E F G H I _ _ _ _ _ _ _]"),
+               QStringLiteral("wenn anzahl = kapazität: | pruefeVoll anzahl=8 kap=8 | n=8 k=8 v=0 h=7 [A B C D E F G H]"),
+               QStringLiteral("    neu ← neues Feld mit 2 · kapazität leeren Zellen | legeNeuesFeldAn kap=16 | n=8 k=8 v=0 h=7 [A B C D E F G H] neu=16 kopiert=0 [_ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | kopiere A von=0 nach=0 | n=8 k=8 v=0 h=7 a=0 [A B C D E F G H] neu=16 kopiert=1 [A _ _ _ _ _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | kopiere B von=1 nach=1 | n=8 k=8 v=0 h=7 a=1 [A B C D E F G H] neu=16 kopiert=2 [A B _ _ _ _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | kopiere C von=2 nach=2 | n=8 k=8 v=0 h=7 a=2 [A B C D E F G H] neu=16 kopiert=3 [A B C _ _ _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | kopiere D von=3 nach=3 | n=8 k=8 v=0 h=7 a=3 [A B C D E F G H] neu=16 kopiert=4 [A B C D _ _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | kopiere E von=4 nach=4 | n=8 k=8 v=0 h=7 a=4 [A B C D E F G H] neu=16 kopiert=5 [A B C D E _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | kopiere F von=5 nach=5 | n=8 k=8 v=0 h=7 a=5 [A B C D E F G H] neu=16 kopiert=6 [A B C D E F _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | kopiere G von=6 nach=6 | n=8 k=8 v=0 h=7 a=6 [A B C D E F G H] neu=16 kopiert=7 [A B C D E F G _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | kopiere H von=7 nach=7 | n=8 k=8 v=0 h=7 a=7 [A B C D E F G H] neu=16 kopiert=8 [A B C D E F G H _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    feld ← neu; vorne ← 0; hinten ← anzahl − 1 | ersetzeFeld nach=7 | n=8 k=16 v=0 h=7 [A B C D E F G H _ _ _ _ _ _ _ _]"),
+               QStringLiteral("hinten ← (vorne + anzahl) mod kapazität | setzeHinten I von=7 nach=8 anzahl=8 | n=8 k=16 v=0 h=8 [A B C D E F G H _ _ _ _ _ _ _ _]"),
+               QStringLiteral("feld[hinten] ← x | schreibe I von=7 nach=8 anzahl=8 | n=8 k=16 v=0 h=8 a=8 [A B C D E F G H I _ _ _ _ _ _ _]"),
+               QStringLiteral("anzahl ← anzahl + 1 | zaehle I von=8 nach=9 anzahl=8 | n=9 k=16 v=0 h=8 a=8 [A B C D E F G H I _ _ _ _ _ _ _]"),
            };
     QTest::newRow("ring/hinten_springt_auf_0") << Modell::Ring << QStringLiteral("E +A +B +C +D +E +F +G +H -") << QStringLiteral("+I") << qint64(4)
         << QStringList {
-               QStringLiteral("wenn anzahl = kapazität: | anzahl 7 ist kleiner als die Kapazität 8: im Feld ist noch Platz. | n=7 k=8 v=1 h=7 [_ B C D E F G H]"),
-               QStringLiteral("hinten ← (vorne + anzahl) mod kapazität | hinten rückt von Index 7 auf Index 0 weiter: nach der letzten Zelle geht es bei Index 0 weiter. | n=7 k=8 v=1 h=0 [_ B C D E F G H]"),
-               QStringLiteral("feld[hinten] ← x | Das Element I wird in die Zelle mit Index 0 geschrieben. | n=7 k=8 v=1 h=0 a=0 [I B C D E F G H]"),
-               QStringLiteral("anzahl ← anzahl + 1 | anzahl steigt von 7 auf 8: I ist jetzt das hintere Element. | n=8 k=8 v=1 h=0 a=0 [I B C D E F G H]"),
+               QStringLiteral("wenn anzahl = kapazität: | pruefeVoll anzahl=7 kap=8 | n=7 k=8 v=1 h=7 [_ B C D E F G H]"),
+               QStringLiteral("hinten ← (vorne + anzahl) mod kapazität | setzeHinten I von=7 nach=0 anzahl=7 | n=7 k=8 v=1 h=0 [_ B C D E F G H]"),
+               QStringLiteral("feld[hinten] ← x | schreibe I von=7 nach=0 anzahl=7 | n=7 k=8 v=1 h=0 a=0 [I B C D E F G H]"),
+               QStringLiteral("anzahl ← anzahl + 1 | zaehle I von=7 nach=8 anzahl=7 | n=8 k=8 v=1 h=0 a=0 [I B C D E F G H]"),
            };
     QTest::newRow("ring/verdoppeln_vorne_nicht_0") << Modell::Ring << QStringLiteral("E +A +B +C +D +E +F +G +H - - +I +J") << QStringLiteral("+K") << qint64(14)
         << QStringList {
-               QStringLiteral("wenn anzahl = kapazität: | anzahl 8 ist gleich der Kapazität 8: das Feld ist voll und muss wachsen. | n=8 k=8 v=2 h=1 [I J C D E F G H]"),
-               QStringLiteral("    neu ← neues Feld mit 2 · kapazität leeren Zellen | Ein neues Feld mit 16 leeren Zellen entsteht, doppelt so groß wie das alte. | n=8 k=8 v=2 h=1 [I J C D E F G H] neu=16 kopiert=0 [_ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _]"),
-               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element C wird von Index 2 des alten Feldes an Index 0 des neuen Feldes kopiert. | n=8 k=8 v=2 h=1 a=2 [I J C D E F G H] neu=16 kopiert=1 [C _ _ _ _ _ _ _ _ _ _ _ _ _ _ _]"),
-               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element D wird von Index 3 des alten Feldes an Index 1 des neuen Feldes kopiert. | n=8 k=8 v=2 h=1 a=3 [I J C D E F G H] neu=16 kopiert=2 [C D _ _ _ _ _ _ _ _ _ _ _ _ _ _]"),
-               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element E wird von Index 4 des alten Feldes an Index 2 des neuen Feldes kopiert. | n=8 k=8 v=2 h=1 a=4 [I J C D E F G H] neu=16 kopiert=3 [C D E _ _ _ _ _ _ _ _ _ _ _ _ _]"),
-               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element F wird von Index 5 des alten Feldes an Index 3 des neuen Feldes kopiert. | n=8 k=8 v=2 h=1 a=5 [I J C D E F G H] neu=16 kopiert=4 [C D E F _ _ _ _ _ _ _ _ _ _ _ _]"),
-               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element G wird von Index 6 des alten Feldes an Index 4 des neuen Feldes kopiert. | n=8 k=8 v=2 h=1 a=6 [I J C D E F G H] neu=16 kopiert=5 [C D E F G _ _ _ _ _ _ _ _ _ _ _]"),
-               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element H wird von Index 7 des alten Feldes an Index 5 des neuen Feldes kopiert. | n=8 k=8 v=2 h=1 a=7 [I J C D E F G H] neu=16 kopiert=6 [C D E F G H _ _ _ _ _ _ _ _ _ _]"),
-               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element I wird von Index 0 des alten Feldes an Index 6 des neuen Feldes kopiert. | n=8 k=8 v=2 h=1 a=0 [I J C D E F G H] neu=16 kopiert=7 [C D E F G H I _ _ _ _ _ _ _ _ _]"),
-               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | Das Element J wird von Index 1 des alten Feldes an Index 7 des neuen Feldes kopiert. | n=8 k=8 v=2 h=1 a=1 [I J C D E F G H] neu=16 kopiert=8 [C D E F G H I J _ _ _ _ _ _ _ _]"),
-               QStringLiteral("    feld ← neu; vorne ← 0; hinten ← anzahl − 1 | Das neue Feld ersetzt das alte: vorne steht jetzt auf Index 0 und hinten auf Index 7. | n=8 k=16 v=0 h=7 [C D E F G H I J _ _ _ _ _ _ _ _]"),
-               QStringLiteral("hinten ← (vorne + anzahl) mod kapazität | hinten rückt von Index 7 auf Index 8 weiter. | n=8 k=16 v=0 h=8 [C D E F G H I J _ _ _ _ _ _ _ _]"),
-               QStringLiteral("feld[hinten] ← x | Das Element K wird in die Zelle mit Index 8 geschrieben. | n=8 k=16 v=0 h=8 a=8 [C D E F G H I J K _ _ _ _ _ _ _]"),
-               QStringLiteral("anzahl ← anzahl + 1 | anzahl steigt von 8 auf 9: K ist jetzt das hintere Element. | n=9 k=16 v=0 h=8 a=8 [C D E F G H I J K _ _ _ _ _ _ _]"),
+               QStringLiteral("wenn anzahl = kapazität: | pruefeVoll anzahl=8 kap=8 | n=8 k=8 v=2 h=1 [I J C D E F G H]"),
+               QStringLiteral("    neu ← neues Feld mit 2 · kapazität leeren Zellen | legeNeuesFeldAn kap=16 | n=8 k=8 v=2 h=1 [I J C D E F G H] neu=16 kopiert=0 [_ _ _ _ _ _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | kopiere C von=2 nach=0 | n=8 k=8 v=2 h=1 a=2 [I J C D E F G H] neu=16 kopiert=1 [C _ _ _ _ _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | kopiere D von=3 nach=1 | n=8 k=8 v=2 h=1 a=3 [I J C D E F G H] neu=16 kopiert=2 [C D _ _ _ _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | kopiere E von=4 nach=2 | n=8 k=8 v=2 h=1 a=4 [I J C D E F G H] neu=16 kopiert=3 [C D E _ _ _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | kopiere F von=5 nach=3 | n=8 k=8 v=2 h=1 a=5 [I J C D E F G H] neu=16 kopiert=4 [C D E F _ _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | kopiere G von=6 nach=4 | n=8 k=8 v=2 h=1 a=6 [I J C D E F G H] neu=16 kopiert=5 [C D E F G _ _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | kopiere H von=7 nach=5 | n=8 k=8 v=2 h=1 a=7 [I J C D E F G H] neu=16 kopiert=6 [C D E F G H _ _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | kopiere I von=0 nach=6 | n=8 k=8 v=2 h=1 a=0 [I J C D E F G H] neu=16 kopiert=7 [C D E F G H I _ _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    für i von 0 bis anzahl − 1: neu[i] ← feld[(vorne + i) mod kapazität] | kopiere J von=1 nach=7 | n=8 k=8 v=2 h=1 a=1 [I J C D E F G H] neu=16 kopiert=8 [C D E F G H I J _ _ _ _ _ _ _ _]"),
+               QStringLiteral("    feld ← neu; vorne ← 0; hinten ← anzahl − 1 | ersetzeFeld nach=7 | n=8 k=16 v=0 h=7 [C D E F G H I J _ _ _ _ _ _ _ _]"),
+               QStringLiteral("hinten ← (vorne + anzahl) mod kapazität | setzeHinten K von=7 nach=8 anzahl=8 | n=8 k=16 v=0 h=8 [C D E F G H I J _ _ _ _ _ _ _ _]"),
+               QStringLiteral("feld[hinten] ← x | schreibe K von=7 nach=8 anzahl=8 | n=8 k=16 v=0 h=8 a=8 [C D E F G H I J K _ _ _ _ _ _ _]"),
+               QStringLiteral("anzahl ← anzahl + 1 | zaehle K von=8 nach=9 anzahl=8 | n=9 k=16 v=0 h=8 a=8 [C D E F G H I J K _ _ _ _ _ _ _]"),
            };
     QTest::newRow("ring/entfernen") << Modell::Ring << QStringLiteral("E +A +B") << QStringLiteral("-") << qint64(7)
         << QStringList {
-               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | anzahl ist 2, nicht 0: es gibt ein vorderes Element. | n=2 k=8 v=0 h=1 [A B _ _ _ _ _ _]"),
-               QStringLiteral("x ← feld[vorne] | Das vordere Element A an Index 0 wird gemerkt. | n=2 k=8 v=0 h=1 a=0 [A B _ _ _ _ _ _] x=A"),
-               QStringLiteral("feld[vorne] ← leer | Die Zelle mit Index 0 wird geleert. | n=2 k=8 v=0 h=1 a=0 [_ B _ _ _ _ _ _] x=A"),
-               QStringLiteral("vorne ← (vorne + 1) mod kapazität | vorne rückt von Index 0 auf Index 1 weiter. | n=2 k=8 v=1 h=1 a=1 [_ B _ _ _ _ _ _] x=A"),
-               QStringLiteral("anzahl ← anzahl − 1 | anzahl sinkt von 2 auf 1. | n=1 k=8 v=1 h=1 [_ B _ _ _ _ _ _] x=A"),
-               QStringLiteral("wenn anzahl = 0: hinten ← keiner | anzahl ist 1, nicht 0: hinten bleibt auf Index 1. | n=1 k=8 v=1 h=1 [_ B _ _ _ _ _ _] x=A"),
-               QStringLiteral("gib x zurück | Die Antwort ist A: dieses Element wurde vorne entfernt. | n=1 k=8 v=1 h=1 [_ B _ _ _ _ _ _] x=A"),
+               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | pruefeLeer A von=0 anzahl=2 | n=2 k=8 v=0 h=1 [A B _ _ _ _ _ _]"),
+               QStringLiteral("x ← feld[vorne] | merke A von=0 anzahl=2 | n=2 k=8 v=0 h=1 a=0 [A B _ _ _ _ _ _] x=A"),
+               QStringLiteral("feld[vorne] ← leer | leere A von=0 anzahl=2 | n=2 k=8 v=0 h=1 a=0 [_ B _ _ _ _ _ _] x=A"),
+               QStringLiteral("vorne ← (vorne + 1) mod kapazität | setzeVorne A von=0 nach=1 anzahl=2 | n=2 k=8 v=1 h=1 a=1 [_ B _ _ _ _ _ _] x=A"),
+               QStringLiteral("anzahl ← anzahl − 1 | zaehle A von=2 nach=1 anzahl=2 | n=1 k=8 v=1 h=1 [_ B _ _ _ _ _ _] x=A"),
+               QStringLiteral("wenn anzahl = 0: hinten ← keiner | pruefeLetztes A von=1 nach=1 anzahl=1 | n=1 k=8 v=1 h=1 [_ B _ _ _ _ _ _] x=A"),
+               QStringLiteral("gib x zurück | gibZurueck A von=1 nach=1 anzahl=1 | n=1 k=8 v=1 h=1 [_ B _ _ _ _ _ _] x=A"),
            };
     QTest::newRow("ring/entfernen_bis_leer") << Modell::Ring << QStringLiteral("E +A") << QStringLiteral("-") << qint64(7)
         << QStringList {
-               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | anzahl ist 1, nicht 0: es gibt ein vorderes Element. | n=1 k=8 v=0 h=0 [A _ _ _ _ _ _ _]"),
-               QStringLiteral("x ← feld[vorne] | Das vordere Element A an Index 0 wird gemerkt. | n=1 k=8 v=0 h=0 a=0 [A _ _ _ _ _ _ _] x=A"),
-               QStringLiteral("feld[vorne] ← leer | Die Zelle mit Index 0 wird geleert. | n=1 k=8 v=0 h=0 a=0 [_ _ _ _ _ _ _ _] x=A"),
-               QStringLiteral("vorne ← (vorne + 1) mod kapazität | vorne rückt von Index 0 auf Index 1 weiter. | n=1 k=8 v=1 h=0 a=1 [_ _ _ _ _ _ _ _] x=A"),
-               QStringLiteral("anzahl ← anzahl − 1 | anzahl sinkt von 1 auf 0. | n=0 k=8 v=1 h=0 [_ _ _ _ _ _ _ _] x=A"),
-               QStringLiteral("wenn anzahl = 0: hinten ← keiner | anzahl ist 0: die Schlange ist leer, hinten zeigt auf keine Zelle mehr. | n=0 k=8 v=1 h=-1 [_ _ _ _ _ _ _ _] x=A"),
-               QStringLiteral("gib x zurück | Die Antwort ist A: dieses Element wurde vorne entfernt. | n=0 k=8 v=1 h=-1 [_ _ _ _ _ _ _ _] x=A"),
+               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | pruefeLeer A von=0 anzahl=1 | n=1 k=8 v=0 h=0 [A _ _ _ _ _ _ _]"),
+               QStringLiteral("x ← feld[vorne] | merke A von=0 anzahl=1 | n=1 k=8 v=0 h=0 a=0 [A _ _ _ _ _ _ _] x=A"),
+               QStringLiteral("feld[vorne] ← leer | leere A von=0 anzahl=1 | n=1 k=8 v=0 h=0 a=0 [_ _ _ _ _ _ _ _] x=A"),
+               QStringLiteral("vorne ← (vorne + 1) mod kapazität | setzeVorne A von=0 nach=1 anzahl=1 | n=1 k=8 v=1 h=0 a=1 [_ _ _ _ _ _ _ _] x=A"),
+               QStringLiteral("anzahl ← anzahl − 1 | zaehle A von=1 nach=0 anzahl=1 | n=0 k=8 v=1 h=0 [_ _ _ _ _ _ _ _] x=A"),
+               QStringLiteral("wenn anzahl = 0: hinten ← keiner | pruefeLetztes A von=0 anzahl=0 | n=0 k=8 v=1 h=-1 [_ _ _ _ _ _ _ _] x=A"),
+               QStringLiteral("gib x zurück | gibZurueck A von=0 anzahl=0 | n=0 k=8 v=1 h=-1 [_ _ _ _ _ _ _ _] x=A"),
            };
     QTest::newRow("ring/vorne_springt_auf_0") << Modell::Ring << QStringLiteral("E +A +B +C +D +E +F +G +H - - - - - - - +I") << QStringLiteral("-") << qint64(7)
         << QStringList {
-               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | anzahl ist 2, nicht 0: es gibt ein vorderes Element. | n=2 k=8 v=7 h=0 [I _ _ _ _ _ _ H]"),
-               QStringLiteral("x ← feld[vorne] | Das vordere Element H an Index 7 wird gemerkt. | n=2 k=8 v=7 h=0 a=7 [I _ _ _ _ _ _ H] x=H"),
-               QStringLiteral("feld[vorne] ← leer | Die Zelle mit Index 7 wird geleert. | n=2 k=8 v=7 h=0 a=7 [I _ _ _ _ _ _ _] x=H"),
-               QStringLiteral("vorne ← (vorne + 1) mod kapazität | vorne rückt von Index 7 auf Index 0 weiter: nach der letzten Zelle geht es bei Index 0 weiter. | n=2 k=8 v=0 h=0 a=0 [I _ _ _ _ _ _ _] x=H"),
-               QStringLiteral("anzahl ← anzahl − 1 | anzahl sinkt von 2 auf 1. | n=1 k=8 v=0 h=0 [I _ _ _ _ _ _ _] x=H"),
-               QStringLiteral("wenn anzahl = 0: hinten ← keiner | anzahl ist 1, nicht 0: hinten bleibt auf Index 0. | n=1 k=8 v=0 h=0 [I _ _ _ _ _ _ _] x=H"),
-               QStringLiteral("gib x zurück | Die Antwort ist H: dieses Element wurde vorne entfernt. | n=1 k=8 v=0 h=0 [I _ _ _ _ _ _ _] x=H"),
+               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | pruefeLeer H von=7 anzahl=2 | n=2 k=8 v=7 h=0 [I _ _ _ _ _ _ H]"),
+               QStringLiteral("x ← feld[vorne] | merke H von=7 anzahl=2 | n=2 k=8 v=7 h=0 a=7 [I _ _ _ _ _ _ H] x=H"),
+               QStringLiteral("feld[vorne] ← leer | leere H von=7 anzahl=2 | n=2 k=8 v=7 h=0 a=7 [I _ _ _ _ _ _ _] x=H"),
+               QStringLiteral("vorne ← (vorne + 1) mod kapazität | setzeVorne H von=7 nach=0 anzahl=2 | n=2 k=8 v=0 h=0 a=0 [I _ _ _ _ _ _ _] x=H"),
+               QStringLiteral("anzahl ← anzahl − 1 | zaehle H von=2 nach=1 anzahl=2 | n=1 k=8 v=0 h=0 [I _ _ _ _ _ _ _] x=H"),
+               QStringLiteral("wenn anzahl = 0: hinten ← keiner | pruefeLetztes H von=0 nach=0 anzahl=1 | n=1 k=8 v=0 h=0 [I _ _ _ _ _ _ _] x=H"),
+               QStringLiteral("gib x zurück | gibZurueck H von=0 nach=0 anzahl=1 | n=1 k=8 v=0 h=0 [I _ _ _ _ _ _ _] x=H"),
            };
     QTest::newRow("ring/entfernen_leer_abgelehnt") << Modell::Ring << QStringLiteral("E") << QStringLiteral("-") << qint64(1)
         << QStringList {
-               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | anzahl ist 0, die Schlange ist leer: Entfernen wird abgelehnt, nichts ändert sich. | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
+               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | pruefeLeer abgelehnt | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
            };
     QTest::newRow("ring/ohne_schlange_abgelehnt") << Modell::Ring << QStringLiteral("") << QStringLiteral("+A") << qint64(1)
         << QStringList {
-               QStringLiteral("wenn keine Schlange existiert: Fehler „Es existiert noch keine Schlange!“ | Es gibt noch kein Feld, also keine Schlange: Einfügen wird abgelehnt, nichts ändert sich. | keine"),
+               QStringLiteral("wenn keine Schlange existiert: Fehler „Es existiert noch keine Schlange!“ | pruefeSchlange abgelehnt | keine"),
            };
     QTest::newRow("ring/leer_true") << Modell::Ring << QStringLiteral("E") << QStringLiteral("?") << qint64(1)
         << QStringList {
-               QStringLiteral("gib (anzahl = 0) zurück | anzahl ist 0: die Antwort ist TRUE, die Schlange ist leer. | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
+               QStringLiteral("gib (anzahl = 0) zurück | gibZurueck anzahl=0 | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
            };
     QTest::newRow("ring/leer_false") << Modell::Ring << QStringLiteral("E +A") << QStringLiteral("?") << qint64(1)
         << QStringList {
-               QStringLiteral("gib (anzahl = 0) zurück | anzahl ist 1, nicht 0: die Antwort ist FALSE, die Schlange ist nicht leer. | n=1 k=8 v=0 h=0 [A _ _ _ _ _ _ _]"),
+               QStringLiteral("gib (anzahl = 0) zurück | gibZurueck anzahl=1 | n=1 k=8 v=0 h=0 [A _ _ _ _ _ _ _]"),
            };
     QTest::newRow("ring/ansehen_vorne") << Modell::Ring << QStringLiteral("E +A +B -") << QStringLiteral("v") << qint64(2)
         << QStringList {
-               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | anzahl ist 1, nicht 0: es gibt ein Element vorne. | n=1 k=8 v=1 h=1 [_ B _ _ _ _ _ _]"),
-               QStringLiteral("gib feld[vorne] zurück | vorne steht auf Index 1: dort steht B, das ist die Antwort. | n=1 k=8 v=1 h=1 a=1 [_ B _ _ _ _ _ _]"),
+               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | pruefeLeer B von=1 anzahl=1 | n=1 k=8 v=1 h=1 [_ B _ _ _ _ _ _]"),
+               QStringLiteral("gib feld[vorne] zurück | gibZurueck B von=1 anzahl=1 | n=1 k=8 v=1 h=1 a=1 [_ B _ _ _ _ _ _]"),
            };
     QTest::newRow("ring/ansehen_hinten") << Modell::Ring << QStringLiteral("E +A +B") << QStringLiteral("h") << qint64(2)
         << QStringList {
-               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | anzahl ist 2, nicht 0: es gibt ein Element hinten. | n=2 k=8 v=0 h=1 [A B _ _ _ _ _ _]"),
-               QStringLiteral("gib feld[hinten] zurück | hinten steht auf Index 1: dort steht B, das ist die Antwort. | n=2 k=8 v=0 h=1 a=1 [A B _ _ _ _ _ _]"),
+               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | pruefeLeer B von=1 anzahl=2 | n=2 k=8 v=0 h=1 [A B _ _ _ _ _ _]"),
+               QStringLiteral("gib feld[hinten] zurück | gibZurueck B von=1 anzahl=2 | n=2 k=8 v=0 h=1 a=1 [A B _ _ _ _ _ _]"),
            };
     QTest::newRow("ring/ansehen_hinten_leer") << Modell::Ring << QStringLiteral("E") << QStringLiteral("h") << qint64(1)
         << QStringList {
-               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | anzahl ist 0, die Schlange ist leer: AnsehenHinten wird abgelehnt, nichts ändert sich. | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
+               QStringLiteral("wenn anzahl = 0: Fehler „Die Schlange ist leer!“ | pruefeLeer abgelehnt | n=0 k=8 v=0 h=-1 [_ _ _ _ _ _ _ _]"),
            };
     QTest::newRow("ring/neu_beginnen") << Modell::Ring << QStringLiteral("E +A +B") << QStringLiteral("N") << qint64(1)
         << QStringList {
-               QStringLiteral("feld ← keines (das Feld wird mit allen Elementen verworfen) | Das Feld mit 8 Zellen und 2 Elementen wird verworfen: es existiert keine Schlange mehr. | keine"),
+               QStringLiteral("feld ← keines (das Feld wird mit allen Elementen verworfen) | verwirf anzahl=2 kap=8 | keine"),
            };
     QTest::newRow("ring/neu_beginnen_ohne_schlange") << Modell::Ring << QStringLiteral("") << QStringLiteral("N") << qint64(1)
         << QStringList {
-               QStringLiteral("feld ← keines (das Feld wird mit allen Elementen verworfen) | Es gibt kein Feld: es existiert weiterhin keine Schlange. | keine"),
+               QStringLiteral("feld ← keines (das Feld wird mit allen Elementen verworfen) | verwirf anzahl=0 kap=0 ohne Schlange | keine"),
            };
     QTest::newRow("liste/erzeugen") << Modell::Liste << QStringLiteral("") << QStringLiteral("E") << qint64(2)
         << QStringList {
-               QStringLiteral("wenn die Schlange schon existiert: Fehler „Es existiert schon eine Schlange.“ | Es existiert noch keine Schlange: Erzeugen darf eine Liste anlegen. | keine"),
-               QStringLiteral("vorne ← null; hinten ← null | Eine leere Liste entsteht: vorne und hinten sind null, es gibt noch keinen Knoten. | n=0 v=-1 h=-1 []"),
+               QStringLiteral("wenn die Schlange schon existiert: Fehler „Es existiert schon eine Schlange.“ | pruefeSchlange | keine"),
+               QStringLiteral("vorne ← null; hinten ← null | setzeAnfang | n=0 v=-1 h=-1 []"),
            };
     QTest::newRow("liste/erzeugen_abgelehnt") << Modell::Liste << QStringLiteral("E") << QStringLiteral("E") << qint64(1)
         << QStringList {
-               QStringLiteral("wenn die Schlange schon existiert: Fehler „Es existiert schon eine Schlange.“ | Die Liste existiert schon: Erzeugen wird abgelehnt, nichts ändert sich. | n=0 v=-1 h=-1 []"),
+               QStringLiteral("wenn die Schlange schon existiert: Fehler „Es existiert schon eine Schlange.“ | pruefeSchlange abgelehnt | n=0 v=-1 h=-1 []"),
            };
     QTest::newRow("liste/einfuegen_in_leere") << Modell::Liste << QStringLiteral("E") << QStringLiteral("+A") << qint64(3)
         << QStringList {
-               QStringLiteral("neu ← neuer Knoten mit Inhalt x und Nachfolger null | Ein neuer Knoten mit dem Inhalt A entsteht; sein Nachfolger ist null, und noch zeigt nichts auf ihn. | n=0 v=-1 h=-1 a=0 [] los=0:A"),
-               QStringLiteral("wenn vorne = null: vorne ← neu | vorne ist null, die Liste ist leer: vorne zeigt jetzt auf den neuen Knoten. | n=1 v=0 h=-1 a=0 [A]"),
-               QStringLiteral("hinten ← neu | hinten zeigt jetzt auf den neuen Knoten A. | n=1 v=0 h=0 a=0 [A]"),
+               QStringLiteral("neu ← neuer Knoten mit Inhalt x und Nachfolger null | erzeugeKnoten A | n=0 v=-1 h=-1 a=0 [] los=0:A"),
+               QStringLiteral("wenn vorne = null: vorne ← neu | setzeVorne A | n=1 v=0 h=-1 a=0 [A]"),
+               QStringLiteral("hinten ← neu | setzeHinten A | n=1 v=0 h=0 a=0 [A]"),
            };
     QTest::newRow("liste/einfuegen") << Modell::Liste << QStringLiteral("E +A +B") << QStringLiteral("+C") << qint64(3)
         << QStringList {
-               QStringLiteral("neu ← neuer Knoten mit Inhalt x und Nachfolger null | Ein neuer Knoten mit dem Inhalt C entsteht; sein Nachfolger ist null, und noch zeigt nichts auf ihn. | n=2 v=0 h=1 a=2 [A B] los=2:C"),
-               QStringLiteral("sonst: hinten.nächster ← neu | vorne ist nicht null: der bisher hintere Knoten B bekommt den neuen Knoten als Nachfolger. | n=3 v=0 h=1 a=2 [A B C]"),
-               QStringLiteral("hinten ← neu | hinten zeigt jetzt auf den neuen Knoten C. | n=3 v=0 h=2 a=2 [A B C]"),
+               QStringLiteral("neu ← neuer Knoten mit Inhalt x und Nachfolger null | erzeugeKnoten C | n=2 v=0 h=1 a=2 [A B] los=2:C"),
+               QStringLiteral("sonst: hinten.nächster ← neu | verkette C und B | n=3 v=0 h=1 a=2 [A B C]"),
+               QStringLiteral("hinten ← neu | setzeHinten C und B | n=3 v=0 h=2 a=2 [A B C]"),
            };
     QTest::newRow("liste/entfernen") << Modell::Liste << QStringLiteral("E +A +B") << QStringLiteral("-") << qint64(5)
         << QStringList {
-               QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“ | vorne ist nicht null: es gibt einen vorderen Knoten. | n=2 v=0 h=1 [A B]"),
-               QStringLiteral("x ← vorne.inhalt | Der Inhalt des vorderen Knotens, A, wird gemerkt. | n=2 v=0 h=1 a=0 [A B] x=A"),
-               QStringLiteral("vorne ← vorne.nächster | vorne rückt auf den nächsten Knoten B weiter; der alte Knoten A wird losgelassen. | n=1 v=1 h=1 a=1 [B] los=-1:A x=A"),
-               QStringLiteral("wenn vorne = null: hinten ← null | vorne ist nicht null: hinten bleibt beim Knoten B. | n=1 v=1 h=1 [B] x=A"),
-               QStringLiteral("gib x zurück | Die Antwort ist A: sein Knoten gehört nicht mehr zur Liste. | n=1 v=1 h=1 [B] x=A"),
+               QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“ | pruefeLeer A | n=2 v=0 h=1 [A B]"),
+               QStringLiteral("x ← vorne.inhalt | merke A | n=2 v=0 h=1 a=0 [A B] x=A"),
+               QStringLiteral("vorne ← vorne.nächster | setzeVorne A und B anzahl=1 | n=1 v=1 h=1 a=1 [B] los=-1:A x=A"),
+               QStringLiteral("wenn vorne = null: hinten ← null | pruefeLetztes A und B anzahl=1 | n=1 v=1 h=1 [B] x=A"),
+               QStringLiteral("gib x zurück | gibZurueck A und B anzahl=1 | n=1 v=1 h=1 [B] x=A"),
            };
     QTest::newRow("liste/entfernen_bis_leer") << Modell::Liste << QStringLiteral("E +A") << QStringLiteral("-") << qint64(5)
         << QStringList {
-               QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“ | vorne ist nicht null: es gibt einen vorderen Knoten. | n=1 v=0 h=0 [A]"),
-               QStringLiteral("x ← vorne.inhalt | Der Inhalt des vorderen Knotens, A, wird gemerkt. | n=1 v=0 h=0 a=0 [A] x=A"),
-               QStringLiteral("vorne ← vorne.nächster | vorne rückt auf den Nachfolger von A, und der ist null; der alte Knoten wird losgelassen. | n=0 v=-1 h=0 [] los=-1:A x=A"),
-               QStringLiteral("wenn vorne = null: hinten ← null | vorne ist null: die Liste ist leer, also wird auch hinten null. | n=0 v=-1 h=-1 [] x=A"),
-               QStringLiteral("gib x zurück | Die Antwort ist A: sein Knoten gehört nicht mehr zur Liste. | n=0 v=-1 h=-1 [] x=A"),
+               QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“ | pruefeLeer A | n=1 v=0 h=0 [A]"),
+               QStringLiteral("x ← vorne.inhalt | merke A | n=1 v=0 h=0 a=0 [A] x=A"),
+               QStringLiteral("vorne ← vorne.nächster | setzeVorne A anzahl=0 | n=0 v=-1 h=0 [] los=-1:A x=A"),
+               QStringLiteral("wenn vorne = null: hinten ← null | pruefeLetztes A anzahl=0 | n=0 v=-1 h=-1 [] x=A"),
+               QStringLiteral("gib x zurück | gibZurueck A anzahl=0 | n=0 v=-1 h=-1 [] x=A"),
            };
     QTest::newRow("liste/entfernen_leer_abgelehnt") << Modell::Liste << QStringLiteral("E") << QStringLiteral("-") << qint64(1)
         << QStringList {
-               QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“ | vorne ist null, die Schlange ist leer: Entfernen wird abgelehnt, nichts ändert sich. | n=0 v=-1 h=-1 []"),
+               QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“ | pruefeLeer abgelehnt | n=0 v=-1 h=-1 []"),
            };
     QTest::newRow("liste/ohne_schlange_abgelehnt") << Modell::Liste << QStringLiteral("") << QStringLiteral("v") << qint64(1)
         << QStringList {
-               QStringLiteral("wenn keine Schlange existiert: Fehler „Es existiert noch keine Schlange!“ | Es gibt noch keine Liste, also keine Schlange: AnsehenVorne wird abgelehnt, nichts ändert sich. | keine"),
+               QStringLiteral("wenn keine Schlange existiert: Fehler „Es existiert noch keine Schlange!“ | pruefeSchlange abgelehnt | keine"),
            };
     QTest::newRow("liste/leer_true") << Modell::Liste << QStringLiteral("E") << QStringLiteral("?") << qint64(1)
         << QStringList {
-               QStringLiteral("gib (vorne = null) zurück | vorne ist null: die Antwort ist TRUE, die Schlange ist leer. | n=0 v=-1 h=-1 []"),
+               QStringLiteral("gib (vorne = null) zurück | gibZurueck anzahl=0 | n=0 v=-1 h=-1 []"),
            };
     QTest::newRow("liste/leer_false") << Modell::Liste << QStringLiteral("E +A") << QStringLiteral("?") << qint64(1)
         << QStringList {
-               QStringLiteral("gib (vorne = null) zurück | vorne zeigt auf einen Knoten, ist also nicht null: die Antwort ist FALSE, die Schlange ist nicht leer. | n=1 v=0 h=0 [A]"),
+               QStringLiteral("gib (vorne = null) zurück | gibZurueck anzahl=1 | n=1 v=0 h=0 [A]"),
            };
     QTest::newRow("liste/ansehen_vorne") << Modell::Liste << QStringLiteral("E +A +B") << QStringLiteral("v") << qint64(2)
         << QStringList {
-               QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“ | vorne ist nicht null: es gibt einen Knoten vorne. | n=2 v=0 h=1 [A B]"),
-               QStringLiteral("gib vorne.inhalt zurück | vorne zeigt auf den Knoten mit dem Inhalt A: das ist die Antwort. | n=2 v=0 h=1 a=0 [A B]"),
+               QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“ | pruefeLeer A anzahl=2 | n=2 v=0 h=1 [A B]"),
+               QStringLiteral("gib vorne.inhalt zurück | gibZurueck A anzahl=2 | n=2 v=0 h=1 a=0 [A B]"),
            };
     QTest::newRow("liste/ansehen_hinten") << Modell::Liste << QStringLiteral("E +A +B") << QStringLiteral("h") << qint64(2)
         << QStringList {
-               QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“ | vorne ist nicht null: es gibt einen Knoten hinten. | n=2 v=0 h=1 [A B]"),
-               QStringLiteral("gib hinten.inhalt zurück | hinten zeigt auf den Knoten mit dem Inhalt B: das ist die Antwort. | n=2 v=0 h=1 a=1 [A B]"),
+               QStringLiteral("wenn vorne = null: Fehler „Die Schlange ist leer!“ | pruefeLeer B anzahl=2 | n=2 v=0 h=1 [A B]"),
+               QStringLiteral("gib hinten.inhalt zurück | gibZurueck B anzahl=2 | n=2 v=0 h=1 a=1 [A B]"),
            };
     QTest::newRow("liste/neu_beginnen") << Modell::Liste << QStringLiteral("E +A +B") << QStringLiteral("N") << qint64(1)
         << QStringList {
-               QStringLiteral("vorne ← null; hinten ← null (alle Knoten werden losgelassen) | vorne und hinten werden null, die 2 Knoten werden losgelassen: es existiert keine Schlange mehr. | keine"),
+               QStringLiteral("vorne ← null; hinten ← null (alle Knoten werden losgelassen) | verwirf anzahl=2 | keine"),
            };
     QTest::newRow("liste/neu_beginnen_ein_knoten") << Modell::Liste << QStringLiteral("E +A") << QStringLiteral("N") << qint64(1)
         << QStringList {
-               QStringLiteral("vorne ← null; hinten ← null (alle Knoten werden losgelassen) | vorne und hinten werden null, der eine Knoten wird losgelassen: es existiert keine Schlange mehr. | keine"),
+               QStringLiteral("vorne ← null; hinten ← null (alle Knoten werden losgelassen) | verwirf anzahl=1 | keine"),
            };
     // clang-format on
 }
@@ -543,54 +546,6 @@ void TstLehrmodelle::zeilenUndZeichnung()
     QCOMPARE(felderText(gesehen), felderText(gesetzt));
 }
 
-void TstLehrmodelle::kostensaetze_data()
-{
-    QTest::addColumn<Modell>("modell");
-    QTest::addColumn<QString>("vorher");
-    QTest::addColumn<QString>("aufruf");
-    QTest::addColumn<QString>("kostensatz");
-
-    QTest::newRow("Ringpuffer, Einfügen")
-        << Modell::Ring << QStringLiteral("E +A") << QStringLiteral("+B")
-        << QStringLiteral("Einfügen kostet hier 4 Schritte, gleich wie viele Elemente die Schlange hat; eine "
-                          "Verdopplung kopiert zwar alle n Elemente, doch vor ihr haben n Einfügungen das Feld "
-                          "gefüllt, die diese Kopien bezahlen, also bleibt Einfügen im Mittel konstant.");
-    QTest::newRow("Ringpuffer, Entfernen")
-        << Modell::Ring << QStringLiteral("E +A") << QStringLiteral("-")
-        << QStringLiteral("Entfernen kostet 7 Schritte, gleich wie viele Elemente die Schlange hat: nur vorne rückt "
-                          "weiter, kein Element wird verschoben.");
-    QTest::newRow("Ringpuffer, abgelehnt")
-        << Modell::Ring << QStringLiteral("E") << QStringLiteral("v")
-        << QStringLiteral("Die Ablehnung kostet 1 Schritt: nur die Prüfung, die scheitert.");
-    QTest::newRow("Liste, Einfügen")
-        << Modell::Liste << QStringLiteral("E +A") << QStringLiteral("+B")
-        << QStringLiteral("Einfügen kostet 3 Schritte, gleich wie lang die Liste ist: hinten zeigt schon auf den "
-                          "letzten Knoten, niemand muss die Kette entlanglaufen.");
-    QTest::newRow("Liste, Entfernen")
-        << Modell::Liste << QStringLiteral("E +A") << QStringLiteral("-")
-        << QStringLiteral("Entfernen kostet 5 Schritte, gleich wie lang die Liste ist: nur vorne rückt zum "
-                          "Nachfolger, kein anderer Knoten wird berührt.");
-    QTest::newRow("Liste, hinten ansehen")
-        << Modell::Liste << QStringLiteral("E +A") << QStringLiteral("h")
-        << QStringLiteral("AnsehenHinten kostet 2 Schritte: hinten zeigt direkt auf den Knoten.");
-}
-
-// Each operation says why it costs what it costs, and the number it names is its cost.
-void TstLehrmodelle::kostensaetze()
-{
-    QFETCH(Modell, modell);
-    QFETCH(QString, vorher);
-    QFETCH(QString, aufruf);
-    QFETCH(QString, kostensatz);
-
-    const auto m = baue(modell);
-    Vorbild vorbild;
-    spiele(*m, vorbild, vorher);
-    const Ablauf ablauf = m->wendeAn(vorbild.melde(aufruf), true);
-    QCOMPARE(ablauf.kostensatz, kostensatz);
-    QVERIFY(kostensatz.contains(QStringLiteral(" %1 Schritt").arg(ablauf.kosten)));
-}
-
 void TstLehrmodelle::verdopplung_data()
 {
     QTest::addColumn<int>("elemente");
@@ -637,12 +592,7 @@ void TstLehrmodelle::verdopplung()
     QCOMPARE(z.vorne, qint64(0));
     QCOMPARE(z.hinten, qint64(elemente));
     QCOMPARE(elementeVon(ring), QStringList(vorbild.elemente.begin(), vorbild.elemente.end()));
-    QCOMPARE(ablauf.kostensatz,
-             QStringLiteral("Diese Einfügung kostet %1 Schritte, weil die Verdopplung %2 Elemente kopiert; im Mittel "
-                            "bleibt Einfügen trotzdem konstant, denn die %2 Kopien sind durch die %2 Einfügungen "
-                            "bezahlt, die das Feld gefüllt haben.")
-                 .arg(6 + elemente)
-                 .arg(elemente));
+    QCOMPARE(ablauf.kopien, qint64(elemente));
 }
 
 void TstLehrmodelle::grosseVerdopplungIstEinSchritt()
@@ -664,10 +614,7 @@ void TstLehrmodelle::grosseVerdopplungIstEinSchritt()
     const Ablauf ablauf = ring.wendeAn(vorbild.melde(QStringLiteral("+y")), true);
     QCOMPARE(ablauf.schritte.size(), 7);
     QCOMPARE(ablauf.schritte[2].zeile, 2);
-    QCOMPARE(
-        ablauf.schritte[2].satz,
-        QStringLiteral("Alle 131\u00A0072 Elemente werden in einem Zug der Reihe nach kopiert: von vorne (Index 5) "
-                       "bis hinten (Index 4) des alten Feldes an Index 0 bis 131\u00A0071 des neuen."));
+    QCOMPARE(angabenText(ablauf.schritte[2]), QStringLiteral("kopiere von=5 nach=4 anzahl=131072 alle"));
     QCOMPARE(beschreibe(ablauf.schritte[2].zustand),
              QStringLiteral(
                  "n=131072 k=131072 v=5 h=4 [1:x x x x x x x x] neu=262144 kopiert=131072 [x x x x 131068:x x x x "
@@ -724,7 +671,7 @@ void TstLehrmodelle::millionElemente()
         for (const Schritt &s : ablauf->schritte)
             pruefeBeschraenkt(s.zustand, 14);
     }
-    QCOMPARE(raus.schritte.constLast().satz.contains(QStringLiteral("e0")), true);
+    QCOMPARE(raus.schritte.constLast().angaben.element, QStringLiteral("e0"));
     QCOMPARE(m->element(0), QStringLiteral("e1"));
     QCOMPARE(m->element(n - 1), QStringLiteral("neu"));
 }
