@@ -370,23 +370,6 @@ void installAccessibility()
     Edition::setUpAccessibility();
 }
 
-QString accessibleCellName(const CellRow *row, qint64 k)
-{
-    const QString content = row ? row->Cells(k) : QString();
-    return content.isEmpty() ? QStringLiteral("leer") : content;
-}
-
-QString accessibleCellPlace(qint64 k, qint64 count)
-{
-    if (k == 0 && count == 1)
-        return QStringLiteral("hinten und vorne");
-    if (k == 0)
-        return QStringLiteral("hinten");
-    if (k == count - 1)
-        return QStringLiteral("vorne");
-    return QString();
-}
-
 QString accessibleNameOf(const QString &caption)
 {
     QString name;

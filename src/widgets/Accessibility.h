@@ -19,10 +19,3 @@ QString accessibleNameOf(const QString &caption);
 
 // Marks a container whose hidden children are left out of the accessible tree.
 void setOnlyVisibleChildrenAccessible(class QWidget *container);
-
-// A cell's accessible name: its text exactly as stored, "leer" for an empty one.
-QString accessibleCellName(const CellRow *row, qint64 k);
-
-// A cell's accessible description, where it stands in a row of `count`: the
-// ends are named ("hinten", "vorne", "hinten und vorne"), the rest not.
-QString accessibleCellPlace(qint64 k, qint64 count);

@@ -1,6 +1,5 @@
 #include "CellRowView.h"
 
-#include "Accessibility.h"
 #include "CellRow.h"
 #include "Fensterskalierung.h"
 
@@ -135,6 +134,23 @@ QRect CellRowView::cellRect(qint64 k) const
     if (x >= viewport()->width())
         return QRect();
     return QRect(int(x), 0, m_rowViewport.cellWidth(), scaled(CellHeight));
+}
+
+QString accessibleCellName(const CellRow *row, qint64 k)
+{
+    const QString content = row ? row->Cells(k) : QString();
+    return content.isEmpty() ? QStringLiteral("leer") : content;
+}
+
+QString accessibleCellPlace(qint64 k, qint64 count)
+{
+    if (k == 0 && count == 1)
+        return QStringLiteral("hinten und vorne");
+    if (k == 0)
+        return QStringLiteral("hinten");
+    if (k == count - 1)
+        return QStringLiteral("vorne");
+    return QString();
 }
 
 qint64 CellRowView::accessibleEntryCount() const

@@ -9,6 +9,13 @@
 class CellRow;
 class QProxyStyle;
 
+// A cell's accessible name: its text exactly as stored, "leer" for an empty one.
+QString accessibleCellName(const CellRow *row, qint64 k);
+
+// A cell's accessible description, where it stands in a row of `count`: the
+// ends are named ("hinten", "vorne", "hinten und vorne"), the rest not.
+QString accessibleCellPlace(qint64 k, qint64 count);
+
 // Paints a CellRow as one line of cells inside a 2-pixel sunken frame and
 // scrolls it by whole cells. The row's size is the view's: its width comes
 // from the window's layout, its height is one line of cells or one line and
