@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds Wartolin with its tests and runs them.
 #   ./test.sh         every ctest test: rules, windows offscreen and on Xvfb,
-#                     end-to-end, AT-SPI, Orca, install check (a few minutes)
+#                     end-to-end, AT-SPI, Orca, install check (a few minutes),
+#                     then the teachers' guide in build/anleitung/
 #   ./test.sh --all   adds the sanitizer build, the fuzz runs, the Qt 5.15
 #                     build, the Debian package, the same tests on Debian 13,
 #                     the Windows build with its tests under Wine and the
@@ -28,6 +29,8 @@ echo "== Tests: rules, windows offscreen and on Xvfb, the program end to end =="
 cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo -DWARTOLIN_WERROR=$($alles && echo ON || echo OFF)
 cmake --build build -j"$(nproc)"
 ctest --test-dir build --output-on-failure -j"$(nproc)"
+echo "== The teachers' guide, with the pictures the tests took =="
+scripts/anleitung.sh build build/anleitung
 $alles || exit 0
 echo "== Sanitizer run: AddressSanitizer and UndefinedBehaviorSanitizer =="
 scripts/test-sanitizers.sh
@@ -35,8 +38,6 @@ echo "== Fuzz runs: libFuzzer =="
 scripts/fuzz.sh 20
 echo "== Qt 5.15: build and tests =="
 scripts/test-qt5.sh
-echo "== The teachers' guide, with the pictures the tests took =="
-scripts/anleitung.sh build build/anleitung
 echo "== Debian package: lintian, install, start, purge =="
 scripts/test-deb.sh build
 echo "== Debian 13: ./test.sh in a fresh root, the package built here installed there =="

@@ -134,7 +134,7 @@ function(_werte_json wert ergebnis)
   set(${ergebnis} "\"${wert}\"" PARENT_SCOPE)
 endfunction()
 
-set(WERT_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")
+set(WERT_VERSION "${WARTOLIN_VERSION}")
 set(_sh "# Written by CMake (cmake/Werte.cmake) at configuration; do not edit.\n")
 _werte_sh(WERT_VERSION "${WERT_VERSION}")
 # Windows' version record carries all four parts.

@@ -2,7 +2,7 @@
 # scripts/test-deb.sh): what `cmake --install` puts under /usr, its manual page
 # and the files Debian asks of every package; the dependencies are worked out
 # from the binary by dpkg-shlibdeps.
-set(WARTOLIN_DEB_VERSION "${PROJECT_VERSION_MAJOR}.${PROJECT_VERSION_MINOR}.${PROJECT_VERSION_PATCH}")
+set(WARTOLIN_DEB_VERSION "${WARTOLIN_VERSION}")
 set(WARTOLIN_DEB_MAINTAINER "${WARTOLIN_HERSTELLER} <wartolin@example.org>")
 
 set(paket "${CMAKE_CURRENT_BINARY_DIR}/debian")

@@ -5,7 +5,7 @@
 # built, so the guide never shows an older program:
 #   hauptfenster.png     tests/e2e/lektion.sh   (the main window with eight elements)
 #   innenansicht-150.png tests/e2e/lektion.sh   (the inside view at 150 %, in the middle of an insertion)
-#   aufgaben-frage-100.png tests/e2e/lektion.sh (the Aufgaben window asking)
+#   aufgaben-frage-100.png tests/e2e/lektion.sh (the Aufgaben window asking the guide's question "Wer steht vorne?")
 #   beamer-1024x768.png  tests/e2e/skalierung.sh (the projector start)
 #   scripts/anleitung.sh BUILD FOLDER     (after ctest in BUILD)
 set -euo pipefail
@@ -39,8 +39,7 @@ cp "$bau/aufgaben-frage-100.png" "$ziel/Anleitung-Bilder/aufgaben.png"
 convert "$bau/beamer-1024x768.png" -resize 640x "$ziel/Anleitung-Bilder/beamer-1024x768.png"
 cp docs/anleitung/wer-steht-vorne.wartolin "$ziel/"
 
-WERT_VERSION=$WERT_VERSION WERT_HOMEPAGE=$WERT_HOMEPAGE WERT_WEBADRESSE=$WERT_WEBADRESSE \
-  python3 - "$ziel/Anleitung.html" <<'PYTHON'
+WERT_VERSION=$WERT_VERSION python3 - "$ziel/Anleitung.html" <<'PYTHON'
 import html, os, sys
 seite = open("docs/anleitung/Anleitung.html", encoding="utf-8").read()
 beispiel = open("docs/anleitung/wer-steht-vorne.wartolin", encoding="utf-8").read().rstrip("\n")
@@ -48,8 +47,6 @@ beispiel = open("docs/anleitung/wer-steht-vorne.wartolin", encoding="utf-8").rea
 bedingungen = open("NUTZUNGSBEDINGUNGEN.txt", encoding="utf-8").read().split("\n", 1)[1].strip()
 absaetze = "</p>\n<p>".join(html.escape(" ".join(a.split())) for a in bedingungen.split("\n\n"))
 for name, wert in (("@VERSION@", html.escape(os.environ["WERT_VERSION"])),
-                   ("@HOMEPAGE@", html.escape(os.environ["WERT_HOMEPAGE"])),
-                   ("@WEBADRESSE@", html.escape(os.environ["WERT_WEBADRESSE"])),
                    ("@BEISPIEL@", html.escape(beispiel)),
                    ("@NUTZUNGSBEDINGUNGEN@", absaetze)):
     seite = seite.replace(name, wert)

@@ -4,7 +4,7 @@
 # Orca's lesson included; then the package built here on Debian 12 (given as
 # the argument) is checked there as on Debian 12: lintian, install, start from
 # the PATH, purge (scripts/test-deb.sh).
-#   scripts/test-debian13.sh build/wartolin_1.0.0_amd64.deb
+#   scripts/test-debian13.sh build/wartolin_1.1_amd64.deb
 set -euo pipefail
 aufruf="Aufruf: scripts/test-debian13.sh PAKET.deb
 Führt ./test.sh in einem frischen Debian-13-Root aus und prüft dort PAKET.deb."

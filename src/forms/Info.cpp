@@ -12,10 +12,10 @@
 #include <QShortcut>
 #include <QUrl>
 
-// The program's own words, but for the maker, whose name has its one home in
-// the build settings; the last line credits the maker and the months of making.
+// The program's own words, but for its version and the maker, whose one home
+// is the build settings; the last line credits the maker and the months of making.
 const QString TInfoForm::Infotext =
-    QStringLiteral("Wartolin 1.1\n"
+    QStringLiteral("Wartolin " WARTOLIN_VERSION "\n"
                    "\n"
                    "Ein Programm zur Demonstration der Prozeduren und Funktionen des abstrakten Datentyps im "
                    "Informatikunterricht\n"

@@ -549,36 +549,45 @@ void TstLehrmodelle::zeilenUndZeichnung()
 void TstLehrmodelle::verdopplung_data()
 {
     QTest::addColumn<int>("elemente");
+    QTest::addColumn<int>("entfernt"); // then as many inserted again, so that hinten wraps
     QTest::addColumn<int>("kopierschritte");
 
-    QTest::newRow("8 einzeln") << 8 << 8;
-    QTest::newRow("16 einzeln") << 16 << 16;
-    QTest::newRow("32 in einem Schritt") << 32 << 1;
+    QTest::newRow("8 einzeln") << 8 << 1 << 8;
+    QTest::newRow("16 einzeln") << 16 << 1 << 16;
+    QTest::newRow("32 in einem Schritt") << 32 << 1 << 1;
+    // The guide's lesson: 8 in, 3 out, 4 in; the fourth finds the ring full.
+    QTest::newRow("Unterrichtsidee der Anleitung") << 8 << 3 << 8;
 }
 
 // Each doubling copies every element in order from vorne; small ones show
-// each copy, larger ones one step. vorne is moved off 0 first.
+// each copy, larger ones one step. vorne is moved off 0 first, and hinten
+// wraps round to the cell before it.
 void TstLehrmodelle::verdopplung()
 {
     QFETCH(int, elemente);
+    QFETCH(int, entfernt);
     QFETCH(int, kopierschritte);
 
+    // The calls up to the full ring, as the pupil makes them.
+    QStringList aufrufe {QStringLiteral("E")};
+    for (int i = 0; i < elemente; ++i)
+        aufrufe << QStringLiteral("+e%1").arg(i);
+    for (int i = 0; i < entfernt; ++i)
+        aufrufe << QStringLiteral("-");
+    for (int i = 0; i < entfernt; ++i)
+        aufrufe << QStringLiteral("+e%1").arg(elemente + i);
     Ringpuffer ring;
     Vorbild vorbild;
-    ring.wendeAn(vorbild.melde(QStringLiteral("E")), false);
-    for (int i = 0; i < elemente; ++i)
-        ring.wendeAn(vorbild.melde(QStringLiteral("+e%1").arg(i)), false);
-    ring.wendeAn(vorbild.melde(QStringLiteral("-")), false);
-    ring.wendeAn(vorbild.melde(QStringLiteral("+e%1").arg(elemente)), false);
+    for (const QString &aufruf : aufrufe)
+        ring.wendeAn(vorbild.melde(aufruf), false);
     QCOMPARE(ring.kapazitaet(), qint64(elemente));
-    QCOMPARE(alsRing(ring.zustand()).vorne, qint64(1));
+    QCOMPARE(ring.anzahl(), qint64(elemente));
+    QCOMPARE(alsRing(ring.zustand()).vorne, qint64(entfernt));
+    QCOMPARE(alsRing(ring.zustand()).hinten, qint64(entfernt - 1));
     // Followed without steps, the ring grows in place and must end the same.
     Ringpuffer stumm;
     Vorbild stummesVorbild;
-    spiele(stumm, stummesVorbild, QStringLiteral("E"));
-    for (int i = 0; i < elemente; ++i)
-        spiele(stumm, stummesVorbild, QStringLiteral("+e%1").arg(i));
-    spiele(stumm, stummesVorbild, QStringLiteral("- +e%1 +neu").arg(elemente));
+    spiele(stumm, stummesVorbild, aufrufe.join(QLatin1Char(' ')) + QStringLiteral(" +neu"));
 
     const Ablauf ablauf = ring.wendeAn(vorbild.melde(QStringLiteral("+neu")), true);
     QCOMPARE(beschreibe(stumm.zustand()), beschreibe(ring.zustand()));

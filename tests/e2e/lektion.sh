@@ -230,14 +230,32 @@ for prozent in 150 200; do
 done
 # An Aufgabe given on the command line (its name with an umlaut): the Aufgaben
 # window comes up beside the main window with the keyboard; Alt+W goes on line
-# by line, the question waits for its answer, taken by keyboard only, and the
-# queue's own box comes before the verdict. Pictures for a look at the
-# projector's scales: aufgaben-frage-N.png and aufgaben-N.png in the build
-# folder. Under Wine the Windows checks give the file their own way.
+# by line, each question waits for its answer, taken by keyboard only, and the
+# queue's own box comes before the verdict. The Aufgabe is the guide's own,
+# and so is its picture of the question "Wer steht vorne?":
+# aufgaben-frage-N.png and aufgaben-N.png in the build folder, also for a look
+# at the projector's scales. Under Wine the Windows checks give the file their
+# own way.
+# beantworte PERCENT WHAT: takes the first choice (the focus is on it) with
+# Space, answers with Alt+A and closes the queue's box. The choice alone runs
+# nothing: where no question were asked, Space would press Weiter and the box
+# would come at once.
+beantworte() {
+  taste space
+  pruefe "die Frage vor $2 wartet auf die Antwort bei $1 %" \
+    "$(if warte_auf_fenster Information 1 >/dev/null; then echo 1; else echo 0; fi)"
+  taste alt+a
+  if box Information; then
+    pruefe "die Antwort zeigt die Meldung von $2 bei $1 %" 0
+    taste Return
+    warte_bis_zu Information >/dev/null
+  else
+    pruefe "die Antwort zeigt die Meldung von $2 bei $1 %" 1
+  fi
+}
 if ! $unter_wine; then
   aufgabe="$arbeit/Übung.wartolin"
-  printf '%s\n' "# Titel: Wer steht vorne?" Erzeugen "EinfuegenElement 3" "EinfügenElement 4" "AnsehenVorne ?" \
-    "EntfernenElement" >"$aufgabe"
+  cp "$(dirname "$(readlink -f "$0")")/../../docs/anleitung/wer-steht-vorne.wartolin" "$aufgabe"
   for prozent in 100 200; do
     schritt="Aufgabe von der Kommandozeile bei $prozent %"
     QT_QPA_PLATFORM=xcb "$@" --zoom "$prozent" "$aufgabe" >"$programm_log" 2>&1 &
@@ -252,21 +270,21 @@ if ! $unter_wine; then
       aktiviere "$aufg"
       aufnahme
       fensterbild A "$arbeit/vor-frage.png"
-      # Erzeugen and two insertions, then the question takes the focus.
+      # Erzeugen, then the first question: is the new queue empty?
+      taste alt+w
+      pruefe "die erste Frage erscheint bei $prozent %" "$(fenster_anders A "$arbeit/vor-frage.png")"
+      aufnahme
+      fensterbild A "$arbeit/erste-frage.png"
+      beantworte "$prozent" SchlangeLeer
+      pruefe "das erste Urteil erscheint bei $prozent %" "$(fenster_anders A "$arbeit/erste-frage.png")"
+      # Ada, Ben and Cem join the queue, then the question of the title.
+      aufnahme
+      fensterbild A "$arbeit/vor-frage.png"
       taste alt+w; taste alt+w; taste alt+w
-      pruefe "die Frage erscheint bei $prozent %" "$(fenster_anders A "$arbeit/vor-frage.png")"
+      pruefe "die Frage „Wer steht vorne?“ erscheint bei $prozent %" "$(fenster_anders A "$arbeit/vor-frage.png")"
       aufnahme
       fensterbild A "$bau/aufgaben-frage-$prozent.png"
-      # The first choice has the focus: the element in front, "3". Space takes it, Alt+A answers.
-      taste space
-      taste alt+a
-      if box Information; then
-        pruefe "die Antwort zeigt die Meldung von AnsehenVorne bei $prozent %" 0
-        taste Return
-        warte_bis_zu Information >/dev/null
-      else
-        pruefe "die Antwort zeigt die Meldung von AnsehenVorne bei $prozent %" 1
-      fi
+      beantworte "$prozent" AnsehenVorne
       pruefe "das Urteil erscheint bei $prozent %" "$(fenster_anders A "$bau/aufgaben-frage-$prozent.png")"
       aufnahme
       fensterbild A "$bau/aufgaben-$prozent.png"

@@ -21,6 +21,7 @@
 #include <QScreen>
 #include <QSignalSpy>
 #include <QSpinBox>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -59,6 +60,15 @@ public:
 private:
     QTimer m_timer;
 };
+
+// The file in which Qt's file dialog on Linux would keep the folders it
+// visited: its bytes, or nothing where there is none.
+QByteArray einstellungenVonQt()
+{
+    QFile datei(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                + QStringLiteral("/QtProject.conf"));
+    return datei.open(QIODevice::ReadOnly) ? datei.readAll() : QByteArray("(keine)");
+}
 
 // The queue's answers in the words of the box, without the caption.
 QStringList texte(const QList<Meldung> &meldungen)
@@ -553,6 +563,7 @@ void TstAufgaben::verlaufRundreise()
     QTRY_COMPARE(faenger.meldungen.size(), 5);
     const QString zeileVorher = zeile();
     const QStringList boxenVorher = texte(faenger.meldungen.mid(1));
+    const QByteArray einstellungenVorher = einstellungenVonQt();
 
     const QString pfad = m_ordner->filePath(QStringLiteral("Verlauf.wartolin"));
     {
@@ -572,6 +583,8 @@ void TstAufgaben::verlaufRundreise()
     QCOMPARE(protokoll.size(), 9);
     QCOMPARE(zeile(), zeileVorher);
     QCOMPARE(texte(faenger.meldungen), boxenVorher);
+    // Saved and opened through the dialogs, and no trace of either kept.
+    QCOMPARE(einstellungenVonQt(), einstellungenVorher);
 }
 
 void TstAufgaben::verlaufZuLang_data()

@@ -61,6 +61,8 @@ void TstInfo::texteUndLayout()
     const auto *text = m_info->findChild<QLabel *>(QStringLiteral("myLabel1"));
     const QStringList zeilen = text->text().split(QLatin1Char('\n'));
     QCOMPARE(zeilen.size(), 6);
+    // Made from the build's version, which the packages carry too; the
+    // words stay the program's own.
     QCOMPARE(zeilen.at(0), QStringLiteral("Wartolin 1.1"));
     QCOMPARE(zeilen.at(1), QString());
     QCOMPARE(zeilen.at(2), QStringLiteral("Ein Programm zur Demonstration der Prozeduren und Funktionen des "
