@@ -149,6 +149,40 @@ void limitFrameTo(QWidget *window, const QSize &frame, const QSize &extra)
     window->resize(inside);
 }
 
+// The main window is the one whose closing ends the program; the lasting
+// windows beside it (the inside view, the Aufgaben) are told not to end it.
+// Dialogs, boxes and menus are neither.
+bool isMainWindow(const QWidget *window)
+{
+    return window->windowType() == Qt::Window && window->testAttribute(Qt::WA_QuitOnClose);
+}
+
+bool standsBesideMain(const QWidget *window)
+{
+    return window->windowType() == Qt::Window && !window->testAttribute(Qt::WA_QuitOnClose);
+}
+
+QWidget *shownMainWindow()
+{
+    QWidget *main = nullptr;
+    for (QWidget *window : QApplication::topLevelWidgets())
+        if (window->isVisible() && isMainWindow(window))
+            main = window;
+    return main;
+}
+
+// The program's other windows as they stand on the screen: the main one and
+// those beside it, shown. A window placed stands clear of each where it can.
+QList<QRect> otherWindowsShown(const QWidget *window)
+{
+    QList<QRect> frames;
+    for (const QWidget *other : QApplication::topLevelWidgets()) {
+        if (other != window && other->isVisible() && (isMainWindow(other) || standsBesideMain(other)))
+            frames.append(other->frameGeometry());
+    }
+    return frames;
+}
+
 } // namespace
 
 void placeWith(QWidget *window, QWidget *anchor)
@@ -221,52 +255,120 @@ void placeWith(QWidget *window, QWidget *anchor)
     }
 }
 
+namespace {
+
+// Windows laid out together: each one's frame, placed from the group's top left.
+struct Group {
+    QSize size;
+    QList<QPair<int, QPoint>> places; // the window's number, its frame's place
+};
+
+Group single(int number, const QSize &frame)
+{
+    return Group {frame, {{number, QPoint(0, 0)}}};
+}
+
+// Side by side (a row) or one above the other, the gap between them.
+Group joined(const QList<Group> &parts, bool row)
+{
+    Group g;
+    int along = 0;
+    for (const Group &part : parts) {
+        if (along > 0)
+            along += gapBeside;
+        for (const auto &[number, place] : part.places)
+            g.places.append({number, place + (row ? QPoint(along, 0) : QPoint(0, along))});
+        along += row ? part.size.width() : part.size.height();
+        g.size = row ? QSize(along, std::max(g.size.height(), part.size.height()))
+                     : QSize(std::max(g.size.width(), part.size.width()), along);
+    }
+    return g;
+}
+
+// The ways two or three windows stand together, the first (the main
+// window) at the top left, in the order they are tried.
+QList<Group> arrangements(const QList<QSize> &frames)
+{
+    QList<Group> s;
+    for (int i = 0; i < frames.size(); ++i)
+        s.append(single(i, frames.at(i)));
+    const auto row = [](const QList<Group> &p) { return joined(p, true); };
+    const auto column = [](const QList<Group> &p) { return joined(p, false); };
+    if (s.size() == 2)
+        return {row({s[0], s[1]}), column({s[0], s[1]})};
+    if (s.size() != 3)
+        return {};
+    return {
+        row({s[0], s[1], s[2]}),
+        row({column({s[0], s[2]}), s[1]}),
+        row({column({s[0], s[1]}), s[2]}),
+        row({s[0], column({s[1], s[2]})}),
+        column({s[0], row({s[1], s[2]})}),
+        column({row({s[0], s[1]}), s[2]}),
+        column({row({s[0], s[2]}), s[1]}),
+        column({s[0], s[1], s[2]}),
+    };
+}
+
+} // namespace
+
 void placeBeside(QWidget *window, QWidget *anchor)
 {
     const QScreen *screen = anchor->screen();
     if (!screen)
         return;
     const QRect area = screen->availableGeometry();
-    const QRect nextTo = anchor->frameGeometry();
     const QSize size = frameSizeOf(window, anchor);
-    const QPoint candidates[] = {
-        {nextTo.right() + 1 + gapBeside, nextTo.top()},
-        {nextTo.left() - gapBeside - size.width(), nextTo.top()},
-        {nextTo.left(), nextTo.bottom() + 1 + gapBeside},
-        {nextTo.left(), nextTo.top() - gapBeside - size.height()},
-    };
-    for (const QPoint &place : candidates) {
-        if (area.contains(QRect(place, size))) {
-            window->move(place);
-            return;
+    // Beside the anchor first, then beside each of the program's other
+    // windows already shown (the inside view and the Aufgaben stand beside
+    // the main window together), never over one of them.
+    const QList<QRect> others = otherWindowsShown(window);
+    QList<QRect> nextTo {anchor->frameGeometry()};
+    for (const QRect &other : others)
+        if (!nextTo.contains(other))
+            nextTo.append(other);
+    for (const QRect &by : nextTo) {
+        const QPoint candidates[] = {
+            {by.right() + 1 + gapBeside, by.top()},
+            {by.left() - gapBeside - size.width(), by.top()},
+            {by.left(), by.bottom() + 1 + gapBeside},
+            {by.left(), by.top() - gapBeside - size.height()},
+        };
+        for (const QPoint &place : candidates) {
+            const QRect frame(place, size);
+            if (area.contains(frame)
+                && std::none_of(others.cbegin(), others.cend(), [&](const QRect &o) { return o.intersects(frame); })) {
+                window->move(place);
+                return;
+            }
         }
+    }
+    // No place beside what stands: the windows are arranged anew, together,
+    // centred on the screen, where they fit so; else the two as placeWith has them.
+    QList<QWidget *> windows {anchor};
+    for (QWidget *other : QApplication::topLevelWidgets())
+        if (other != window && other != anchor && other->isVisible() && standsBesideMain(other))
+            windows.append(other);
+    windows.append(window);
+    QList<QSize> frames;
+    for (QWidget *w : windows)
+        frames.append(w == window ? size : w->frameGeometry().size());
+    for (const Group &g : arrangements(frames)) {
+        if (g.size.width() > area.width() || g.size.height() > area.height())
+            continue;
+        const QPoint origin = area.topLeft()
+                              + QPoint((area.width() - g.size.width()) / 2, (area.height() - g.size.height()) / 2);
+        for (const auto &[number, place] : g.places) {
+            QWidget *w = windows.at(number);
+            const QPoint frameTopLeft = origin + place;
+            w->move(w == window ? frameTopLeft : frameTopLeft + w->pos() - w->frameGeometry().topLeft());
+        }
+        return;
     }
     placeWith(window, anchor);
 }
 
 namespace {
-
-// The main window is the one whose closing ends the program; the lasting
-// windows beside it (the inside view, the Aufgaben) are told not to end it.
-// Dialogs, boxes and menus are neither.
-bool isMainWindow(const QWidget *window)
-{
-    return window->windowType() == Qt::Window && window->testAttribute(Qt::WA_QuitOnClose);
-}
-
-bool standsBesideMain(const QWidget *window)
-{
-    return window->windowType() == Qt::Window && !window->testAttribute(Qt::WA_QuitOnClose);
-}
-
-QWidget *shownMainWindow()
-{
-    QWidget *main = nullptr;
-    for (QWidget *window : QApplication::topLevelWidgets())
-        if (window->isVisible() && isMainWindow(window))
-            main = window;
-    return main;
-}
 
 // Whether a window beside the main one is placed well: whole on its screen
 // and clear of the main window. A pupil on a tablet cannot drag it aside.

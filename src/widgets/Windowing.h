@@ -15,9 +15,10 @@ void centreOnScreen(QWidget *window, bool wholeDesktop = false);
 // than the screen keeps its title and menu in sight.
 void keepOnScreen(QWidget *window);
 
-// Puts `window` beside `anchor` where it fits whole on the anchor's screen:
-// to its right, else to its left, below or above; where it fits nowhere
-// beside the anchor as it stands, as placeWith does.
+// Puts `window` beside `anchor` where it fits whole on the anchor's screen
+// and covers none of the program's other windows shown: to its right, else
+// to its left, below or above; else the same beside one of those other
+// windows; where it fits nowhere so, as placeWith does.
 void placeBeside(QWidget *window, QWidget *anchor);
 
 // Puts `window` and `anchor` one above the other or side by side, centred on

@@ -692,6 +692,9 @@ void TstInnenansicht::stehtNebenDemHauptfenster()
     if (haupt.width() <= platz.width())
         QVERIFY(platz.contains(haupt));
     QVERIFY(!innen->frameGeometry().intersects(haupt));
+    // The rest is about windows of its own: the program's stay out of the way.
+    innen->hide();
+    m_p->haupt.hide();
 
     // Where the screen has room: to the right of the window it belongs to,
     // else to its left, else below; whole on the screen in any case.
