@@ -20,6 +20,11 @@ class Wiedergabe
 public:
     enum class Modell { Ringpuffer, VerketteteListe };
 
+    // How many steps the waiting operations may have together; beyond it
+    // the oldest are passed over (one always waits). At a second a step the
+    // view is never much more than half a minute behind.
+    static constexpr int WartendeSchritteHoechstens = 40;
+
     // What the window shows of where the playing stands.
     struct Bild {
         bool operation = false; // an operation stands in the view (else only the queue as it is)
@@ -37,10 +42,9 @@ public:
         QString zusammenfassung;
     };
 
-    // One line of the history list: an operation, or the operations done
-    // while the window was put away.
+    // One line of the history list: an operation.
     struct Verlaufszeile {
-        qint64 nummer = 0; // the entry the line plays again, 0 for such a gap
+        qint64 nummer = 0; // the entry the line plays again
         QString text;
     };
 
@@ -69,6 +73,11 @@ public:
     bool fertig() const { return amEnde() && m_warteschlange.empty(); }
     // Where the queue stands now: no replay and nothing left to play.
     bool zeigtGegenwart() const { return fertig() && !wiederholung(); }
+    // How many operations the queue did after the one in view (or, when
+    // none stands there, how many wait).
+    qint64 rueckstand() const;
+    // That, said in the view; empty when it is not behind.
+    QString rueckstandssatz() const;
 
     // One step on, after the last into the next waiting operation that the
     // history still keeps; false when nothing is left.
@@ -77,7 +86,8 @@ public:
     // (as a replay); the one left waits in front, so that stepping on comes
     // back to it. False when the history has nothing before.
     bool zurueck();
-    // The last step of the operation; false when none stands in the view.
+    // The last step of the operation; already there, where the queue stands
+    // now (see geheZurGegenwart). False when it is there already.
     bool zumEnde();
     // Played to its end with nothing waiting, the operation from its first
     // step once more; false otherwise.
@@ -95,7 +105,7 @@ public:
 
     // The history list's line for an entry.
     static Verlaufszeile zeile(const Innenmodelle::Eintrag &eintrag);
-    // The history list as the kept history makes it, with its gaps.
+    // The history list as the kept history makes it.
     QList<Verlaufszeile> verlaufszeilen() const;
 
 private:
@@ -113,6 +123,9 @@ private:
     };
 
     const Lehrmodell &lehrmodell() const;
+    // The steps an entry of the history takes in the chosen model (one
+    // where they are not made yet).
+    int schritteVon(qint64 nummer) const;
     const Ablauf &ablauf() const;
     int schrittzahl() const;
 

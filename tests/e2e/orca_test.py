@@ -204,7 +204,7 @@ LEKTION = [
     # The pseudocode read on its current line, the history on its newest.
     (("taste", "alt+c"), [EinerVon("Pseudocode.", "Pseudocode List with 7 items Pseudocode", "Pseudocode List with 7 items"),
                           OhneSchlusspunkt("anzahl ← anzahl + 1"), "aktuelle Zeile."], [ANSAGE]),
-    (("taste", "alt+u"), [EinerVon("Verlauf.", "Verlauf List with 1 item Verlauf", "Verlauf List with 1 item"),
+    (("taste", "alt+u"), [EinerVon("Verlauf.", "Verlauf List with 14 items Verlauf", "Verlauf List with 14 items"),
                           OhneSchlusspunkt("14. EinfuegenElement 7 – eingefügt")], [ANSAGE]),
     # The drawing, after the choice of the view, as a list with what it holds.
     (("taste", "alt+r"), [RADIO_RINGPUFFER], [ANSAGE]),
