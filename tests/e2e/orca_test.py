@@ -220,7 +220,7 @@ LEKTION = [
     (("taste", "alt+t"), [Beginnt("Startwert")], []),
     (("tippe", "4711"), ["1"], []),
     (("taste", "alt+z"), [Ansage("Neu begonnen: Es existiert keine Schlange."),
-                          Ansage("Zufallsaufgabe 5, Startwert 4711. Schritt 1 von 5: Erzeugen.")], MENUENAMEN),
+                          Ansage("Zufallsaufgabe mit 5 Operationen, Startwert 4711. Schritt 1 von 5: Erzeugen.")], MENUENAMEN),
     # Orca 43 says the queue's sentence before the question, Orca 48 after
     # its first choice: heard in either place.
     (("taste", "alt+w"), [Beginnt("Was antwortet SchlangeLeer jetzt?"), Beginnt("TRUE")],
