@@ -48,7 +48,7 @@ void Wiedergabe::reiheEin(const Innenmodelle::Eintrag &eintrag)
     int schritte = 0;
     for (const Wartend &wartend : m_warteschlange)
         schritte += schritteVon(wartend.nummer);
-    while (m_warteschlange.size() > 1 && schritte > WartendeSchritteHoechstens) {
+    while (m_warteschlange.size() > 1 && schritte > wartendeSchritteHoechstens()) {
         schritte -= schritteVon(m_warteschlange.front().nummer);
         m_warteschlange.pop_front();
     }

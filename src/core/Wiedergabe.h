@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -20,10 +21,10 @@ class Wiedergabe
 public:
     enum class Modell { Ringpuffer, VerketteteListe };
 
-    // How many steps the waiting operations may have together; beyond it
-    // the oldest are passed over (one always waits). At a second a step the
-    // view is never much more than half a minute behind.
-    static constexpr int WartendeSchritteHoechstens = 40;
+    // How long the waiting operations' steps may take together at the
+    // step's length; beyond it the oldest are passed over (one always
+    // waits), so the view is never much more than this behind.
+    static constexpr int WartezeitHoechstensMs = 30000;
 
     // What the window shows of where the playing stands.
     struct Bild {
@@ -52,6 +53,11 @@ public:
     explicit Wiedergabe(const Innenmodelle &innenmodelle);
 
     Modell modell() const { return m_modell; }
+
+    // How long one step stands while playing; it bounds what waits.
+    void setzeSchrittdauer(int ms) { m_schrittdauer = std::max(1, ms); }
+    // How many steps may wait at that length.
+    int wartendeSchritteHoechstens() const { return std::max(1, WartezeitHoechstensMs / m_schrittdauer); }
     // The other model takes other steps: an operation at its end stays at
     // its end, one under way begins again.
     void waehle(Modell modell);
@@ -134,6 +140,7 @@ private:
     std::deque<Wartend> m_warteschlange;
     std::optional<Auftrag> m_aktuell;
     int m_schritt = 0;
+    int m_schrittdauer = 1000;
     // How many operations the queue had done when the options last re-formed
     // the texts: the last steps of those show the elements as they read now.
     qint64 m_umgeformtNach = 0;

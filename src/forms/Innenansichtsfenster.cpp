@@ -91,6 +91,7 @@ TInnenansichtForm::TInnenansichtForm(const Innenmodelle &innenmodelle, QWidget *
     connect(&innenmodelle, &Innenmodelle::eintragHinzugefuegt, this, &TInnenansichtForm::eintragAngekommen);
     connect(&innenmodelle, &Innenmodelle::umgeformt, this, &TInnenansichtForm::umgeformt);
 
+    m_wiedergabe.setzeSchrittdauer(schrittdauer());
     baueVerlaufNeu();
     zeigeAktuellenZustand();
 }
@@ -424,6 +425,7 @@ void TInnenansichtForm::BtnGegenwartClick()
 
 void TInnenansichtForm::TrackBarTempoChange()
 {
+    m_wiedergabe.setzeSchrittdauer(schrittdauer());
     if (m_timer.isActive())
         m_timer.start(schrittdauer());
 }

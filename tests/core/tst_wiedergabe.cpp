@@ -263,6 +263,7 @@ void TstWiedergabe::rueckstand()
     QFETCH(QString, satz);
     QFETCH(bool, alle);
     Stand s;
+    s.wiedergabe.setzeSchrittdauer(1000);
     s.erzeuge();
     while (s.wiedergabe.weiter()) {}
     QCOMPARE(s.wiedergabe.rueckstandssatz(), QString());
@@ -279,7 +280,7 @@ void TstWiedergabe::rueckstand()
             gespielt << s.wiedergabe.nummer();
     }
     const qint64 letzte = schnelle + 1;
-    QVERIFY(schritte <= Wiedergabe::WartendeSchritteHoechstens);
+    QVERIFY(schritte <= Wiedergabe::WartezeitHoechstensMs / 1000);
     QCOMPARE(gespielt.size() == schnelle, alle);
     QCOMPARE(gespielt.constLast(), letzte);
     QVERIFY(s.wiedergabe.zeigtGegenwart());
