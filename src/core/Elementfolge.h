@@ -20,6 +20,13 @@
 class Elementfolge
 {
 public:
+    // A store begun again where another stood, so that its elements get the
+    // numbers they had there.
+    explicit Elementfolge(qint64 erste = 0)
+        : m_erste(erste)
+    {
+    }
+
     void vorher(const Operation &operation);
     void nachher(const Operation &operation);
 

@@ -1,6 +1,7 @@
 #include "Wiedergabe.h"
 
 #include "Ganzzahl.h"
+#include "Operationen.h"
 
 #include <algorithm>
 
@@ -41,6 +42,38 @@ void Wiedergabe::waehle(Modell modell)
 void Wiedergabe::reiheEin(const Innenmodelle::Eintrag &eintrag)
 {
     m_warteschlange.push_back(Wartend {eintrag.nummer, false});
+    // A pupil clicking faster than the steps play never leaves the view
+    // minutes behind: the oldest waiting are passed over (the history still
+    // has them).
+    int schritte = 0;
+    for (const Wartend &wartend : m_warteschlange)
+        schritte += schritteVon(wartend.nummer);
+    while (m_warteschlange.size() > 1 && schritte > wartendeSchritteHoechstens()) {
+        schritte -= schritteVon(m_warteschlange.front().nummer);
+        m_warteschlange.pop_front();
+    }
+}
+
+int Wiedergabe::schritteVon(qint64 nummer) const
+{
+    const Innenmodelle::Eintrag *eintrag = m_innenmodelle.eintragNummer(nummer);
+    if (!eintrag || !eintrag->mitSchritten)
+        return 1;
+    return int((m_modell == Modell::Ringpuffer ? eintrag->ring : eintrag->liste).schritte.size());
+}
+
+qint64 Wiedergabe::rueckstand() const
+{
+    return m_aktuell ? m_innenmodelle.gezaehlt() - m_aktuell->eintrag.nummer : wartend();
+}
+
+QString Wiedergabe::rueckstandssatz() const
+{
+    const qint64 anzahl = rueckstand();
+    if (anzahl == 0)
+        return {};
+    return anzahl == 1 ? QStringLiteral("Die Ansicht liegt 1 Operation zurück.")
+                       : QStringLiteral("Die Ansicht liegt %1 Operationen zurück.").arg(schreibeZahl(anzahl));
 }
 
 void Wiedergabe::umgeformt()
@@ -57,8 +90,8 @@ bool Wiedergabe::weiter()
     while (!m_warteschlange.empty()) {
         const Wartend naechster = m_warteschlange.front();
         m_warteschlange.pop_front();
-        if (const Innenmodelle::Eintrag *eintrag = m_innenmodelle.eintragNummer(naechster.nummer)) {
-            m_aktuell = Auftrag {*eintrag, naechster.wiederholung};
+        if (auto eintrag = m_innenmodelle.mitSchritten(naechster.nummer)) {
+            m_aktuell = Auftrag {std::move(*eintrag), naechster.wiederholung};
             m_schritt = 0;
             return true;
         }
@@ -72,20 +105,26 @@ bool Wiedergabe::zurueck()
         --m_schritt;
         return true;
     }
-    const Innenmodelle::Eintrag *davor = m_aktuell ? m_innenmodelle.eintragNummer(m_aktuell->eintrag.nummer - 1) : nullptr;
+    auto davor = m_aktuell ? m_innenmodelle.mitSchritten(m_aktuell->eintrag.nummer - 1) : std::nullopt;
     if (!davor)
         return false;
     m_warteschlange.push_front(Wartend {m_aktuell->eintrag.nummer, m_aktuell->wiederholung});
-    m_aktuell = Auftrag {*davor, true};
+    m_aktuell = Auftrag {std::move(*davor), true};
     m_schritt = std::max(0, schrittzahl() - 1);
     return true;
 }
 
 bool Wiedergabe::zumEnde()
 {
-    if (!m_aktuell)
+    if (!amEnde()) {
+        m_schritt = std::max(0, schrittzahl() - 1);
+        return true;
+    }
+    // At the end of a replay or of an operation others wait behind, the
+    // end is where the queue stands now.
+    if (zeigtGegenwart())
         return false;
-    m_schritt = std::max(0, schrittzahl() - 1);
+    geheZurGegenwart();
     return true;
 }
 
@@ -99,14 +138,14 @@ bool Wiedergabe::vonVorn()
 
 bool Wiedergabe::wiederhole(qint64 nummer)
 {
-    const Innenmodelle::Eintrag *eintrag = m_innenmodelle.eintragNummer(nummer);
+    auto eintrag = m_innenmodelle.mitSchritten(nummer);
     if (!eintrag)
         return false;
     // A click may also activate the line: the same replay is only begun anew.
     const bool dieselbe = wiederholung() && m_aktuell->eintrag.nummer == nummer;
     if (m_aktuell && !amEnde() && !dieselbe)
         m_warteschlange.push_front(Wartend {m_aktuell->eintrag.nummer, m_aktuell->wiederholung});
-    m_aktuell = Auftrag {*eintrag, true};
+    m_aktuell = Auftrag {std::move(*eintrag), true};
     m_schritt = 0;
     return true;
 }
@@ -115,9 +154,9 @@ void Wiedergabe::geheZurGegenwart()
 {
     m_warteschlange.clear();
     const auto &verlauf = m_innenmodelle.verlauf();
-    // Operations done while the window was put away have no steps: then the
-    // drawing shows where the queue stands, without a step.
-    if (verlauf.empty() || verlauf.back().nummer != m_innenmodelle.gezaehlt()) {
+    // An operation done while the window was put away made no steps: then
+    // the drawing shows where the queue stands, without a step.
+    if (verlauf.empty() || !verlauf.back().mitSchritten) {
         m_aktuell.reset();
         m_schritt = 0;
     } else {
@@ -131,8 +170,16 @@ Wiedergabe::Bild Wiedergabe::bild() const
     Bild bild;
     bild.operation = m_aktuell.has_value();
     if (!m_aktuell || schrittzahl() == 0) {
-        if (m_aktuell)
-            bild.titel = ablauf().titel;
+        // Steps that cannot be had are not guessed: the view says so and
+        // shows the queue as it stands.
+        if (m_aktuell) {
+            bild.titel = QStringLiteral("Wiederholung: ") + titelVon(m_aktuell->eintrag.operation);
+            bild.satz = QStringLiteral(
+                "Die Schritte dieser Operation lassen sich nicht mehr zeigen: Sie geschah bei geschlossener "
+                "Innenansicht, und der Verlauf reicht nicht mehr bis zu der Zeit zurück, als es noch keine "
+                "Schlange gab. Die Zeichnung zeigt die Schlange, wie sie jetzt steht.");
+            bild.zusammenfassung = bild.satz;
+        }
         bild.zustand = lehrmodell().zustand();
         return bild;
     }
@@ -157,31 +204,14 @@ Wiedergabe::Bild Wiedergabe::bild() const
 
 Wiedergabe::Verlaufszeile Wiedergabe::zeile(const Innenmodelle::Eintrag &eintrag)
 {
-    return {eintrag.nummer, QStringLiteral("%1. %2 – %3").arg(eintrag.nummer).arg(eintrag.ring.titel, eintrag.antwort)};
+    return {eintrag.nummer,
+            QStringLiteral("%1. %2 – %3").arg(eintrag.nummer).arg(titelVon(eintrag.operation), eintrag.antwort)};
 }
 
 QList<Wiedergabe::Verlaufszeile> Wiedergabe::verlaufszeilen() const
 {
     QList<Verlaufszeile> zeilen;
-    // The operations between two numbers had no steps; the ones before the
-    // first kept entry are not told (the window was not yet open, or the
-    // history let them go).
-    const auto luecke = [&zeilen](qint64 davor, qint64 danach) {
-        const qint64 anzahl = danach - davor - 1;
-        if (davor <= 0 || anzahl <= 0)
-            return;
-        zeilen.append(Verlaufszeile {
-            0, anzahl == 1 ? QStringLiteral("… 1 Operation, während die Innenansicht geschlossen war …")
-                           : QStringLiteral("… %1 Operationen, während die Innenansicht geschlossen war …")
-                                 .arg(schreibeZahl(anzahl))});
-    };
-    qint64 davor = 0;
-    for (const Innenmodelle::Eintrag &eintrag : m_innenmodelle.verlauf()) {
-        luecke(davor, eintrag.nummer);
+    for (const Innenmodelle::Eintrag &eintrag : m_innenmodelle.verlauf())
         zeilen.append(zeile(eintrag));
-        davor = eintrag.nummer;
-    }
-    if (davor > 0)
-        luecke(davor, m_innenmodelle.gezaehlt() + 1);
     return zeilen;
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 
@@ -19,6 +20,11 @@ class Wiedergabe
 {
 public:
     enum class Modell { Ringpuffer, VerketteteListe };
+
+    // How long the waiting operations' steps may take together at the
+    // step's length; beyond it the oldest are passed over (one always
+    // waits), so the view is never much more than this behind.
+    static constexpr int WartezeitHoechstensMs = 30000;
 
     // What the window shows of where the playing stands.
     struct Bild {
@@ -37,10 +43,9 @@ public:
         QString zusammenfassung;
     };
 
-    // One line of the history list: an operation, or the operations done
-    // while the window was put away.
+    // One line of the history list: an operation.
     struct Verlaufszeile {
-        qint64 nummer = 0; // the entry the line plays again, 0 for such a gap
+        qint64 nummer = 0; // the entry the line plays again
         QString text;
     };
 
@@ -48,6 +53,11 @@ public:
     explicit Wiedergabe(const Innenmodelle &innenmodelle);
 
     Modell modell() const { return m_modell; }
+
+    // How long one step stands while playing; it bounds what waits.
+    void setzeSchrittdauer(int ms) { m_schrittdauer = std::max(1, ms); }
+    // How many steps may wait at that length.
+    int wartendeSchritteHoechstens() const { return std::max(1, WartezeitHoechstensMs / m_schrittdauer); }
     // The other model takes other steps: an operation at its end stays at
     // its end, one under way begins again.
     void waehle(Modell modell);
@@ -69,6 +79,11 @@ public:
     bool fertig() const { return amEnde() && m_warteschlange.empty(); }
     // Where the queue stands now: no replay and nothing left to play.
     bool zeigtGegenwart() const { return fertig() && !wiederholung(); }
+    // How many operations the queue did after the one in view (or, when
+    // none stands there, how many wait).
+    qint64 rueckstand() const;
+    // That, said in the view; empty when it is not behind.
+    QString rueckstandssatz() const;
 
     // One step on, after the last into the next waiting operation that the
     // history still keeps; false when nothing is left.
@@ -77,7 +92,8 @@ public:
     // (as a replay); the one left waits in front, so that stepping on comes
     // back to it. False when the history has nothing before.
     bool zurueck();
-    // The last step of the operation; false when none stands in the view.
+    // The last step of the operation; already there, where the queue stands
+    // now (see geheZurGegenwart). False when it is there already.
     bool zumEnde();
     // Played to its end with nothing waiting, the operation from its first
     // step once more; false otherwise.
@@ -95,7 +111,7 @@ public:
 
     // The history list's line for an entry.
     static Verlaufszeile zeile(const Innenmodelle::Eintrag &eintrag);
-    // The history list as the kept history makes it, with its gaps.
+    // The history list as the kept history makes it.
     QList<Verlaufszeile> verlaufszeilen() const;
 
 private:
@@ -113,6 +129,9 @@ private:
     };
 
     const Lehrmodell &lehrmodell() const;
+    // The steps an entry of the history takes in the chosen model (one
+    // where they are not made yet).
+    int schritteVon(qint64 nummer) const;
     const Ablauf &ablauf() const;
     int schrittzahl() const;
 
@@ -121,6 +140,7 @@ private:
     std::deque<Wartend> m_warteschlange;
     std::optional<Auftrag> m_aktuell;
     int m_schritt = 0;
+    int m_schrittdauer = 1000;
     // How many operations the queue had done when the options last re-formed
     // the texts: the last steps of those show the elements as they read now.
     qint64 m_umgeformtNach = 0;

@@ -23,7 +23,11 @@ Aufgabe zufallsaufgabe(int laenge, quint32 startwert)
     // One line stays for the title, so that the file it makes opens again.
     laenge = qBound(1, laenge, AufgabeHoechstensZeilen - 1);
     Aufgabe aufgabe;
-    aufgabe.titel = QStringLiteral("Zufallsaufgabe %1, Startwert %2").arg(laenge).arg(startwert);
+    // Not "Zufallsaufgabe 12", which reads like the twelfth exercise.
+    aufgabe.titel = (laenge == 1 ? QStringLiteral("Zufallsaufgabe mit 1 Operation, Startwert %2")
+                                 : QStringLiteral("Zufallsaufgabe mit %1 Operationen, Startwert %2"))
+                        .arg(laenge)
+                        .arg(startwert);
     Zufall zufall {startwert};
     Schlangenstand stand;
     stand.wendeAn(Operationsart::Erzeugen);

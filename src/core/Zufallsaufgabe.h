@@ -6,5 +6,5 @@
 
 // A random Aufgabe of `laenge` operations, Erzeugen first, with questions,
 // the same for the same length and start value on every machine. Its title
-// names both: "Zufallsaufgabe 12, Startwert 4711".
+// names both: "Zufallsaufgabe mit 12 Operationen, Startwert 4711".
 Aufgabe zufallsaufgabe(int laenge, quint32 startwert);

@@ -24,6 +24,7 @@
 #include <QShortcut>
 #include <QTimer>
 
+#include <algorithm>
 #include <utility>
 
 namespace {
@@ -69,6 +70,7 @@ TAufgabenForm::TAufgabenForm(const Optionen &optionen, const Mitschrift &mitschr
     // A hidden question is not in a reader's tree at all.
     setOnlyVisibleChildrenAccessible(this);
     skaliereFenster(this);
+    m_antwortabstand = std::max(0, ui->LayoutAntworten->spacing());
 
     connect(ui->BtnWeiter, &QPushButton::clicked, this, &TAufgabenForm::BtnWeiterClick);
     connect(ui->BtnVonVorn, &QPushButton::clicked, this, &TAufgabenForm::BtnVonVornClick);
@@ -306,6 +308,18 @@ void TAufgabenForm::setzeAntworten(const QStringList &moeglichkeiten, bool behal
         m_antworten << knopf;
     }
     setTabOrder(vorgaenger, ui->BtnAntworten);
+    // Choices the box can hold stand without a scroll bar: the gaps between
+    // them shrink first (four, the three elements of a question and "wird
+    // abgelehnt", did not fit with the style's gaps).
+    int abstand = m_antwortabstand;
+    if (m_antworten.size() > 1) {
+        const QMargins rand = ui->LayoutAntworten->contentsMargins();
+        int frei = ui->ScrollAntworten->height() - rand.top() - rand.bottom();
+        for (const QRadioButton *knopf : std::as_const(m_antworten))
+            frei -= knopf->sizeHint().height();
+        abstand = std::clamp(frei / int(m_antworten.size() - 1), 0, m_antwortabstand);
+    }
+    ui->LayoutAntworten->setSpacing(abstand);
     ui->LayoutAntworten->addStretch();
     // The stretch is made anew each time: take the old ones out.
     for (int i = ui->LayoutAntworten->count() - 2; i >= 0; --i) {
@@ -395,10 +409,13 @@ void TAufgabenForm::BtnVerlaufSpeichernClick()
             QStringLiteral("Der Verlauf ist zu lang für eine Datei; gespeichert werden die ersten %1 Operationen.")
                 .arg(schreibeZahl(qint64(verlauf.zeilen.size()))),
             Meldungstyp::Information);
-    const QString fehler =
+    const Edition::Gespeichert gespeichert =
         Edition::saveFile(this, QStringLiteral("Verlauf speichern"), VerlaufVorschlag, schreibeAufgabe(verlauf));
-    if (!fehler.isEmpty())
-        showMessage(this, fehler, Meldungstyp::Fehler);
+    if (!gespeichert.fehler.isEmpty())
+        showMessage(this, gespeichert.fehler, Meldungstyp::Fehler);
+    else if (!gespeichert.wohin.isEmpty())
+        showMessage(this, QStringLiteral("Der Verlauf ist gespeichert %1.").arg(gespeichert.wohin),
+                    Meldungstyp::Information);
 }
 
 void TAufgabenForm::BtnZufallsaufgabeClick()

@@ -106,6 +106,7 @@ private:
     bool m_laeuft = false;
     std::optional<Operation> m_ergebnis;
     QList<QRadioButton *> m_antworten;
+    int m_antwortabstand = 0; // the style's gap between two choices
     QString m_ansageNachRueckkehr;
     QTimer m_rueckkehrUhr;
 };

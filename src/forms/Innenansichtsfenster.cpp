@@ -76,6 +76,7 @@ TInnenansichtForm::TInnenansichtForm(const Innenmodelle &innenmodelle, QWidget *
     connect(ui->BtnSchrittVor, &QPushButton::clicked, this, &TInnenansichtForm::BtnSchrittVorClick);
     connect(ui->BtnSchrittZurueck, &QPushButton::clicked, this, &TInnenansichtForm::BtnSchrittZurueckClick);
     connect(ui->BtnZumEnde, &QPushButton::clicked, this, &TInnenansichtForm::BtnZumEndeClick);
+    connect(ui->BtnGegenwart, &QPushButton::clicked, this, &TInnenansichtForm::BtnGegenwartClick);
     connect(ui->BtnHauptfenster, &QPushButton::clicked, this, &TInnenansichtForm::hauptfensterGewuenscht);
     connect(ui->TrackBarTempo, &QSlider::valueChanged, this, &TInnenansichtForm::TrackBarTempoChange);
     connect(ui->ListVerlauf, &QListWidget::itemClicked, this, &TInnenansichtForm::ListVerlaufClick);
@@ -90,6 +91,7 @@ TInnenansichtForm::TInnenansichtForm(const Innenmodelle &innenmodelle, QWidget *
     connect(&innenmodelle, &Innenmodelle::eintragHinzugefuegt, this, &TInnenansichtForm::eintragAngekommen);
     connect(&innenmodelle, &Innenmodelle::umgeformt, this, &TInnenansichtForm::umgeformt);
 
+    m_wiedergabe.setzeSchrittdauer(schrittdauer());
     baueVerlaufNeu();
     zeigeAktuellenZustand();
 }
@@ -155,7 +157,7 @@ void TInnenansichtForm::hideEvent(QHideEvent *event)
         return;
     m_timer.stop();
     // What comes while it is away is not drawn into the history list; it is
-    // made anew, with the gap, when the window shows again.
+    // made anew when the window shows again.
     m_verlaufVeraltet = true;
     emit verborgen();
 }
@@ -190,9 +192,10 @@ void TInnenansichtForm::zeigeSchritt(int dauerMs, Ansage ansage)
     setzePseudocode(bild.pseudocode, bild.zeile);
     if (bild.schrittzahl == 0) {
         ui->LSchritt->clear();
-        ui->LSatz->setText(bild.operation
-                               ? QString()
-                               : QStringLiteral("Jede Operation der Schlange erscheint hier Schritt für Schritt."));
+        if (bild.operation)
+            setzeSatz(bild.satz);
+        else
+            ui->LSatz->setText(QStringLiteral("Jede Operation der Schlange erscheint hier Schritt für Schritt."));
         ui->LKosten->clear();
         ui->LKostensatz->clear();
     } else {
@@ -204,11 +207,20 @@ void TInnenansichtForm::zeigeSchritt(int dauerMs, Ansage ansage)
         ui->LKostensatz->setText(bild.kostensatz);
     }
     ansicht()->showState(bild.zustand, dauerMs);
+    zeigeRueckstand();
 
     if (ansage == Ansage::satz)
         sageAn(bild.satz);
     else if (ansage == Ansage::zusammenfassung)
         sageAn(bild.zusammenfassung);
+}
+
+void TInnenansichtForm::zeigeRueckstand()
+{
+    const QString satz = m_wiedergabe.rueckstandssatz();
+    ui->LRueckstand->setText(satz);
+    // A reader on the control hears why it is there.
+    ui->BtnGegenwart->setAccessibleDescription(satz);
 }
 
 void TInnenansichtForm::setzeSatz(const QString &satz)
@@ -311,6 +323,7 @@ void TInnenansichtForm::eintragAngekommen(const Innenmodelle::Eintrag &eintrag)
     // only when nothing plays, else it waits its turn.
     if (m_abspielen && !m_timer.isActive())
         spieleNaechstenSchritt();
+    zeigeRueckstand();
 }
 
 void TInnenansichtForm::umgeformt()
@@ -324,10 +337,6 @@ void TInnenansichtForm::fuegeInVerlaufEin(const Wiedergabe::Verlaufszeile &zeile
 {
     QListWidget *liste = ui->ListVerlauf;
     auto *item = new QListWidgetItem(zeile.text);
-    if (zeile.nummer == 0) { // a gap plays nothing
-        liste->addItem(item);
-        return;
-    }
     item->setData(Qt::UserRole, zeile.nummer);
     // The list stands on the newest operation unless the pupil chose another.
     const bool amNeuesten = liste->currentRow() < 0 || liste->currentRow() == liste->count() - 1;
@@ -406,8 +415,17 @@ void TInnenansichtForm::BtnZumEndeClick()
         m_timer.start(schrittdauer());
 }
 
+void TInnenansichtForm::BtnGegenwartClick()
+{
+    const bool schonDa = m_wiedergabe.zeigtGegenwart();
+    zeigeAktuellenZustand();
+    sageAn(schonDa ? QStringLiteral("Die Innenansicht zeigt schon, wie die Schlange jetzt steht.")
+                   : QStringLiteral("Die Innenansicht zeigt jetzt, wie die Schlange steht."));
+}
+
 void TInnenansichtForm::TrackBarTempoChange()
 {
+    m_wiedergabe.setzeSchrittdauer(schrittdauer());
     if (m_timer.isActive())
         m_timer.start(schrittdauer());
 }

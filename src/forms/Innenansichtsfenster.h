@@ -20,6 +20,8 @@ class TInnenansichtForm;
 // cost and the history. It only listens to the inside models; what plays and
 // what waits is its `Wiedergabe`'s, the window draws it and keeps the time.
 // Closing only hides it; shown again, it shows the current state at once.
+// Behind the queue (paused, or slower than the pupil), it says by how much,
+// and "Zum aktuellen Stand" brings it to the present.
 class TInnenansichtForm : public QWidget
 {
     Q_OBJECT
@@ -61,6 +63,7 @@ private slots:
     void BtnSchrittVorClick();
     void BtnSchrittZurueckClick();
     void BtnZumEndeClick();
+    void BtnGegenwartClick();
     void TrackBarTempoChange();
     void ListVerlaufClick(QListWidgetItem *item);
     void TimerTimer();
@@ -78,6 +81,9 @@ private:
     void spieleNaechstenSchritt();
     void zeigeSchritt(int dauerMs, Ansage ansage);
     void zeigeAktuellenZustand();
+    // How far behind the queue the view stands, beside the control that
+    // brings it to the present.
+    void zeigeRueckstand();
     void setzeTitel(const QString &titel);
     void setzeSatz(const QString &satz);
     void setzePseudocode(const QStringList &zeilen, int aktuell);

@@ -1029,12 +1029,12 @@ void chooseFileToOpen(QWidget *parent, const QString &title, qint64 maxBytes, co
     openFilePicker(title);
 }
 
-QString saveFile(QWidget *, const QString &, const QString &suggested, const QByteArray &content)
+Gespeichert saveFile(QWidget *, const QString &, const QString &suggested, const QByteArray &content)
 {
     // The browser saves the download where it keeps them, or asks where (as
     // the pupil has set it up); the page learns neither, nor a failure.
     download(suggested, content);
-    return QString();
+    return {{}, QStringLiteral("als Download „%1“").arg(suggested)};
 }
 
 int exec(QApplication &app)

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDialog>
 #include <QFile>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QPointer>
@@ -100,16 +101,16 @@ void chooseFileToOpen(QWidget *parent, const QString &title, qint64 hoechstensBy
     gewaehlt(name, inhalt, QString());
 }
 
-QString saveFile(QWidget *parent, const QString &title, const QString &vorschlag, const QByteArray &inhalt)
+Gespeichert saveFile(QWidget *parent, const QString &title, const QString &vorschlag, const QByteArray &inhalt)
 {
     const QString pfad = QFileDialog::getSaveFileName(parent, title, vorschlag, Dateifilter);
     if (pfad.isEmpty())
-        return QString();
+        return {};
     // Written whole or not at all: a file that was there stays as it was when writing fails.
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly) || datei.write(inhalt) != inhalt.size() || !datei.commit())
-        return QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden.").arg(QFileInfo(pfad).fileName());
-    return QString();
+        return {QStringLiteral("Die Datei „%1“ kann nicht gespeichert werden.").arg(QFileInfo(pfad).fileName()), {}};
+    return {{}, QStringLiteral("in „%1“").arg(QDir::toNativeSeparators(pfad))};
 }
 
 int exec(QApplication &app)

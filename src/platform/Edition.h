@@ -67,9 +67,15 @@ using Dateiwahl = std::function<void(const QString &name, const QByteArray &inha
 void chooseFileToOpen(QWidget *parent, const QString &title, qint64 hoechstensBytes, const Dateiwahl &gewaehlt);
 
 // Saves `inhalt` as a file the pupil names (a save dialog on the desktop, a
-// download in the browser), `vorschlag` the suggested name. Returns a German
-// reason when writing failed, empty otherwise (also when cancelled).
-QString saveFile(QWidget *parent, const QString &title, const QString &vorschlag, const QByteArray &inhalt);
+// download in the browser), `vorschlag` the suggested name. Both are empty
+// when the pupil cancelled.
+struct Gespeichert {
+    QString fehler; // a German reason when writing failed
+    // Where it went, to follow "gespeichert": "in „PFAD“" with the path as
+    // the system writes it, or "als Download „NAME“".
+    QString wohin;
+};
+Gespeichert saveFile(QWidget *parent, const QString &title, const QString &vorschlag, const QByteArray &inhalt);
 
 // Runs the event loop with the main window up.
 int exec(QApplication &app);

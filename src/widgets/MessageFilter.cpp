@@ -17,12 +17,16 @@ QtMessageHandler previousMessageHandler = nullptr;
 // readers, once switched on, tries to place the application itself, which
 // has no window and no place, and each item of a list of items, whose
 // interface names no window, and says so; the program places the items
-// itself. Nobody can act on those notes, least of all a pupil.
+// itself. Qt's interface of a list knows only its lines, not the scroll
+// bar Qt puts inside the list: when the bar moves or shows (a history long
+// enough to scroll) and a reader asks where it stands, the list says it
+// cannot tell. Nobody can act on those notes, least of all a pupil.
 bool isNoteForNobody(const QString &message)
 {
     if (message.startsWith(QLatin1String("QSpiApplication::keyEventError"))
         || message.startsWith(QLatin1String("QSpiApplication::notifyKeyboardListenerCallback with no queued key"))
-        || message.startsWith(QLatin1String("Could not find accessible on path")))
+        || message.startsWith(QLatin1String("Could not find accessible on path"))
+        || message.startsWith(QLatin1String("WARNING QAccessibleTable::indexOfChild Fix my children...")))
         return true;
     return message.startsWith(QLatin1String("Unable to find window for"))
            && (message.contains(QLatin1String("role=Application")) || message.contains(QLatin1String("role=ListItem")));

@@ -456,12 +456,12 @@ void TstAufgabe::schreibenHaeltZeilen()
 void TstAufgabe::zufall()
 {
     const Aufgabe a = zufallsaufgabe(12, 4711);
-    QCOMPARE(a.titel, QStringLiteral("Zufallsaufgabe 12, Startwert 4711"));
+    QCOMPARE(a.titel, QStringLiteral("Zufallsaufgabe mit 12 Operationen, Startwert 4711"));
     QCOMPARE(int(a.zeilen.size()), 12);
     QCOMPARE(a.zeilen.front().art, Operationsart::Erzeugen);
     // The same on every machine: these lines are what a teacher hands out.
     const QByteArray datei = schreibeAufgabe(a);
-    QCOMPARE(datei, QByteArray("# Titel: Zufallsaufgabe 12, Startwert 4711\nErzeugen\nSchlangeLeer ?\n"
+    QCOMPARE(datei, QByteArray("# Titel: Zufallsaufgabe mit 12 Operationen, Startwert 4711\nErzeugen\nSchlangeLeer ?\n"
                                "EinfuegenElement 23\nEntfernenElement ?\nEinfuegenElement 49\nAnsehenVorne ?\n"
                                "EinfuegenElement 53\nEntfernenElement\nAnsehenVorne\nEinfuegenElement 47\n"
                                "EntfernenElement ?\nEinfuegenElement 93\n"));
@@ -471,12 +471,12 @@ void TstAufgabe::zufall()
 
     // Large numbers without group separators; the length bounded so the file opens.
     const Aufgabe gross = zufallsaufgabe(1000000, 4294967295u);
-    QCOMPARE(gross.titel, QStringLiteral("Zufallsaufgabe 9999, Startwert 4294967295"));
+    QCOMPARE(gross.titel, QStringLiteral("Zufallsaufgabe mit 9999 Operationen, Startwert 4294967295"));
     const AufgabeGelesen wieder = leseAufgabe(schreibeAufgabe(gross), true);
     QCOMPARE(wieder.fehler, QString());
     QCOMPARE(alsZeilen(wieder.aufgabe), alsZeilen(gross));
     QCOMPARE(zufallsaufgabe(0, 1).zeilen.size(), size_t(1));
-    QCOMPARE(zufallsaufgabe(-5, 1).titel, QStringLiteral("Zufallsaufgabe 1, Startwert 1"));
+    QCOMPARE(zufallsaufgabe(-5, 1).titel, QStringLiteral("Zufallsaufgabe mit 1 Operation, Startwert 1"));
 }
 
 // Over many start values: every file opens again as written, the same start

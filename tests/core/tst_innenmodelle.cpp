@@ -83,6 +83,27 @@ void pruefeAblauf(const Ablauf &ablauf, const Lehrmodell &modell)
     QCOMPARE(beschreibe(ohneArbeit(ablauf.schritte.constLast().zustand)), beschreibe(modell.zustand()));
 }
 
+// Everything of an operation's steps a view draws or says, the nodes'
+// own numbers included (a drawing follows a node by them).
+QStringList allesVon(const Ablauf &ablauf)
+{
+    QStringList alles {ablauf.titel, ablauf.pseudocode.join(QLatin1Char('/')), QString::number(ablauf.kosten),
+                       ablauf.kostensatz};
+    for (const Schritt &s : ablauf.schritte) {
+        const Listenzustand liste = alsListe(s.zustand);
+        QStringList knoten;
+        for (const Listenknoten &k : liste.kette)
+            knoten << QString::number(k.knoten);
+        alles << QStringLiteral("%1 %2 %3 | %4 | %5")
+                     .arg(int(s.aktion))
+                     .arg(int(s.aendert))
+                     .arg(knoten.join(QLatin1Char(',')))
+                     .arg(liste.loserKnoten ? liste.loserKnoten->knoten : -2)
+                     .arg(angabenText(s));
+    }
+    return alles + beschreibe(ablauf);
+}
+
 } // namespace
 
 class TstInnenmodelle : public QObject
@@ -94,7 +115,9 @@ private slots:
     void folgtDerZeile();
     void antworten();
     void verlaufBegrenzt();
-    void ohneSchritteKeinVerlauf();
+    void verlaufVomStart();
+    void schritteSpaeterWieSofort_data();
+    void schritteSpaeterWieSofort();
     void umformungErreichtBeide();
 };
 
@@ -166,7 +189,8 @@ void TstInnenmodelle::folgtDerZeile()
                                 + elementeVon(*modell).join(QLatin1Char('|')) + QStringLiteral(", die Zeile ")
                                 + zeile.join(QLatin1Char('|'))));
         }
-        if (!u.innen.verlauf().empty() && u.innen.verlauf().back().nummer > zuletzt) {
+        if (!u.innen.verlauf().empty() && u.innen.verlauf().back().nummer > zuletzt
+            && u.innen.verlauf().back().mitSchritten) {
             const Innenmodelle::Eintrag &e = u.innen.verlauf().back();
             pruefeAblauf(e.ring, u.innen.ring());
             pruefeAblauf(e.liste, u.innen.liste());
@@ -189,7 +213,8 @@ void TstInnenmodelle::antworten()
 
     QStringList gesehen;
     for (const Innenmodelle::Eintrag &e : u.innen.verlauf())
-        gesehen << QStringLiteral("%1 %2 | %3 | %4").arg(e.nummer).arg(e.ring.titel, e.antwort, e.liste.titel);
+        if (e.mitSchritten)
+            gesehen << QStringLiteral("%1 %2 | %3 | %4").arg(e.nummer).arg(e.ring.titel, e.antwort, e.liste.titel);
     const QStringList erwartet {
         QStringLiteral("2 AnsehenVorne | abgelehnt: Es existiert noch keine Schlange! | AnsehenVorne"),
         QStringLiteral("3 Erzeugen | erzeugt | Erzeugen"),
@@ -206,8 +231,8 @@ void TstInnenmodelle::antworten()
     };
     QCOMPARE(gesehen, erwartet);
     // The answers' steps name the elements as the row shows them.
-    QCOMPARE(u.innen.verlauf().at(8).ring.schritte.constLast().angaben.element, QStringLiteral("\"3\""));
-    QCOMPARE(u.innen.verlauf().at(9).liste.schritte.constLast().angaben.element, QStringLiteral("\"4\""));
+    QCOMPARE(u.innen.eintragNummer(10)->ring.schritte.constLast().angaben.element, QStringLiteral("\"3\""));
+    QCOMPARE(u.innen.eintragNummer(11)->liste.schritte.constLast().angaben.element, QStringLiteral("\"4\""));
 }
 
 void TstInnenmodelle::verlaufBegrenzt()
@@ -226,24 +251,81 @@ void TstInnenmodelle::verlaufBegrenzt()
     QCOMPARE(u.innen.verlauf().back().nummer, qint64(mehr));
 }
 
-// Before the window was first opened nothing is recorded; the models follow all the same.
-void TstInnenmodelle::ohneSchritteKeinVerlauf()
+// Every operation is in the history from the program's start, whether
+// steps were made or not; the models follow all the same.
+void TstInnenmodelle::verlaufVomStart()
 {
     Umgebung u;
     QVERIFY(!u.innen.schritteAufzeichnen());
     QSignalSpy neu(&u.innen, &Innenmodelle::eintragHinzugefuegt);
-    for (const char *aufruf : {"E", "+1", "+2", "-", "+3"})
+    for (const char *aufruf : {"E", "+1", "-"})
         u.rufe(QString::fromLatin1(aufruf));
-    QCOMPARE(neu.count(), 0);
-    QVERIFY(u.innen.verlauf().empty());
-    const QStringList erwartet {QStringLiteral("\"2\""), QStringLiteral("\"3\"")};
-    QCOMPARE(elementeVon(u.innen.ring()), erwartet);
-    QCOMPARE(elementeVon(u.innen.liste()), erwartet);
+    QCOMPARE(neu.count(), 3);
+    QStringList gesehen;
+    for (const Innenmodelle::Eintrag &e : u.innen.verlauf())
+        gesehen << QStringLiteral("%1 %2").arg(e.nummer).arg(e.antwort);
+    QCOMPARE(gesehen, (QStringList {QStringLiteral("1 erzeugt"), QStringLiteral("2 eingefügt"),
+                                    QStringLiteral("3 entfernt: \"1\"")}));
+    QVERIFY(vorhanden(u.innen.ring().zustand()));
+    QCOMPARE(u.innen.ring().anzahl(), qint64(0));
+    QVERIFY(u.innen.mitSchritten(2)->mitSchritten);
+    QVERIFY(!u.innen.mitSchritten(4));
+}
 
-    u.innen.setSchritteAufzeichnen(true);
-    u.rufe(QStringLiteral("h"));
-    QCOMPARE(neu.count(), 1);
-    QCOMPARE(u.innen.verlauf().back().nummer, qint64(6));
+void TstInnenmodelle::schritteSpaeterWieSofort_data()
+{
+    QTest::addColumn<quint32>("saat");
+    QTest::newRow("Saat 5") << quint32(5);
+    QTest::newRow("Saat 6") << quint32(6);
+}
+
+// Steps made when an entry is asked for are those that would have been made
+// as it happened, the options' re-formings between included; where the
+// history no longer reaches back to a time without a queue, there are none.
+void TstInnenmodelle::schritteSpaeterWieSofort()
+{
+    QFETCH(quint32, saat);
+    Umgebung sofort;
+    Umgebung spaeter;
+    sofort.innen.setSchritteAufzeichnen(true);
+    QRandomGenerator zufall(saat);
+    // One queue built up for longer than the history keeps, then Neu
+    // beginnen and queues that come and go.
+    const int lang = Innenmodelle::VerlaufHoechstens + 200;
+    const int alle = lang + 600;
+    const QStringList aufrufe {QStringLiteral("-"), QStringLiteral("?"), QStringLiteral("v"), QStringLiteral("h"),
+                               QStringLiteral("E"), QStringLiteral("N")};
+    qint64 neuBegonnen = 0; // the number of the Neu beginnen after the long queue
+    for (int i = 0; i < alle; ++i) {
+        const int wurf = int(zufall.bounded(100));
+        QString was = i == 0 ? QStringLiteral("E") : i == lang ? QStringLiteral("N") : QString();
+        if (was.isEmpty() && wurf < 50)
+            was = QStringLiteral("+%1").arg(wurf);
+        else if (was.isEmpty() && wurf < 92)
+            was = aufrufe.at(int(zufall.bounded(i < lang ? 4 : 6)));
+        for (Umgebung *u : {&sofort, &spaeter}) {
+            if (!was.isEmpty())
+                u->rufe(was);
+            else if (wurf < 96)
+                u->optionen.setzeAnfuehrungszeichen(!u->optionen.anfuehrungszeichen());
+            else
+                u->optionen.setzeNurZahlen(!u->optionen.nurZahlen());
+        }
+        if (i == lang)
+            neuBegonnen = sofort.innen.gezaehlt();
+    }
+    QCOMPARE(spaeter.innen.verlauf().size(), sofort.innen.verlauf().size());
+    for (const Innenmodelle::Eintrag &e : sofort.innen.verlauf()) {
+        const std::optional<Innenmodelle::Eintrag> nachher = spaeter.innen.mitSchritten(e.nummer);
+        QVERIFY(nachher);
+        const QString wo = QStringLiteral("Operation %1 (%2)").arg(e.nummer).arg(e.ring.titel);
+        // Only after that Neu beginnen did the history see no queue.
+        QVERIFY2(nachher->mitSchritten == (e.nummer > neuBegonnen), qPrintable(wo));
+        if (!nachher->mitSchritten)
+            continue;
+        QVERIFY2(allesVon(nachher->ring) == allesVon(e.ring), qPrintable(wo));
+        QVERIFY2(allesVon(nachher->liste) == allesVon(e.liste), qPrintable(wo));
+    }
 }
 
 void TstInnenmodelle::umformungErreichtBeide()

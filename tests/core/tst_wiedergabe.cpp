@@ -27,8 +27,12 @@ struct Stand {
     {
         wiedergabe.waehle(modell);
         innen.setSchritteAufzeichnen(true);
+        // As the window does: what comes while it is put away does not wait.
         QObject::connect(&innen, &Innenmodelle::eintragHinzugefuegt, &innen,
-                         [this](const Innenmodelle::Eintrag &eintrag) { wiedergabe.reiheEin(eintrag); });
+                         [this](const Innenmodelle::Eintrag &eintrag) {
+                             if (eintrag.mitSchritten)
+                                 wiedergabe.reiheEin(eintrag);
+                         });
     }
 
     void erzeuge() { innen.operationAusgefuehrt(operation(Operationsart::Erzeugen)); }
@@ -38,7 +42,7 @@ struct Stand {
     }
     // An operation that changes nothing, refused or not.
     void frageLeer() { innen.operationAusgefuehrt(operation(Operationsart::SchlangeLeer)); }
-    // The same, with the window put away: no steps, a gap in the numbers.
+    // The same, with the window put away: no steps made as it happens.
     void frageLeerOhneSchritte(int mal)
     {
         const bool vorher = innen.schritteAufzeichnen();
@@ -50,7 +54,7 @@ struct Stand {
 
     int schritte(qint64 nummer) const
     {
-        const Innenmodelle::Eintrag *e = innen.eintragNummer(nummer);
+        const auto e = innen.mitSchritten(nummer);
         return int(wiedergabe.modell() == Wiedergabe::Modell::Ringpuffer ? e->ring.schritte.size()
                                                                          : e->liste.schritte.size());
     }
@@ -107,6 +111,10 @@ private slots:
     void zurueckInDieOperationDavor();
     void wiederholungUndGegenwart();
     void vergesseneWerdenUebergangen();
+    void rueckstand_data();
+    void rueckstand();
+    void zumEndeNachDerWiederholung();
+    void ohneOffeneAnsicht();
     void modellWechsel_data();
     void modellWechsel();
     void umgeformtZeigtDieGegenwart();
@@ -224,21 +232,120 @@ void TstWiedergabe::wiederholungUndGegenwart()
     QVERIFY(!s.wiedergabe.zurueck());
 }
 
-// What the history has let go of is passed over, waiting or asked for.
+// What the history has let go of is passed over, asked for or stepped back into.
 void TstWiedergabe::vergesseneWerdenUebergangen()
 {
     Stand s;
     s.erzeuge();
-    const int mehr = Innenmodelle::VerlaufHoechstens + 5;
-    for (int i = 0; i < mehr; ++i)
+    for (int i = 0; i < Innenmodelle::VerlaufHoechstens + 5; ++i)
         s.fuegeEin(QString::number(i));
-    QCOMPARE(s.wiedergabe.wartend(), mehr + 1);
-    QVERIFY(s.wiedergabe.weiter());
-    QCOMPARE(s.wo(), QStringLiteral("7/0"));
-    QCOMPARE(s.wiedergabe.wartend(), Innenmodelle::VerlaufHoechstens - 1);
+    s.wiedergabe.geheZurGegenwart();
     QVERIFY(!s.wiedergabe.wiederhole(6));
+    QVERIFY(s.wiedergabe.wiederhole(7));
     QVERIFY(!s.wiedergabe.zurueck());
-    QCOMPARE(s.wo(), QStringLiteral("7/0"));
+    QCOMPARE(s.wo(), QStringLiteral("7/0W"));
+}
+
+void TstWiedergabe::rueckstand_data()
+{
+    QTest::addColumn<int>("schnelle"); // operations done while the view is paused
+    QTest::addColumn<QString>("satz");
+    QTest::addColumn<bool>("alle"); // each plays
+    QTest::newRow("eine") << 1 << QStringLiteral("Die Ansicht liegt 1 Operation zurück.") << true;
+    QTest::newRow("fünf") << 5 << QStringLiteral("Die Ansicht liegt 5 Operationen zurück.") << true;
+    QTest::newRow("fünfundzwanzig") << 25 << QStringLiteral("Die Ansicht liegt 25 Operationen zurück.") << false;
+}
+
+// Paused, or slower than the pupil, the view says how far behind it is; a
+// long backlog plays no more steps than the bound, the newest operations,
+// and the present is one call away.
+void TstWiedergabe::rueckstand()
+{
+    QFETCH(int, schnelle);
+    QFETCH(QString, satz);
+    QFETCH(bool, alle);
+    Stand s;
+    s.wiedergabe.setzeSchrittdauer(1000);
+    s.erzeuge();
+    while (s.wiedergabe.weiter()) {}
+    QCOMPARE(s.wiedergabe.rueckstandssatz(), QString());
+    for (int i = 0; i < schnelle; ++i)
+        s.fuegeEin(QString::number(i));
+    QCOMPARE(s.wiedergabe.rueckstand(), qint64(schnelle));
+    QCOMPARE(s.wiedergabe.rueckstandssatz(), satz);
+
+    QList<qint64> gespielt;
+    int schritte = 0;
+    while (s.wiedergabe.weiter()) {
+        ++schritte;
+        if (s.wiedergabe.schritt() == 0)
+            gespielt << s.wiedergabe.nummer();
+    }
+    const qint64 letzte = schnelle + 1;
+    QVERIFY(schritte <= Wiedergabe::WartezeitHoechstensMs / 1000);
+    QCOMPARE(gespielt.size() == schnelle, alle);
+    QCOMPARE(gespielt.constLast(), letzte);
+    QVERIFY(s.wiedergabe.zeigtGegenwart());
+    QCOMPARE(s.wiedergabe.rueckstandssatz(), QString());
+
+    // Behind again, one call stands at the present.
+    s.fuegeEin(QStringLiteral("x"));
+    QVERIFY(!s.wiedergabe.zeigtGegenwart());
+    s.wiedergabe.geheZurGegenwart();
+    QVERIFY(s.wiedergabe.zeigtGegenwart());
+    QCOMPARE(s.wiedergabe.nummer(), letzte + 1);
+}
+
+// "Zum Ende" ends the replay first, then returns to where the queue stands.
+void TstWiedergabe::zumEndeNachDerWiederholung()
+{
+    Stand s;
+    s.erzeuge();
+    s.fuegeEin(QStringLiteral("A"));
+    s.fuegeEin(QStringLiteral("B"));
+    while (s.wiedergabe.weiter()) {}
+    const Zustand jetzt = s.wiedergabe.bild().zustand;
+    QVERIFY(s.wiedergabe.wiederhole(2));
+    QCOMPARE(s.wiedergabe.rueckstandssatz(), QStringLiteral("Die Ansicht liegt 1 Operation zurück."));
+    QVERIFY(s.wiedergabe.zumEnde());
+    QCOMPARE(s.wo(), QStringLiteral("2/%1W").arg(s.schritte(2) - 1));
+    QVERIFY(s.wiedergabe.zumEnde());
+    QVERIFY(s.wiedergabe.zeigtGegenwart());
+    QCOMPARE(texte(s.wiedergabe.bild().zustand), texte(jetzt));
+    QCOMPARE(s.wiedergabe.nummer(), qint64(3));
+    QVERIFY(!s.wiedergabe.zumEnde());
+}
+
+// Operations done while the view was put away play when chosen; where their
+// steps cannot be had, the view says so and draws the queue as it stands.
+void TstWiedergabe::ohneOffeneAnsicht()
+{
+    Stand s;
+    s.innen.setSchritteAufzeichnen(false);
+    s.erzeuge();
+    s.fuegeEin(QStringLiteral("A"));
+    s.fuegeEin(QStringLiteral("B"));
+    s.innen.setSchritteAufzeichnen(true);
+    s.wiedergabe.geheZurGegenwart();
+    QCOMPARE(s.wiedergabe.nummer(), qint64(0));
+    QVERIFY(s.wiedergabe.wiederhole(2));
+    s.wiedergabe.zumEnde();
+    const Wiedergabe::Bild bild = s.wiedergabe.bild();
+    QVERIFY(bild.schrittzahl > 1);
+    QCOMPARE(bild.titel, QStringLiteral("Wiederholung: EinfuegenElement A"));
+    QCOMPARE(texte(bild.zustand), QStringList {QStringLiteral("A")});
+    while (s.wiedergabe.nummer() == 2)
+        QVERIFY(s.wiedergabe.zurueck());
+    QCOMPARE(s.wo(), QStringLiteral("1/%1W").arg(s.schritte(1) - 1));
+
+    s.innen.setSchritteAufzeichnen(false);
+    for (int i = 0; i < Innenmodelle::VerlaufHoechstens; ++i)
+        s.fuegeEin(QStringLiteral("C"));
+    QVERIFY(s.wiedergabe.wiederhole(s.innen.gezaehlt()));
+    const Wiedergabe::Bild ohne = s.wiedergabe.bild();
+    QCOMPARE(ohne.schrittzahl, 0);
+    QVERIFY(ohne.satz.startsWith(QStringLiteral("Die Schritte dieser Operation lassen sich nicht mehr zeigen")));
+    QCOMPARE(beschreibe(ohne.zustand), beschreibe(s.innen.ring().zustand()));
 }
 
 void TstWiedergabe::modellWechsel_data()
@@ -295,21 +402,16 @@ void TstWiedergabe::verlaufszeilen_data()
     QTest::addColumn<int>("vorher");     // operations before the window first opened
     QTest::addColumn<int>("dazwischen"); // between Erzeugen and the insertion, window put away
     QTest::addColumn<int>("danach");     // after them, window put away
-    QTest::addColumn<QStringList>("erwartet");
+    QTest::addColumn<QStringList>("erwartet"); // the first line, the last, how many
 
-    const auto luecke = [](const char *anzahl) {
-        return QStringLiteral("… %1, während die Innenansicht geschlossen war …").arg(QString::fromUtf8(anzahl));
-    };
-    QTest::newRow("keine Lücke") << 0 << 0 << 0 << QStringList {"1|1.", "2|2."};
-    QTest::newRow("vor dem ersten Öffnen keine") << 3 << 0 << 0 << QStringList {"4|4.", "5|5."};
-    QTest::newRow("eine dazwischen") << 0 << 1 << 0 << QStringList {"1|1.", luecke("1 Operation"), "3|3."};
-    QTest::newRow("tausende am Ende") << 0 << 0 << 1234 << QStringList {"1|1.", "2|2.", luecke("1\u00A0234 Operationen")};
-    QTest::newRow("überall") << 2 << 4 << 5
-                             << QStringList {"3|3.", luecke("4 Operationen"), "8|8.", luecke("5 Operationen")};
+    QTest::newRow("immer offen") << 0 << 0 << 0 << QStringList {"1|1.", "2|2.", "2"};
+    QTest::newRow("drei vor dem ersten Öffnen") << 3 << 0 << 0 << QStringList {"1|1.", "5|5.", "5"};
+    QTest::newRow("überall") << 2 << 4 << 5 << QStringList {"1|1.", "13|13.", "13"};
+    QTest::newRow("mehr als der Verlauf hält") << 0 << 0 << 1234 << QStringList {"237|237.", "1236|1236.", "1000"};
 }
 
-// The history list: each kept operation by its number, and a line for those
-// done while the window was put away, which plays nothing.
+// The history list: every operation since the start by its number, as far
+// back as the history keeps it, whether the window was open or not.
 void TstWiedergabe::verlaufszeilen()
 {
     QFETCH(int, vorher);
@@ -323,12 +425,12 @@ void TstWiedergabe::verlaufszeilen()
     s.fuegeEin(QStringLiteral("A"));
     s.frageLeerOhneSchritte(danach);
 
-    QStringList gesehen;
-    for (const Wiedergabe::Verlaufszeile &zeile : s.wiedergabe.verlaufszeilen())
-        gesehen << (zeile.nummer > 0
-                        ? QStringLiteral("%1|%2").arg(zeile.nummer).arg(zeile.text.section(QLatin1Char(' '), 0, 0))
-                        : zeile.text);
-    QCOMPARE(gesehen, erwartet);
+    const QList<Wiedergabe::Verlaufszeile> zeilen = s.wiedergabe.verlaufszeilen();
+    const auto text = [](const Wiedergabe::Verlaufszeile &zeile) {
+        return QStringLiteral("%1|%2").arg(zeile.nummer).arg(zeile.text.section(QLatin1Char(' '), 0, 0));
+    };
+    QCOMPARE((QStringList {text(zeilen.constFirst()), text(zeilen.constLast()), QString::number(zeilen.size())}),
+             erwartet);
 }
 
 QTEST_GUILESS_MAIN(TstWiedergabe)

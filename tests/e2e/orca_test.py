@@ -204,7 +204,7 @@ LEKTION = [
     # The pseudocode read on its current line, the history on its newest.
     (("taste", "alt+c"), [EinerVon("Pseudocode.", "Pseudocode List with 7 items Pseudocode", "Pseudocode List with 7 items"),
                           OhneSchlusspunkt("anzahl ← anzahl + 1"), "aktuelle Zeile."], [ANSAGE]),
-    (("taste", "alt+u"), [EinerVon("Verlauf.", "Verlauf List with 1 item Verlauf", "Verlauf List with 1 item"),
+    (("taste", "alt+u"), [EinerVon("Verlauf.", "Verlauf List with 14 items Verlauf", "Verlauf List with 14 items"),
                           OhneSchlusspunkt("14. EinfuegenElement 7 – eingefügt")], [ANSAGE]),
     # The drawing, after the choice of the view, as a list with what it holds.
     (("taste", "alt+r"), [RADIO_RINGPUFFER], [ANSAGE]),
@@ -220,7 +220,7 @@ LEKTION = [
     (("taste", "alt+t"), [Beginnt("Startwert")], []),
     (("tippe", "4711"), ["1"], []),
     (("taste", "alt+z"), [Ansage("Neu begonnen: Es existiert keine Schlange."),
-                          Ansage("Zufallsaufgabe 5, Startwert 4711. Schritt 1 von 5: Erzeugen.")], MENUENAMEN),
+                          Ansage("Zufallsaufgabe mit 5 Operationen, Startwert 4711. Schritt 1 von 5: Erzeugen.")], MENUENAMEN),
     # Orca 43 says the queue's sentence before the question, Orca 48 after
     # its first choice: heard in either place.
     (("taste", "alt+w"), [Beginnt("Was antwortet SchlangeLeer jetzt?"), Beginnt("TRUE")],

@@ -23,6 +23,9 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QDir>
 #include <QtTest>
 
 namespace {
@@ -103,6 +106,8 @@ private slots:
     void verlaufZuLang_data();
     void verlaufZuLang();
     void verlaufLeer();
+    void antwortenOhneUnnoetigeRollleiste_data();
+    void antwortenOhneUnnoetigeRollleiste();
     void zufallsaufgabe();
     void nurMitTasten();
     void dateiAblegen();
@@ -573,6 +578,10 @@ void TstAufgaben::verlaufRundreise()
         QVERIFY2(antwort.knoepfe.contains(QStringLiteral("Abbrechen")), qPrintable(antwort.knoepfe.join(',')));
     }
     QVERIFY(QFile::exists(pfad));
+    // The box says where, as the path is written on this system.
+    QCOMPARE(texte(faenger.meldungen.mid(5)),
+             QStringList {QStringLiteral("Information: Der Verlauf ist gespeichert in „%1“.")
+                              .arg(QDir::toNativeSeparators(pfad))});
 
     m_p->kind<QAction>("MenueNeubeginnen")->trigger();
     QCOMPARE(zeile(), QString());
@@ -628,9 +637,11 @@ void TstAufgaben::verlaufZuLang()
     if (behalten >= 0)
         QCOMPARE(gespeichert, behalten);
     QCOMPARE(texte(faenger.meldungen),
-             QStringList {QStringLiteral("Information: Der Verlauf ist zu lang für eine Datei; gespeichert werden "
-                                         "die ersten %1 Operationen.")
-                              .arg(schreibeZahl(gespeichert))});
+             (QStringList {QStringLiteral("Information: Der Verlauf ist zu lang für eine Datei; gespeichert werden "
+                                          "die ersten %1 Operationen.")
+                               .arg(schreibeZahl(gespeichert)),
+                           QStringLiteral("Information: Der Verlauf ist gespeichert in „%1“.")
+                               .arg(QDir::toNativeSeparators(pfad))}));
 }
 
 // Before the first operation there is nothing to save; the box says when
@@ -646,6 +657,40 @@ void TstAufgaben::verlaufLeer()
                                          "ersten Operation und nach jedem Erzeugen neu.")});
 }
 
+void TstAufgaben::antwortenOhneUnnoetigeRollleiste_data()
+{
+    QTest::addColumn<int>("elemente"); // in the queue when AnsehenVorne is asked
+    QTest::addColumn<bool>("rollen");
+    QTest::newRow("vier Antworten") << 3 << false;
+    QTest::newRow("neun Antworten") << 8 << true;
+}
+
+// Choices the box can hold stand whole without a scroll bar; only more scroll.
+void TstAufgaben::antwortenOhneUnnoetigeRollleiste()
+{
+    QFETCH(int, elemente);
+    QFETCH(bool, rollen);
+    QByteArray datei = "Erzeugen\n";
+    for (int i = 1; i <= elemente; ++i)
+        datei += "EinfuegenElement " + QByteArray::number(i) + '\n';
+    m_p->fenster.oeffneAufgabe(schreibe(QStringLiteral("vorne.wartolin"), datei + "AnsehenVorne ?\n"));
+    for (int i = 0; i <= elemente; ++i)
+        weiter();
+    QVERIFY(frageOffen());
+    QCOMPARE(antworten().size(), elemente + 1);
+    auto *bereich = teil<QScrollArea>("ScrollAntworten");
+    // Laid out first: before that no scroll bar shows either way.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
+    QCOMPARE(bereich->verticalScrollBar()->isVisible(), rollen);
+    if (rollen)
+        return;
+    for (const QRadioButton *knopf : bereich->findChildren<QRadioButton *>()) {
+        const QRect wo(knopf->mapTo(bereich->viewport(), QPoint(0, 0)), knopf->size());
+        QVERIFY2(bereich->viewport()->rect().contains(wo), qPrintable(knopf->accessibleName()));
+    }
+}
+
 void TstAufgaben::zufallsaufgabe()
 {
     m_p->kind<QAction>("MenueAufgaben")->trigger();
@@ -654,7 +699,7 @@ void TstAufgaben::zufallsaufgabe()
     QStringList durchlaeufe[2];
     for (QStringList &durchlauf : durchlaeufe) {
         QTest::mouseClick(teil<QPushButton>("BtnZufallsaufgabe"), Qt::LeftButton);
-        QCOMPARE(text("LTitel"), QStringLiteral("Zufallsaufgabe 12, Startwert 4711"));
+        QCOMPARE(text("LTitel"), QStringLiteral("Zufallsaufgabe mit 12 Operationen, Startwert 4711"));
         QCOMPARE(text("LSchritt"), QStringLiteral("Schritt 1 von 12"));
         QCOMPARE(text("LZeile"), QStringLiteral("Erzeugen"));
         Meldungsfaenger faenger;

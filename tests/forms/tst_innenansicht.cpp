@@ -57,7 +57,8 @@ private slots:
     void schliessenVerbirgtNur();
     void schnelleOperationenGehenNichtVerloren();
     void schritteMitTasten();
-    void wartendeSoLangWieDerVerlauf();
+    void verlaufVorDemErstenOeffnen();
+    void rueckstandUndAktuellerStand();
     void zurueckInDieOperationDavor();
     void verlaufSpieltOhneSchlange();
     void langeElementePassenInDenSatz_data();
@@ -122,7 +123,9 @@ void TstInnenansicht::erstOnAufWunsch()
     m_p->einfuegen(QStringLiteral("A"));
     QVERIFY(!m_p->fenster.FormInnenansicht);
     QVERIFY(!innenmodelle().schritteAufzeichnen());
-    QVERIFY(innenmodelle().verlauf().empty());
+    // The history has the operations, without steps.
+    QCOMPARE(int(innenmodelle().verlauf().size()), 2);
+    QVERIFY(!innenmodelle().verlauf().back().mitSchritten);
     // The models followed all the same: opened now, the view shows the queue.
     TInnenansichtForm *innen = oeffne();
     QVERIFY(innen);
@@ -192,12 +195,12 @@ void TstInnenansicht::schliessenVerbirgtNur()
     QVERIFY(innen->close());
     QVERIFY(!innen->isVisible());
     QTRY_VERIFY(m_p->haupt.isActiveWindow()); // the keyboard goes back to the main window
-    // While it is away the operations go on; they cost no steps and leave a
-    // gap in the history.
+    // While it is away the operations go on; they cost no steps, and the
+    // history has them all the same.
     for (const char *e : {"B", "C", "D"})
         m_p->einfuegen(QString::fromLatin1(e));
     m_p->klicke("SpBLoeschenElement");
-    QCOMPARE(int(innenmodelle().verlauf().size()), 2);
+    QCOMPARE(int(innenmodelle().verlauf().size()), 6);
     QCOMPARE(innenmodelle().gezaehlt(), 6);
 
     // Opened again: the same window, at once showing where the queue stands.
@@ -208,21 +211,22 @@ void TstInnenansicht::schliessenVerbirgtNur()
     QCOMPARE(alsRing(ansicht->state()).anzahl, 3);
     QCOMPARE(zellen(ansicht->state()), zellen(innenmodelle().ring().zustand()));
     auto *verlauf = teil<QListWidget>("ListVerlauf");
-    QCOMPARE(verlauf->count(), 3);
-    QCOMPARE(verlauf->item(2)->text(), QStringLiteral("… 4 Operationen, während die Innenansicht geschlossen war …"));
-    // From now on each operation has its steps again, after the gap.
+    QCOMPARE(verlauf->count(), 6);
+    QCOMPARE(verlauf->item(5)->text(), QStringLiteral("6. EntfernenElement – entfernt: \"A\""));
     m_p->einfuegen(QStringLiteral("E"));
-    QCOMPARE(int(innenmodelle().verlauf().size()), 3);
     QCOMPARE(letzter().nummer, 7);
     QTRY_COMPARE(innen->wartend(), 0);
-    QCOMPARE(verlauf->count(), 4);
-    QCOMPARE(verlauf->item(3)->data(Qt::UserRole).toLongLong(), 7);
-    // Back from the first operation after the gap goes no further.
+    QCOMPARE(verlauf->count(), 7);
+    QCOMPARE(verlauf->item(6)->data(Qt::UserRole).toLongLong(), 7);
+    // Back from it into the removal done while the window was away: its
+    // steps are made when they are wanted.
     teil<QPushButton>("BtnZumEnde")->click();
-    for (int i = 0; i < 20; ++i)
+    for (qsizetype i = 0; i < letzter().ring.schritte.size(); ++i)
         teil<QPushButton>("BtnSchrittZurueck")->click();
-    QCOMPARE(schrittText(), QStringLiteral("Schritt 1 von %1").arg(letzter().ring.schritte.size()));
-    QCOMPARE(teil<QLabel>("LTitel")->text(), letzter().ring.titel);
+    const Ablauf entfernen = innenmodelle().mitSchritten(6)->ring;
+    QCOMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(entfernen.schritte.size()));
+    QCOMPARE(teil<QLabel>("LTitel")->text(), QStringLiteral("Wiederholung: ") + entfernen.titel);
+    QCOMPARE(zellen(ansicht->state()), zellen(entfernen.schritte.constLast().zustand));
     // Esc puts it away as the close box does.
     QTest::keyClick(innen, Qt::Key_Escape);
     QVERIFY(!innen->isVisible());
@@ -308,23 +312,56 @@ void TstInnenansicht::schritteMitTasten()
     QTRY_COMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(n));
 }
 
-void TstInnenansicht::wartendeSoLangWieDerVerlauf()
+// The three operations before the view first opened are its history's
+// first lines, and each plays when chosen.
+void TstInnenansicht::verlaufVorDemErstenOeffnen()
 {
-    // A key held down makes operations faster than they play: they wait,
-    // as far back as the history keeps them, and play from its oldest on.
+    m_p->klicke("SpBErzeugen");
+    m_p->einfuegen(QStringLiteral("A"));
+    m_p->einfuegen(QStringLiteral("B"));
     TInnenansichtForm *innen = oeffne();
     QVERIFY(innen);
+    auto *verlauf = teil<QListWidget>("ListVerlauf");
+    QStringList zeilen;
+    for (int i = 0; i < verlauf->count(); ++i)
+        zeilen << verlauf->item(i)->text();
+    QCOMPARE(zeilen, (QStringList {QStringLiteral("1. Erzeugen – erzeugt"),
+                                   QStringLiteral("2. EinfuegenElement \"A\" – eingefügt"),
+                                   QStringLiteral("3. EinfuegenElement \"B\" – eingefügt")}));
     taste(Qt::Key_P);
+    verlauf->setCurrentRow(1);
+    emit verlauf->itemActivated(verlauf->item(1));
+    QCOMPARE(teil<QLabel>("LTitel")->text(), QStringLiteral("Wiederholung: EinfuegenElement \"A\""));
+    QCOMPARE(schrittText(),
+             QStringLiteral("Schritt 1 von %1").arg(innenmodelle().mitSchritten(2)->ring.schritte.size()));
+}
+
+// Paused, the view says how far behind it is; its access key brings it to
+// the present at once, and a reader hears so.
+void TstInnenansicht::rueckstandUndAktuellerStand()
+{
+    TInnenansichtForm *innen = oeffne();
+    QVERIFY(innen);
     m_p->klicke("SpBErzeugen");
-    const int mehr = Innenmodelle::VerlaufHoechstens + 5;
-    for (int i = 0; i < mehr; ++i)
+    taste(Qt::Key_E);
+    taste(Qt::Key_P);
+    QCOMPARE(teil<QLabel>("LRueckstand")->text(), QString());
+    for (int i = 0; i < 25; ++i)
         m_p->einfuegen(QString::number(i));
-    QCOMPARE(innenmodelle().verlauf().size(), size_t(Innenmodelle::VerlaufHoechstens));
-    QCOMPARE(teil<QListWidget>("ListVerlauf")->count(), Innenmodelle::VerlaufHoechstens);
-    taste(Qt::Key_V);
-    QCOMPARE(teil<QLabel>("LTitel")->text(), QStringLiteral("EinfuegenElement \"5\""));
-    QCOMPARE(innen->wartend(), Innenmodelle::VerlaufHoechstens - 1);
-    QVERIFY(teil<QListWidget>("ListVerlauf")->item(0)->text().startsWith(QStringLiteral("7. EinfuegenElement \"5\"")));
+    const QString satz = QStringLiteral("Die Ansicht liegt 25 Operationen zurück.");
+    QCOMPARE(teil<QLabel>("LRueckstand")->text(), satz);
+    auto *knopf = teil<QPushButton>("BtnGegenwart");
+    QCOMPARE(QAccessible::queryAccessibleInterface(knopf)->text(QAccessible::Description), satz);
+
+    QSignalSpy ansagen(innen, &TInnenansichtForm::angesagt);
+    taste(Qt::Key_K);
+    QCOMPARE(teil<QLabel>("LRueckstand")->text(), QString());
+    QCOMPARE(teil<QLabel>("LTitel")->text(), letzter().ring.titel);
+    QCOMPARE(schrittText(), QStringLiteral("Schritt %1 von %1").arg(letzter().ring.schritte.size()));
+    const auto *ansicht = qobject_cast<StructureView *>(teil<QStackedWidget>("StackAnsicht")->currentWidget());
+    QCOMPARE(zellen(ansicht->state()), zellen(innenmodelle().ring().zustand()));
+    QCOMPARE(ansagen.count(), 1);
+    QCOMPARE(ansagen.at(0).at(0).toString(), QStringLiteral("Die Innenansicht zeigt jetzt, wie die Schlange steht."));
 }
 
 void TstInnenansicht::zurueckInDieOperationDavor()
@@ -601,7 +638,8 @@ void TstInnenansicht::zugaenglicheNamen()
         {"ListPseudocode", "Pseudocode"},     {"BtnAbspielen", "Pause"},
         {"BtnSchrittZurueck", "Schritt zurück"}, {"BtnSchrittVor", "Schritt vor"},
         {"BtnZumEnde", "Zum Ende"},           {"TrackBarTempo", "Tempo"},
-        {"BtnHauptfenster", "Zum Hauptfenster"}, {"ListVerlauf", "Verlauf"},
+        {"BtnHauptfenster", "Zum Hauptfenster"}, {"BtnGegenwart", "Zum aktuellen Stand"},
+        {"ListVerlauf", "Verlauf"},
     };
     // Every control the keyboard reaches, in this order, each named in German;
     // the drawing too, so that a reader can read its list.
@@ -642,7 +680,7 @@ void TstInnenansicht::zugriffstastenVerschieden()
         merke(label->text());
     merke(QStringLiteral("&Abspielen")); // the other face of Pause
     tasten.sort();
-    QCOMPARE(tasten.join(QLatin1Char(' ')), QStringLiteral("A C E L M P R T U V Z"));
+    QCOMPARE(tasten.join(QLatin1Char(' ')), QStringLiteral("A C E K L M P R T U V Z"));
     // Each works: Alt+C and Alt+U to their lists, Alt+T to the speed.
     for (const auto &[key, ziel] : QList<QPair<Qt::Key, const char *>>(
              {{Qt::Key_C, "ListPseudocode"}, {Qt::Key_T, "TrackBarTempo"}, {Qt::Key_U, "ListVerlauf"}})) {
@@ -658,7 +696,7 @@ void TstInnenansicht::groesseUndBeschriftungen()
     // Laid out for 96 dpi and scaled as the other windows, at a fixed size;
     // smaller only on a screen without room for it (this one at 144 dpi),
     // where its content scrolls.
-    const QSize layout(m_p->px(640), m_p->px(520));
+    const QSize layout(m_p->px(640), m_p->px(548));
     QCOMPARE(teil<QWidget>("ListVerlauf")->parentWidget()->size(), layout);
     if (innen->size() != layout)
         QVERIFY(innen->findChild<QScrollArea *>(QStringLiteral("Rollbereich")));
@@ -672,7 +710,7 @@ void TstInnenansicht::groesseUndBeschriftungen()
         QCOMPARE(liste.family(), beschriftung.family());
         QCOMPARE(liste.pixelSize(), beschriftung.pixelSize());
     }
-    QCOMPARE(teil<QWidget>("ListVerlauf")->geometry(), QRect(m_p->px(8), m_p->px(455), m_p->px(624), m_p->px(57)));
+    QCOMPARE(teil<QWidget>("ListVerlauf")->geometry(), QRect(m_p->px(8), m_p->px(483), m_p->px(624), m_p->px(57)));
     m_p->klicke("SpBErzeugen");
     m_p->einfuegen(QStringLiteral("A"));
     taste(Qt::Key_E);

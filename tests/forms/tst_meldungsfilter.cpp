@@ -37,6 +37,8 @@ private slots:
             << warnung << "QSpiApplication::notifyKeyboardListenerCallback with no queued key called" << false;
         QTest::newRow("Objekt fort")
             << warnung << "Could not find accessible on path: \"/org/a11y/atspi/accessible/2147483693\"" << false;
+        QTest::newRow("Rollleiste in einer Liste")
+            << warnung << "WARNING QAccessibleTable::indexOfChild Fix my children... QAccessible::Client \"\"" << false;
         QTest::newRow("Seite: Anwendung ohne Fenster")
             << warnung << "Unable to find window for QAccessibleInterface(0x5a8 invalid=false role=Application)" << false;
         QTest::newRow("Seite: Listeneintrag ohne Fenster")

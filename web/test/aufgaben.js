@@ -214,11 +214,17 @@ async function amRechner(browser, adresse, W, artefakte) {
   await pruefeLesbar("2 von 3 richtig", "der Stand");
   await seite.screenshot({ path: path.join(artefakte, "aufgaben-chromium.png") });
 
-  // Verlauf speichern…: a download named as suggested, the same operations.
+  // Verlauf speichern…: a download named as suggested, the same operations;
+  // a box says under which name.
   const laden = seite.waitForEvent("download", { timeout: 5000 }).catch(() => null);
+  const vorDemSpeichern = meldungen.length;
   await drücke("button", "Verlauf speichern…");
   const download = await laden;
   pruefe(`Aufgaben: Verlauf speichern… lädt "${VERLAUF}" herunter`, download?.suggestedFilename() === VERLAUF, download?.suggestedFilename());
+  const gespeichert = `Meldung Information: Der Verlauf ist gespeichert als Download „${VERLAUF}“.`;
+  pruefe("Aufgaben: ein Kasten sagt, unter welchem Namen der Verlauf heruntergeladen wurde",
+         await warteBis(async () => meldungen[vorDemSpeichern] === gespeichert), meldungen[vorDemSpeichern]);
+  await schliesseBox(2);
   if (download) {
     const text = fs.readFileSync(await download.path(), "utf8");
     const erwartet = operationen(LEKTION).map((z) => z.replace(/ \?$/, ""));

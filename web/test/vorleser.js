@@ -426,7 +426,7 @@ module.exports = async function vorleser(seite, pruefe, adresse, W) {
            JSON.stringify(await fenster()));
     const steuer = [["radio", "Ringpuffer"], ["radio", "Verkettete Liste"], ["list", "Verkettete Liste"], ["list", "Pseudocode"],
                     ["button", "Schritt zurück"], ["button", "Schritt vor"], ["button", "Zum Ende"], ["slider", "Tempo"],
-                    ["button", "Zum Hauptfenster"], ["list", "Verlauf"]];
+                    ["button", "Zum Hauptfenster"], ["button", "Zum aktuellen Stand"], ["list", "Verlauf"]];
     const einmal = (l) => steuer.filter(([rolle, name]) => l.filter((k) => k.rolle === rolle && k.name === name).length !== 1);
     let fehlt = steuer;
     pruefe("Innenansicht, gerollt: jedes Steuerelement einmal im Baum",
