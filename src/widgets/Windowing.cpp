@@ -183,6 +183,19 @@ QList<QRect> otherWindowsShown(const QWidget *window)
     return frames;
 }
 
+// Moves a window so that its frame's top left is here; a window's position
+// may be its client's.
+void moveFrameTo(QWidget *w, QPoint frameTopLeft)
+{
+    const QPoint place = frameTopLeft + w->pos() - w->frameGeometry().topLeft();
+    if (place == w->pos())
+        return;
+    w->move(place);
+    // Moved under a fractional scale, X without a window manager shows a
+    // part of it black until it is painted again.
+    QTimer::singleShot(100, w, [w] { w->update(); });
+}
+
 } // namespace
 
 void placeWith(QWidget *window, QWidget *anchor)
@@ -223,34 +236,24 @@ void placeWith(QWidget *window, QWidget *anchor)
     // The room it has; it takes no more than its layout and a scroll bar need.
     limitFrameTo(window, size, extra);
     size = window->size() + extra;
-    // The frames are placed; a window's position may be its client's.
-    const auto moveFrame = [](QWidget *w, QPoint frameTopLeft) {
-        const QPoint place = frameTopLeft + w->pos() - w->frameGeometry().topLeft();
-        if (place == w->pos())
-            return;
-        w->move(place);
-        // Moved under a fractional scale, X without a window manager shows
-        // a part of it black until it is painted again.
-        QTimer::singleShot(100, w, [w] { w->update(); });
-    };
     const auto within = [](int start, int length, int first, int last) {
         return std::clamp(start, first, std::max(first, last + 1 - length));
     };
     switch (how) {
     case Stacked: {
         const int top = area.top() + (area.height() - m.height() - gapBeside - size.height()) / 2;
-        moveFrame(anchor, {within(m.left(), m.width(), area.left(), area.right()), top});
-        moveFrame(window, {within(m.left(), size.width(), area.left(), area.right()), top + m.height() + gapBeside});
+        moveFrameTo(anchor, {within(m.left(), m.width(), area.left(), area.right()), top});
+        moveFrameTo(window, {within(m.left(), size.width(), area.left(), area.right()), top + m.height() + gapBeside});
         break;
     }
     case SideBySide: {
         const int left = area.left() + (area.width() - m.width() - gapBeside - size.width()) / 2;
-        moveFrame(anchor, {left, within(m.top(), m.height(), area.top(), area.bottom())});
-        moveFrame(window, {left + m.width() + gapBeside, within(m.top(), size.height(), area.top(), area.bottom())});
+        moveFrameTo(anchor, {left, within(m.top(), m.height(), area.top(), area.bottom())});
+        moveFrameTo(window, {left + m.width() + gapBeside, within(m.top(), size.height(), area.top(), area.bottom())});
         break;
     }
     case Over:
-        moveFrame(window, {area.right() + 1 - size.width(), within(m.top(), size.height(), area.top(), area.bottom())});
+        moveFrameTo(window, {area.right() + 1 - size.width(), within(m.top(), size.height(), area.top(), area.bottom())});
         break;
     }
 }
@@ -360,8 +363,10 @@ void placeBeside(QWidget *window, QWidget *anchor)
                               + QPoint((area.width() - g.size.width()) / 2, (area.height() - g.size.height()) / 2);
         for (const auto &[number, place] : g.places) {
             QWidget *w = windows.at(number);
-            const QPoint frameTopLeft = origin + place;
-            w->move(w == window ? frameTopLeft : frameTopLeft + w->pos() - w->frameGeometry().topLeft());
+            if (w == window)
+                w->move(origin + place); // not shown yet: its position is its frame's
+            else
+                moveFrameTo(w, origin + place);
         }
         return;
     }
