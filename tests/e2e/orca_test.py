@@ -61,6 +61,21 @@ ORCA48 = re.search(r"\b(4[89]|[5-9]\d)\.", subprocess.run(["orca", "--version"],
 RADIO_RINGPUFFER = EinerVon("Ringpuffer.", "Ringpuffer selected radio button.")
 
 
+class Liste:
+    """A list reached by its access key: Orca 43 says its name, Orca 48 its
+    name with its size, and that size is Qt's: from Qt 6.8 on a list that
+    scrolls counts the rows in sight, not all it holds."""
+
+    def __init__(self, name):
+        self.muster = re.compile(re.escape(name) + r"(\.| List with \d+ items?( " + re.escape(name) + r")?)")
+
+    def passt(self, zeile):
+        return self.muster.fullmatch(zeile) is not None
+
+    def __repr__(self):
+        return f"Liste({self.muster.pattern!r})"
+
+
 class OhneSchlusspunkt:
     """A line Orca 43 ends with a full stop of its own and Orca 48 does not."""
 
@@ -204,7 +219,7 @@ LEKTION = [
     # The pseudocode read on its current line, the history on its newest.
     (("taste", "alt+c"), [EinerVon("Pseudocode.", "Pseudocode List with 7 items Pseudocode", "Pseudocode List with 7 items"),
                           OhneSchlusspunkt("anzahl ← anzahl + 1"), "aktuelle Zeile."], [ANSAGE]),
-    (("taste", "alt+u"), [EinerVon("Verlauf.", "Verlauf List with 14 items Verlauf", "Verlauf List with 14 items"),
+    (("taste", "alt+u"), [Liste("Verlauf"),
                           OhneSchlusspunkt("14. EinfuegenElement 7 – eingefügt")], [ANSAGE]),
     # The drawing, after the choice of the view, as a list with what it holds.
     (("taste", "alt+r"), [RADIO_RINGPUFFER], [ANSAGE]),
