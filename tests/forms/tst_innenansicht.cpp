@@ -696,7 +696,7 @@ void TstInnenansicht::groesseUndBeschriftungen()
     // Laid out for 96 dpi and scaled as the other windows, at a fixed size;
     // smaller only on a screen without room for it (this one at 144 dpi),
     // where its content scrolls.
-    const QSize layout(m_p->px(640), m_p->px(548));
+    const QSize layout(m_p->px(640), m_p->px(520));
     QCOMPARE(teil<QWidget>("ListVerlauf")->parentWidget()->size(), layout);
     if (innen->size() != layout)
         QVERIFY(innen->findChild<QScrollArea *>(QStringLiteral("Rollbereich")));
@@ -710,7 +710,7 @@ void TstInnenansicht::groesseUndBeschriftungen()
         QCOMPARE(liste.family(), beschriftung.family());
         QCOMPARE(liste.pixelSize(), beschriftung.pixelSize());
     }
-    QCOMPARE(teil<QWidget>("ListVerlauf")->geometry(), QRect(m_p->px(8), m_p->px(483), m_p->px(624), m_p->px(57)));
+    QCOMPARE(teil<QWidget>("ListVerlauf")->geometry(), QRect(m_p->px(8), m_p->px(455), m_p->px(624), m_p->px(57)));
     m_p->klicke("SpBErzeugen");
     m_p->einfuegen(QStringLiteral("A"));
     taste(Qt::Key_E);
