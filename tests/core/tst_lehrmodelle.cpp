@@ -138,20 +138,28 @@ QSet<qint64> knotenVon(const Listenzustand &z)
     return knoten;
 }
 
-// The fields whose drawing differs from one state of the ring to the next.
-Felder gezeichneteAenderungen(const Ringzustand &a, const Ringzustand &b)
+// What both kinds of state draw alike: the ends and x.
+template<typename Zustandsart>
+Felder endenUndX(const Zustandsart &a, const Zustandsart &b)
 {
-    if (a.vorhanden != b.vorhanden)
-        return Feld::struktur;
     Felder felder;
-    if (!a.vorhanden)
-        return felder;
     if (a.vorne != b.vorne)
         felder |= Feld::vorne;
     if (a.hinten != b.hinten)
         felder |= Feld::hinten;
     if (a.x != b.x)
         felder |= Feld::x;
+    return felder;
+}
+
+// The fields whose drawing differs from one state of the ring to the next.
+Felder gezeichneteAenderungen(const Ringzustand &a, const Ringzustand &b)
+{
+    if (a.vorhanden != b.vorhanden)
+        return Feld::struktur;
+    Felder felder = endenUndX(a, b);
+    if (!a.vorhanden)
+        return {};
     if (a.anzahl != b.anzahl)
         felder |= Feld::anzahl;
     if (a.kapazitaet != b.kapazitaet)
@@ -169,15 +177,9 @@ Felder gezeichneteAenderungen(const Listenzustand &a, const Listenzustand &b)
 {
     if (a.vorhanden != b.vorhanden)
         return Feld::struktur;
-    Felder felder;
+    Felder felder = endenUndX(a, b);
     if (!a.vorhanden)
-        return felder;
-    if (a.vorne != b.vorne)
-        felder |= Feld::vorne;
-    if (a.hinten != b.hinten)
-        felder |= Feld::hinten;
-    if (a.x != b.x)
-        felder |= Feld::x;
+        return {};
     // A node is made when one newer than all before appears (a long chain's
     // state holds only its ends, so an older one can come into view); a
     // successor changes where a node of the chain before and after points
